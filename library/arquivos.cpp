@@ -1,0 +1,40 @@
+#include "arquivos.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace fiscarel {
+
+bool Diretorio_Existe(const std::string &caminho) {
+  struct stat info{};
+  return stat(caminho.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool Arquivo_Existe(const std::string &caminho) {
+  struct stat info{};
+  return stat(caminho.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool Caminho_Ocupado(const std::string &caminho) {
+  struct stat info{};
+  return stat(caminho.c_str(), &info) == 0;
+}
+
+bool Remove_Arquivo(const std::string &caminho) { return std::remove(caminho.c_str()) == 0; }
+
+bool Anexa_Arquivo(const std::string &caminho, std::string_view texto) {
+  std::FILE *arquivo = std::fopen(caminho.c_str(), "ab");
+  if (arquivo == nullptr) return false;
+  const bool escrito = std::fwrite(texto.data(), 1, texto.size(), arquivo) == texto.size();
+  const bool fechado = std::fclose(arquivo) == 0;
+  return escrito && fechado;
+}
+
+std::string Junta_Caminho(std::string_view diretorio, std::string_view nome) {
+  std::string caminho(diretorio);
+  caminho += separador_caminho;
+  caminho += nome;
+  return caminho;
+}
+
+} // namespace fiscarel

@@ -1,0 +1,57 @@
+#include "emissao.h"
+
+#include <string>
+
+#include "arquivos.h"
+#include "estado.h"
+#include "listas.h"
+#include "mensagens.h"
+#include "texto1252.h"
+
+namespace fiscarel {
+
+using namespace literais;
+
+namespace {
+
+void anexa_secao(std::string &bloco, const char *titulo, const std::vector<std::string> &linhas) {
+  bloco += fim_de_linha;
+  bloco += titulo;
+  bloco += fim_de_linha;
+  for (const auto &linha : linhas) {
+    bloco += "\t  ";
+    bloco += linha;
+    bloco += fim_de_linha;
+  }
+}
+
+// Empty line, trace, then the errors and observations that exist.
+void escreve_bloco_diagnostico() {
+  std::string bloco(fim_de_linha);
+  Lista_Campos.Escreve(bloco);
+  if (!Lista_Erros.empty()) anexa_secao(bloco, "\tErro(s) do Registro:", Lista_Erros);
+  if (!Lista_Obs.empty()) anexa_secao(bloco, "\tObservação do Registro:"_cp, Lista_Obs);
+  if (!Anexa_Arquivo(Arquivo_Erro, bloco))
+    Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_Erro);
+}
+
+} // namespace
+
+bool Trata_SPED(std::string_view linha) {
+  if (!Verifica_Inicio("-1")) return false;
+  std::string texto(linha);
+  texto += fim_de_linha;
+  const bool escrita = Anexa_Arquivo(Arquivo_SPED, texto);
+  if (!escrita) Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_SPED);
+  if (!Lista_Obs.empty()) escreve_bloco_diagnostico();
+  Limpa_Listas();
+  return escrita;
+}
+
+void Grava_Erros() {
+  if (!Verifica_Inicio("-1")) return;
+  if (!Lista_Erros.empty() || !Lista_Obs.empty()) escreve_bloco_diagnostico();
+  Limpa_Listas();
+}
+
+} // namespace fiscarel

@@ -1,0 +1,123 @@
+#include "estado.h"
+
+#include "arquivos.h"
+#include "catalogo.h"
+#include "emissao.h"
+#include "estatisticas.h"
+#include "listas.h"
+#include "mensagens.h"
+#include "texto1252.h"
+
+namespace fiscarel {
+
+using namespace literais;
+
+bool Iniciado = false;
+
+std::string Arquivo_SPED;
+std::string Arquivo_Erro;
+std::string Arquivo_Log;
+std::string Arquivo_CFOP;
+std::string Arquivo_Municipio;
+std::string Arquivo_NCM;
+std::string Arquivo_Pais;
+
+bool Verifica_Inicio(std::string_view) {
+  if (!Iniciado)
+    Mostra_Mensagem(
+        "-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro"_cp);
+  return Iniciado;
+}
+
+namespace {
+
+struct Tabela_Entrada {
+  const std::string &caminho;
+  const char *mensagem;
+};
+
+bool diretorio_presente(std::string_view diretorio, const char *mensagem) {
+  const std::string com_barra = std::string(diretorio) + separador_caminho;
+  if (Diretorio_Existe(com_barra)) return true;
+  Mostra_Mensagem(mensagem + com_barra);
+  return false;
+}
+
+bool tabelas_presentes() {
+  const Tabela_Entrada tabelas[] = {
+      {Arquivo_CFOP, "Erro. O arquivo de entrada CFOP.RES não foi encontrado em "_cp},
+      {Arquivo_Municipio, "Erro. O arquivo de entrada MUNICIPIO.RES não foi encontrado em "_cp},
+      {Arquivo_NCM, "Erro. O arquivo de entrada NCM.RES não foi encontrado em "_cp},
+      {Arquivo_Pais, "Erro. O arquivo de entrada PAIS.RES não foi encontrado em "_cp},
+  };
+  for (const auto &tabela : tabelas) {
+    if (!Arquivo_Existe(tabela.caminho)) {
+      Mostra_Mensagem(tabela.mensagem + tabela.caminho);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Removes what an earlier run left, noting each replaced file. False when a
+// file exists and cannot be removed.
+bool remove_saidas_anteriores() {
+  const Tabela_Entrada saidas[] = {
+      {Arquivo_SPED,
+       "\tO arquivo de SPED previamente existente foi substituído pelo novo arquivo gerado."_cp},
+      {Arquivo_Erro,
+       "\tO arquivo de ERRO previamente existente foi substituído pelo novo arquivo gerado."_cp},
+      {Arquivo_Log,
+       "\tO arquivo de LOG previamente existente foi substituído pelo novo arquivo gerado."_cp},
+  };
+  for (const auto &saida : saidas) {
+    if (!Caminho_Ocupado(saida.caminho)) continue;
+    if (!Remove_Arquivo(saida.caminho)) {
+      Mostra_Mensagem("Erro. Não foi possível remover o arquivo "_cp + saida.caminho);
+      return false;
+    }
+    Lista_Obs.emplace_back(saida.mensagem);
+  }
+  return true;
+}
+
+} // namespace
+
+int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
+  if (Iniciado) return -1;
+  Limpa_Listas();
+
+  Arquivo_SPED = Junta_Caminho(saida, "SPEDECF.txt");
+  Arquivo_Erro = Junta_Caminho(saida, "erro.txt");
+  Arquivo_Log = Junta_Caminho(saida, "log.txt");
+  Arquivo_CFOP = Junta_Caminho(entrada, "cfop.res");
+  Arquivo_Municipio = Junta_Caminho(entrada, "municipio.res");
+  Arquivo_NCM = Junta_Caminho(entrada, "ncm.res");
+  Arquivo_Pais = Junta_Caminho(entrada, "pais.res");
+
+  // A start that cannot be completed leaves no run open, so that the caller
+  // sees the failure in the result and old files stay where they were.
+  if (!diretorio_presente(saida, "Erro. Diretório de saída informado inexistente. "_cp) ||
+      !diretorio_presente(entrada, "Erro. Diretório de entrada informado inexistente. "_cp) ||
+      !tabelas_presentes())
+    return -2;
+  if (!remove_saidas_anteriores()) {
+    Limpa_Listas();
+    return -2;
+  }
+
+  Iniciado = true;
+  if (!Lista_Obs.empty()) Grava_Erros();
+  Configura_Tabela_Registros();
+  return 0;
+}
+
+void Finaliza_SPED() {
+  if (Iniciado) {
+    Gera_Estatisticas();
+    Libera_Listas();
+  }
+  Iniciado = false;
+}
+
+} // namespace fiscarel

@@ -1,0 +1,81 @@
+#include "estatisticas.h"
+
+#include "arquivos.h"
+#include "catalogo.h"
+#include "estado.h"
+#include "listas.h"
+#include "mensagens.h"
+#include "regional.h"
+#include "texto1252.h"
+
+namespace fiscarel {
+
+using namespace literais;
+
+namespace {
+
+// numerador / denominador rounded half away from zero (both non-negative).
+int64_t arredonda(int64_t numerador, int64_t denominador) {
+  return (2 * numerador + denominador) / (2 * denominador);
+}
+
+// numerador / denominador rounded half to even (both non-negative).
+int64_t arredonda_par(int64_t numerador, int64_t denominador) {
+  int64_t quociente = numerador / denominador;
+  const int64_t resto2 = 2 * (numerador % denominador);
+  if (resto2 > denominador || (resto2 == denominador && quociente % 2 != 0)) ++quociente;
+  return quociente;
+}
+
+constexpr const char *regua = "-----------------------------------------------------";
+
+} // namespace
+
+// Exact arithmetic: erros * 100 / total in hundredths, half away from zero.
+std::string Percentual_Linha(int64_t erros, int64_t total) {
+  if (total <= 0) return regional::formata_centesimos(0);
+  return regional::formata_centesimos(arredonda(erros * 10000, total));
+}
+
+// First to four decimals, ties to even, then to two as a row does.
+std::string Percentual_Total(int64_t erros, int64_t total) {
+  if (total <= 0) return regional::formata_centesimos(0);
+  const int64_t decimilesimos = arredonda_par(erros * 1000000, total);
+  return regional::formata_centesimos(arredonda(decimilesimos, 100));
+}
+
+void Gera_Estatisticas() {
+  if (!Verifica_Inicio("-1")) return;
+  std::string texto;
+  auto linha = [&texto](std::string_view conteudo) {
+    texto += conteudo;
+    texto += fim_de_linha;
+  };
+  linha("Estastísticas dos Registros:"_cp);
+  linha("");
+  linha("REGISTROS\tOK\tOBS\tERROS\t%ERRO\tTOTAL");
+  linha(regua);
+
+  int32_t soma_ok = 0, soma_obs = 0, soma_erros = 0;
+  for (const auto &registro : Tabela_Registros) {
+    soma_ok += registro.Qtd_OK;
+    soma_obs += registro.Qtd_Obs;
+    soma_erros += registro.Qtd_Erros;
+    if (registro.Qtd_OK <= 0 && registro.Qtd_Erros <= 0 && registro.Qtd_Obs <= 0) continue;
+    const int64_t total = int64_t{registro.Qtd_OK} + registro.Qtd_Erros;
+    linha("Registro " + registro.Codigo + "\t" + std::to_string(registro.Qtd_OK) + "\t" +
+          std::to_string(registro.Qtd_Obs) + "\t" + std::to_string(registro.Qtd_Erros) + "\t" +
+          Percentual_Linha(registro.Qtd_Erros, total) + "%\t" + std::to_string(total));
+  }
+  linha(regua);
+  const int64_t total = int64_t{soma_ok} + soma_erros;
+  linha("Total\t\t" + std::to_string(soma_ok) + "\t" + std::to_string(soma_obs) + "\t" +
+        std::to_string(soma_erros) + "\t" + Percentual_Total(soma_erros, total) + "%\t" +
+        std::to_string(total));
+
+  if (!Anexa_Arquivo(Arquivo_Log, texto))
+    Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_Log);
+  Limpa_Listas();
+}
+
+} // namespace fiscarel

@@ -1,0 +1,40 @@
+// Run-control exports.
+#include "fiscarel.h"
+
+#include "emissao.h"
+#include "estado.h"
+#include "mensagens.h"
+#include "protecao.h"
+
+using namespace fiscarel;
+
+extern "C" {
+
+FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem(Tratador_Mensagem tratador) {
+  Define_Tratador(tratador);
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void) { return 110; }
+
+FISCAREL_API int32_t FISCAREL_CALL Inicia_SPED(const char *diretorio_saida,
+                                               const char *diretorio_entrada) {
+  return Protege(-2, [&] {
+    return fiscarel::Inicia_SPED(Texto(diretorio_saida), Texto(diretorio_entrada));
+  });
+}
+
+FISCAREL_API void FISCAREL_CALL Finaliza_SPED(void) {
+  Protege(0, [] {
+    fiscarel::Finaliza_SPED();
+    return 0;
+  });
+}
+
+FISCAREL_API void Trata_SPED(const char *linha) {
+  Protege(0, [&] {
+    fiscarel::Trata_SPED(Texto(linha));
+    return 0;
+  });
+}
+
+} // extern "C"

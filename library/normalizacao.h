@@ -1,0 +1,37 @@
+// Field normalisation: every field passes through one normaliser before the
+// writer checks it and joins it into the line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fiscarel {
+
+// Removed from text fields: the control characters 0x00-0x1F, "!" and "|".
+bool Caracteres_Proibidos(unsigned char c);
+// Kept in numeric fields: "0" to "9" and ",".
+bool Caracteres_Numericos(unsigned char c);
+
+std::string Filtra_Texto(std::string_view valor);
+std::string Filtra_Numero(std::string_view valor);
+
+// Cleans, cuts to `maximo`, appends "|", traces in Lista_Campos and, when the
+// value was too long, notes it in Lista_Obs. `descricao` is a static literal.
+void Formata_Texto(std::string &valor, int maximo, const char *descricao);
+void Formata_Numero(std::string &valor, int maximo, const char *descricao);
+
+// A date typed dd/mm/yyyy (optionally with a time of day) becomes "DDMMYYYY";
+// anything unreadable becomes empty; a blank value stays as it is.
+void Converte_Data(std::string &valor);
+
+// True for a normalised "DDMMYYYY|" that names a real day.
+bool Valida_Data(std::string_view valor);
+
+// Blanks and control characters (bytes up to 0x20) trimmed at both ends.
+std::string_view Apara(std::string_view valor);
+
+// Optional leading blanks, an optional sign, then decimal digits to the end,
+// within the signed 32-bit range.
+bool Le_Inteiro(std::string_view texto, int &valor);
+
+} // namespace fiscarel

@@ -1,0 +1,109 @@
+// Windows-1252 text for a library whose sources are UTF-8.
+//
+// Every literal the library writes (messages, descriptions, notes) is typed
+// in UTF-8 and turned into Windows-1252 at compile time with the `_cp`
+// suffix: "Inválido"_cp is a `const char *` to static bytes. A character that
+// Windows-1252 cannot hold stops the build.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace fiscarel {
+
+template <std::size_t N> struct LiteralUtf8 {
+  char bytes[N]{};
+  consteval LiteralUtf8(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i) bytes[i] = s[i];
+  }
+};
+
+// Windows-1252 byte for a Unicode code point, or -1 when it has none.
+constexpr int byte_cp1252(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  switch (c) {
+  case 0x20AC: return 0x80;
+  case 0x201A: return 0x82;
+  case 0x0192: return 0x83;
+  case 0x201E: return 0x84;
+  case 0x2026: return 0x85;
+  case 0x2020: return 0x86;
+  case 0x2021: return 0x87;
+  case 0x02C6: return 0x88;
+  case 0x2030: return 0x89;
+  case 0x0160: return 0x8A;
+  case 0x2039: return 0x8B;
+  case 0x0152: return 0x8C;
+  case 0x017D: return 0x8E;
+  case 0x2018: return 0x91;
+  case 0x2019: return 0x92;
+  case 0x201C: return 0x93;
+  case 0x201D: return 0x94;
+  case 0x2022: return 0x95;
+  case 0x2013: return 0x96;
+  case 0x2014: return 0x97;
+  case 0x02DC: return 0x98;
+  case 0x2122: return 0x99;
+  case 0x0161: return 0x9A;
+  case 0x203A: return 0x9B;
+  case 0x0153: return 0x9C;
+  case 0x017E: return 0x9E;
+  case 0x0178: return 0x9F;
+  default: return -1;
+  }
+}
+
+template <std::size_t N> struct Texto1252 {
+  char bytes[N]{};
+  std::size_t tamanho = 0;
+};
+
+void falha_de_compilacao(const char *); // never defined: reached only at compile time
+
+template <std::size_t N>
+consteval Texto1252<N> para_cp1252(const LiteralUtf8<N> &fonte) {
+  Texto1252<N> saida;
+  std::size_t i = 0;
+  while (i + 1 < N) {
+    auto b = static_cast<unsigned char>(fonte.bytes[i]);
+    char32_t c;
+    int extra;
+    if (b < 0x80) {
+      c = b;
+      extra = 0;
+    } else if ((b & 0xE0) == 0xC0) {
+      c = b & 0x1F;
+      extra = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+      c = b & 0x0F;
+      extra = 2;
+    } else {
+      c = b & 0x07;
+      extra = 3;
+    }
+    ++i;
+    for (int k = 0; k < extra; ++k, ++i) {
+      if (i + 1 >= N) falha_de_compilacao("UTF-8 truncado");
+      c = (c << 6) | (static_cast<unsigned char>(fonte.bytes[i]) & 0x3F);
+    }
+    int convertido = byte_cp1252(c);
+    if (convertido < 0) falha_de_compilacao("caractere fora do Windows-1252");
+    saida.bytes[saida.tamanho++] = static_cast<char>(convertido);
+  }
+  return saida;
+}
+
+template <LiteralUtf8 L> inline constexpr auto literal_cp1252 = para_cp1252(L);
+
+namespace literais {
+// "Texto"_cp: the literal's Windows-1252 bytes, NUL-terminated, static.
+template <LiteralUtf8 L> constexpr const char *operator""_cp() {
+  return literal_cp1252<L>.bytes;
+}
+} // namespace literais
+
+// Windows-1252 to UTF-8, for the default message sink and the tools.
+std::string cp1252_para_utf8(std::string_view texto);
+
+} // namespace fiscarel

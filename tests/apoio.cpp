@@ -1,0 +1,84 @@
+#include "apoio.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "texto1252.h"
+
+namespace teste {
+
+std::vector<std::string> mensagens;
+
+namespace {
+
+void FISCAREL_CALL captura(const char *texto) { mensagens.emplace_back(texto); }
+
+int byte_de(char32_t c) { return fiscarel::byte_cp1252(c); }
+
+} // namespace
+
+std::string cp(std::string_view utf8) {
+  std::string saida;
+  for (std::size_t i = 0; i < utf8.size();) {
+    auto b = static_cast<unsigned char>(utf8[i]);
+    char32_t c = b;
+    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : 3;
+    if (extra > 0) c = b & (0x3F >> extra);
+    ++i;
+    for (int k = 0; k < extra && i < utf8.size(); ++k, ++i)
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+    const int convertido = byte_de(c);
+    if (convertido < 0) throw std::runtime_error("caractere fora do Windows-1252");
+    saida += static_cast<char>(convertido);
+  }
+  return saida;
+}
+
+std::string le_arquivo(const std::filesystem::path &caminho) {
+  std::ifstream arquivo(caminho, std::ios::binary);
+  std::ostringstream conteudo;
+  conteudo << arquivo.rdbuf();
+  return conteudo.str();
+}
+
+void grava_arquivo(const std::filesystem::path &caminho, std::string_view conteudo) {
+  std::ofstream arquivo(caminho, std::ios::binary);
+  arquivo.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+}
+
+std::string linhas(const std::vector<std::string> &linhas) {
+  std::string texto;
+  for (const auto &linha : linhas) texto += linha + "\r\n";
+  return texto;
+}
+
+void Execucao::SetUp() {
+  std::random_device aleatorio;
+  raiz = std::filesystem::temp_directory_path() /
+         ("fiscarel-" + std::to_string(aleatorio()) + std::to_string(aleatorio()));
+  saida = raiz / "saida";
+  entrada = raiz / "entrada";
+  std::filesystem::create_directories(saida);
+  std::filesystem::create_directories(entrada);
+  grava_arquivo(entrada / "cfop.res", "CFOP;DESCRICAO\r\n5101;Venda\r\n1101;Compra\r\n");
+  grava_arquivo(entrada / "ncm.res", "NCM;DESCRICAO\r\n01012100;Cavalos\r\n");
+  grava_arquivo(entrada / "municipio.res",
+                "COD_MUN;MUNICIPIO;UF\r\n3550308;Sao Paulo;SP\r\n3304557;Rio de Janeiro;RJ\r\n");
+  grava_arquivo(entrada / "pais.res", "PAIS;NOME\r\n105 ;BRASIL\r\n249 ;ESTADOS UNIDOS\r\n");
+  mensagens.clear();
+  Define_Tratador_Mensagem(captura);
+}
+
+void Execucao::TearDown() {
+  Finaliza_SPED();
+  Define_Tratador_Mensagem(nullptr);
+  std::error_code ignorado;
+  std::filesystem::remove_all(raiz, ignorado);
+}
+
+void Execucao::inicia() {
+  ASSERT_EQ(Inicia_SPED(saida.c_str(), entrada.c_str()), 0);
+}
+
+} // namespace teste

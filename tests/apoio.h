@@ -1,0 +1,42 @@
+// Test support: a run in a temporary folder, captured messages, file bytes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fiscarel.h"
+
+namespace teste {
+
+// Windows-1252 from a UTF-8 literal, for expectations.
+std::string cp(std::string_view utf8);
+
+std::string le_arquivo(const std::filesystem::path &caminho);
+void grava_arquivo(const std::filesystem::path &caminho, std::string_view conteudo);
+// Joins lines with CR LF, each line ended.
+std::string linhas(const std::vector<std::string> &linhas);
+
+// Messages the library showed since the fixture began.
+extern std::vector<std::string> mensagens;
+
+// Each test gets its own folders: `saida` for output, `entrada` with small
+// reference tables. Messages are captured; no run is left open.
+class Execucao : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts a run in the fixture's folders and asserts it opened.
+  void inicia();
+  std::string sped() const { return le_arquivo(saida / "SPEDECF.txt"); }
+  std::string erro() const { return le_arquivo(saida / "erro.txt"); }
+  std::string log() const { return le_arquivo(saida / "log.txt"); }
+  bool existe(const char *nome) const { return std::filesystem::exists(saida / nome); }
+
+  std::filesystem::path raiz, saida, entrada;
+};
+
+} // namespace teste
