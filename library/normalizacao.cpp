@@ -28,14 +28,17 @@ std::string Filtra_Numero(std::string_view valor) {
 }
 
 std::string_view Apara(std::string_view valor) {
-  while (!valor.empty() && static_cast<unsigned char>(valor.front()) <= ' ') valor.remove_prefix(1);
-  while (!valor.empty() && static_cast<unsigned char>(valor.back()) <= ' ') valor.remove_suffix(1);
+  while (!valor.empty() && static_cast<unsigned char>(valor.front()) <= ' ')
+    valor.remove_prefix(1);
+  while (!valor.empty() && static_cast<unsigned char>(valor.back()) <= ' ')
+    valor.remove_suffix(1);
   return valor;
 }
 
 bool Le_Inteiro(std::string_view texto, int &valor) {
   std::size_t i = 0;
-  while (i < texto.size() && texto[i] == ' ') ++i;
+  while (i < texto.size() && texto[i] == ' ')
+    ++i;
   bool negativo = false;
   if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
   if (i == texto.size()) return false;
@@ -88,6 +91,19 @@ void Formata_Numero(std::string &valor, int maximo, const char *descricao) {
   conclui(valor, Filtra_Numero(valor), maximo, descricao);
 }
 
+void Formata_Numero_Com_Sinal(std::string &valor, int maximo, const char *descricao) {
+  std::string limpo;
+  for (unsigned char c : valor) {
+    if (c >= '0' && c <= '9') break;
+    if (c == '-') {
+      limpo = "-";
+      break;
+    }
+  }
+  limpo += Filtra_Numero(valor);
+  conclui(valor, std::move(limpo), maximo, descricao);
+}
+
 namespace {
 
 int dias_no_mes(int mes, int ano) {
@@ -136,8 +152,7 @@ bool hora_valida(std::string_view texto) {
 bool le_data(std::string_view texto, int &dia, int &mes, int &ano) {
   std::size_t pos = 0;
   auto n = le_digitos(texto, pos, 2, dia);
-  if (n == 0 || pos + n >= texto.size() || texto[pos + n] != regional::separador_data)
-    return false;
+  if (n == 0 || pos + n >= texto.size() || texto[pos + n] != regional::separador_data) return false;
   pos += n + 1;
   n = le_digitos(texto, pos, 2, mes);
   if (n == 0) return false;
@@ -154,7 +169,8 @@ bool le_data(std::string_view texto, int &dia, int &mes, int &ano) {
   }
   if (pos == texto.size()) return data_existe(dia, mes, ano);
   if (texto[pos] != ' ') return false;
-  while (pos < texto.size() && texto[pos] == ' ') ++pos;
+  while (pos < texto.size() && texto[pos] == ' ')
+    ++pos;
   return hora_valida(texto.substr(pos)) && data_existe(dia, mes, ano);
 }
 

@@ -19,6 +19,9 @@ std::string Filtra_Numero(std::string_view valor);
 // value was too long, notes it in Lista_Obs. `descricao` is a static literal.
 void Formata_Texto(std::string &valor, int maximo, const char *descricao);
 void Formata_Numero(std::string &valor, int maximo, const char *descricao);
+// Formata_Numero for a signed result: a minus sign that stands before the
+// first digit is kept in front (and counts towards the maximum).
+void Formata_Numero_Com_Sinal(std::string &valor, int maximo, const char *descricao);
 
 // A date typed dd/mm/yyyy (optionally with a time of day) becomes "DDMMYYYY";
 // anything unreadable becomes empty; a blank value stays as it is.

@@ -6,7 +6,7 @@
 
 namespace fiscarel {
 
-inline std::string_view Texto(const char *texto) {
+inline std::string_view Argumento(const char *texto) {
   return texto != nullptr ? std::string_view(texto) : std::string_view();
 }
 

@@ -1,0 +1,49 @@
+#include "lista_codigos.h"
+
+#include "normalizacao.h"
+
+namespace fiscarel::validacao {
+
+bool Na_Lista(std::string_view codigo, std::string_view codigos) {
+  while (true) {
+    const auto fim = codigos.find(' ');
+    if (codigos.substr(0, fim) == codigo) return true;
+    if (fim == std::string_view::npos) return false;
+    codigos.remove_prefix(fim + 1);
+  }
+}
+
+namespace {
+
+unsigned char maiuscula(unsigned char c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; }
+
+bool iguais_sem_caixa(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (maiuscula(a[i]) != maiuscula(b[i])) return false;
+  return true;
+}
+
+} // namespace
+
+bool Na_Lista_Sem_Caixa(std::string_view codigo, std::string_view codigos) {
+  while (true) {
+    const auto fim = codigos.find(' ');
+    if (iguais_sem_caixa(codigos.substr(0, fim), codigo)) return true;
+    if (fim == std::string_view::npos) return false;
+    codigos.remove_prefix(fim + 1);
+  }
+}
+
+std::size_t Largura_Codigos(std::string_view codigos) {
+  const auto fim = codigos.find(' ');
+  return fim == std::string_view::npos ? codigos.size() : fim;
+}
+
+bool Prefixo_Na_Lista(std::string_view valor, std::string_view codigos) {
+  const auto prefixo = valor.substr(0, Largura_Codigos(codigos));
+  if (Apara(prefixo).empty()) return false;
+  return Na_Lista(prefixo, codigos);
+}
+
+} // namespace fiscarel::validacao
