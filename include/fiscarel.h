@@ -56,10 +56,283 @@ FISCAREL_API void FISCAREL_CALL Finaliza_SPED(void);
 /* Appends a ready line to SPEDECF.txt (plain C calling convention). */
 FISCAREL_API void Trata_SPED(const char *linha);
 
+/* ---- the writers by register code ----
+ * For tools that work from the layout or from text lines. Codes are the four
+ * characters of the register ("C050"); fields are numbered from 1. */
+
+/* Number of writers (173) and the code of writer `indice` (0 to 172, in file
+ * order); null out of range. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Registros(void);
+FISCAREL_API const char *FISCAREL_CALL Info_Codigo_Registro(int32_t indice);
+
+/* Number of fields (text arguments) of the writer; -1 for an unknown code.
+ * 9900, 9990 and 9999 take none. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Campos(const char *codigo);
+
+/* Field `campo` of the writer: its maximum length (0 when there is no such
+ * field), its kind (1 text, 2 number, 3 date typed dd/mm/aaaa; 0 when there is
+ * no such field) and its description (Windows-1252; null when there is no
+ * such field). The description stays valid while the library is loaded. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Maximo_Campo(const char *codigo, int32_t campo);
+FISCAREL_API int32_t FISCAREL_CALL Info_Tipo_Campo(const char *codigo, int32_t campo);
+FISCAREL_API const char *FISCAREL_CALL Info_Descricao_Campo(const char *codigo, int32_t campo);
+
+/* Calls the writer of the code with `quantidade` field texts, exactly as its
+ * own export would: 0 written, -1 rejected or no run open; -3 when the code
+ * is unknown or `quantidade` is not its number of fields (nothing is done). */
+FISCAREL_API int32_t FISCAREL_CALL Grava_Registro(const char *codigo, const char *const *campos,
+                                                  int32_t quantidade);
+
 /* ---- writers (generated from library/registers/lista_escritores.h) ---- */
+FISCAREL_API int32_t FISCAREL_CALL Registro0000(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14);
+FISCAREL_API int32_t FISCAREL_CALL Registro0001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL Registro0010(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13);
+FISCAREL_API int32_t FISCAREL_CALL Registro0020(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16, const char *c17, const char *c18, const char *c19, const char *c20, const char *c21, const char *c22, const char *c23, const char *c24, const char *c25, const char *c26, const char *c27, const char *c28, const char *c29, const char *c30, const char *c31);
+FISCAREL_API int32_t FISCAREL_CALL Registro0021(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16);
+FISCAREL_API int32_t FISCAREL_CALL Registro0030(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11);
+FISCAREL_API int32_t FISCAREL_CALL Registro0035(const char *c1, const char *c2);
+FISCAREL_API int32_t FISCAREL_CALL Registro0930(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL Registro0990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC040(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC050(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC051(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC053(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC100(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC150(const char *c1, const char *c2);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC155(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC157(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC350(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC355(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroE001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroE010(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroE015(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroE020(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9);
+FISCAREL_API int32_t FISCAREL_CALL RegistroE030(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroE155(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroE355(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroE990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroJ001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroJ050(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7);
+FISCAREL_API int32_t FISCAREL_CALL RegistroJ051(const char *c1, const char *c2);
+FISCAREL_API int32_t FISCAREL_CALL RegistroJ053(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroJ100(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroJ990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroK001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroK030(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroK155(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroK156(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroK355(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroK356(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroK915(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16, const char *c17);
+FISCAREL_API int32_t FISCAREL_CALL RegistroK935(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9);
+FISCAREL_API int32_t FISCAREL_CALL RegistroK990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroL001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroL030(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroL100(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12);
+FISCAREL_API int32_t FISCAREL_CALL RegistroL200(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroL210(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroL300(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroL990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM010(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM030(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM300(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM305(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM310(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM312(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM315(const char *c1, const char *c2);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM350(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM355(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM360(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM362(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM365(const char *c1, const char *c2);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM410(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM415(const char *c1, const char *c2);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM500(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroN001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroN030(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroN500(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroN600(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroN610(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroN615(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroN620(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroN630(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroN650(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroN660(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroN670(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroN990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroP001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroP030(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroP100(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12);
+FISCAREL_API int32_t FISCAREL_CALL RegistroP130(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroP150(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroP200(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroP230(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroP300(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroP400(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroP500(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroP990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroQ001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroQ100(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroQ990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroT001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroT030(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroT120(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroT150(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroT170(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroT181(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroT990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroU001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroU030(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroU100(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12);
+FISCAREL_API int32_t FISCAREL_CALL RegistroU150(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroU180(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroU182(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroU990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroW001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroW100(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14);
+FISCAREL_API int32_t FISCAREL_CALL RegistroW200(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16, const char *c17, const char *c18, const char *c19, const char *c20);
+FISCAREL_API int32_t FISCAREL_CALL RegistroW250(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16, const char *c17, const char *c18, const char *c19, const char *c20, const char *c21, const char *c22, const char *c23, const char *c24, const char *c25, const char *c26);
+FISCAREL_API int32_t FISCAREL_CALL RegistroW300(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13);
+FISCAREL_API int32_t FISCAREL_CALL RegistroW990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX280(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX291(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX292(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX300(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16, const char *c17);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX310(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX320(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX330(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX340(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX350(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX351(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX352(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX353(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX354(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX355(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX356(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX357(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX390(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX400(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX410(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX420(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX430(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX450(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX460(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX470(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX480(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX490(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX500(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX510(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY520(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY540(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY550(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY560(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY570(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY580(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY590(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY600(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY612(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY620(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY630(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY640(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY650(const char *c1, const char *c2);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY660(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY671(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY672(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16, const char *c17);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY680(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY681(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY682(const char *c1, const char *c2);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY690(const char *c1, const char *c2);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY720(const char *c1, const char *c2, const char *c3);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY800(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY990(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL Registro9001(const char *c1);
+FISCAREL_API int32_t FISCAREL_CALL Registro9100(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16);
+FISCAREL_API int32_t FISCAREL_CALL Registro9900(void);
+FISCAREL_API int32_t FISCAREL_CALL Registro9990(void);
+FISCAREL_API int32_t FISCAREL_CALL Registro9999(void);
 /* ---- end of writers ---- */
 
 /* ---- validators ---- */
+/* Identifiers and addresses (an empty CNPJ is valid; vInscEst always answers 1). */
+FISCAREL_API uint8_t FISCAREL_CALL vCNPJ(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCPF(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCEP(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vUF(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInscEst(const char *inscricao, const char *outro);
+FISCAREL_API uint8_t FISCAREL_CALL vMovimento(const char *valor);
+
+/* Reference tables; need an open run; the argument ends in a terminator ("5101|"). */
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_CFOP(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_NCM(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCod_Municipio(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_PAIS(const char *valor);
+
+/* Coded values of the layouts. */
+FISCAREL_API uint8_t FISCAREL_CALL vCod_Leiaute(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_titulo_credito(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_emitente_titulo(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_ATIV(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCod_situacao_documento_fiscal(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_transporte(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_operacao(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_emitente_documento_fiscal(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_origem_processo(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_referencia_base(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_receita(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCod_classific_item_4_4_2(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCod_modelo_documento_fiscal_4_1_1(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_veiculo_transportador(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_natureza_frete(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_frete(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_transporte_carga_coletada(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_servico_prestado(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_origem(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_PERFIL(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_FIN(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIDENT_MERC(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTIPO_ITEM(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_OPER(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_PGTO(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_PGTO_ANT(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_DOC_IMP(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_APUR(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTP_PROD(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_ARM(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_VEIC_OPER(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_FRT_RED(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_NAV(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_TFA(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_REC(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_MOV_ST(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_MOV(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_AJ(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_DOC(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_PROP(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_DOC_Informe_tipo_documento(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTP_CHC(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTIPO_MEDICAO(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_NAT_CC(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_CTA(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTIPO_MOV(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_DISP(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTP_LIGACAO(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_GRUPO_TENSAO(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTP_ASSINANTE(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vOPER(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_APUR_ICMS(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCST_ICMS(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCST_IPI(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCST_PIS(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCST_COFINS(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_PROD(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_SIT(const char *valor);
 /* ---- end of validators ---- */
 
 #ifdef __cplusplus

@@ -6,17 +6,17 @@
 namespace fiscarel {
 
 bool Diretorio_Existe(const std::string &caminho) {
-  struct stat info{};
+  struct stat info {};
   return stat(caminho.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool Arquivo_Existe(const std::string &caminho) {
-  struct stat info{};
+  struct stat info {};
   return stat(caminho.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 bool Caminho_Ocupado(const std::string &caminho) {
-  struct stat info{};
+  struct stat info {};
   return stat(caminho.c_str(), &info) == 0;
 }
 

@@ -19,7 +19,7 @@ FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void) { return 110; }
 FISCAREL_API int32_t FISCAREL_CALL Inicia_SPED(const char *diretorio_saida,
                                                const char *diretorio_entrada) {
   return Protege(-2, [&] {
-    return fiscarel::Inicia_SPED(Texto(diretorio_saida), Texto(diretorio_entrada));
+    return fiscarel::Inicia_SPED(Argumento(diretorio_saida), Argumento(diretorio_entrada));
   });
 }
 
@@ -32,7 +32,7 @@ FISCAREL_API void FISCAREL_CALL Finaliza_SPED(void) {
 
 FISCAREL_API void Trata_SPED(const char *linha) {
   Protege(0, [&] {
-    fiscarel::Trata_SPED(Texto(linha));
+    fiscarel::Trata_SPED(Argumento(linha));
     return 0;
   });
 }

@@ -15,7 +15,8 @@ namespace fiscarel {
 template <std::size_t N> struct LiteralUtf8 {
   char bytes[N]{};
   consteval LiteralUtf8(const char (&s)[N]) {
-    for (std::size_t i = 0; i < N; ++i) bytes[i] = s[i];
+    for (std::size_t i = 0; i < N; ++i)
+      bytes[i] = s[i];
   }
 };
 
@@ -23,34 +24,62 @@ template <std::size_t N> struct LiteralUtf8 {
 constexpr int byte_cp1252(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
   switch (c) {
-  case 0x20AC: return 0x80;
-  case 0x201A: return 0x82;
-  case 0x0192: return 0x83;
-  case 0x201E: return 0x84;
-  case 0x2026: return 0x85;
-  case 0x2020: return 0x86;
-  case 0x2021: return 0x87;
-  case 0x02C6: return 0x88;
-  case 0x2030: return 0x89;
-  case 0x0160: return 0x8A;
-  case 0x2039: return 0x8B;
-  case 0x0152: return 0x8C;
-  case 0x017D: return 0x8E;
-  case 0x2018: return 0x91;
-  case 0x2019: return 0x92;
-  case 0x201C: return 0x93;
-  case 0x201D: return 0x94;
-  case 0x2022: return 0x95;
-  case 0x2013: return 0x96;
-  case 0x2014: return 0x97;
-  case 0x02DC: return 0x98;
-  case 0x2122: return 0x99;
-  case 0x0161: return 0x9A;
-  case 0x203A: return 0x9B;
-  case 0x0153: return 0x9C;
-  case 0x017E: return 0x9E;
-  case 0x0178: return 0x9F;
-  default: return -1;
+  case 0x20AC:
+    return 0x80;
+  case 0x201A:
+    return 0x82;
+  case 0x0192:
+    return 0x83;
+  case 0x201E:
+    return 0x84;
+  case 0x2026:
+    return 0x85;
+  case 0x2020:
+    return 0x86;
+  case 0x2021:
+    return 0x87;
+  case 0x02C6:
+    return 0x88;
+  case 0x2030:
+    return 0x89;
+  case 0x0160:
+    return 0x8A;
+  case 0x2039:
+    return 0x8B;
+  case 0x0152:
+    return 0x8C;
+  case 0x017D:
+    return 0x8E;
+  case 0x2018:
+    return 0x91;
+  case 0x2019:
+    return 0x92;
+  case 0x201C:
+    return 0x93;
+  case 0x201D:
+    return 0x94;
+  case 0x2022:
+    return 0x95;
+  case 0x2013:
+    return 0x96;
+  case 0x2014:
+    return 0x97;
+  case 0x02DC:
+    return 0x98;
+  case 0x2122:
+    return 0x99;
+  case 0x0161:
+    return 0x9A;
+  case 0x203A:
+    return 0x9B;
+  case 0x0153:
+    return 0x9C;
+  case 0x017E:
+    return 0x9E;
+  case 0x0178:
+    return 0x9F;
+  default:
+    return -1;
   }
 }
 
@@ -61,8 +90,7 @@ template <std::size_t N> struct Texto1252 {
 
 void falha_de_compilacao(const char *); // never defined: reached only at compile time
 
-template <std::size_t N>
-consteval Texto1252<N> para_cp1252(const LiteralUtf8<N> &fonte) {
+template <std::size_t N> consteval Texto1252<N> para_cp1252(const LiteralUtf8<N> &fonte) {
   Texto1252<N> saida;
   std::size_t i = 0;
   while (i + 1 < N) {
@@ -98,9 +126,7 @@ template <LiteralUtf8 L> inline constexpr auto literal_cp1252 = para_cp1252(L);
 
 namespace literais {
 // "Texto"_cp: the literal's Windows-1252 bytes, NUL-terminated, static.
-template <LiteralUtf8 L> constexpr const char *operator""_cp() {
-  return literal_cp1252<L>.bytes;
-}
+template <LiteralUtf8 L> constexpr const char *operator""_cp() { return literal_cp1252<L>.bytes; }
 } // namespace literais
 
 // Windows-1252 to UTF-8, for the default message sink and the tools.

@@ -3,7 +3,10 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
+#include "registers/lista_escritores.h"
 #include "texto1252.h"
 
 namespace teste {
@@ -35,6 +38,52 @@ std::string cp(std::string_view utf8) {
   return saida;
 }
 
+namespace {
+
+using Chamada = int32_t (*)(const std::vector<std::string> &);
+
+template <typename Funcao, std::size_t... I>
+int32_t chama_com(Funcao funcao, const std::vector<std::string> &campos,
+                  std::index_sequence<I...>) {
+  return funcao(campos[I].c_str()...);
+}
+
+struct Escritor {
+  std::string_view codigo;
+  int aridade;
+  Chamada chamada;
+};
+
+#define ESCRITOR_COM_CAMPOS(codigo, n)                                                             \
+  {#codigo, n, [](const std::vector<std::string> &campos) {                                        \
+     return chama_com(&Registro##codigo, campos, std::make_index_sequence<n>{});                   \
+   }},
+#define ESCRITOR_SEM_CAMPOS(codigo)                                                                \
+  {#codigo, 0, [](const std::vector<std::string> &) { return Registro##codigo(); }},
+
+const Escritor escritores[] = {FISCAREL_ESCRITORES(ESCRITOR_COM_CAMPOS, ESCRITOR_SEM_CAMPOS)};
+
+const Escritor *procura(std::string_view codigo) {
+  for (const auto &escritor : escritores)
+    if (escritor.codigo == codigo) return &escritor;
+  return nullptr;
+}
+
+} // namespace
+
+int32_t escreve(std::string_view codigo, const std::vector<std::string> &campos) {
+  const auto *escritor = procura(codigo);
+  if (escritor == nullptr) throw std::invalid_argument("registro desconhecido");
+  if (static_cast<int>(campos.size()) != escritor->aridade)
+    throw std::invalid_argument("quantidade de campos diferente da do registro");
+  return escritor->chamada(campos);
+}
+
+int aridade(std::string_view codigo) {
+  const auto *escritor = procura(codigo);
+  return escritor == nullptr ? -1 : escritor->aridade;
+}
+
 std::string le_arquivo(const std::filesystem::path &caminho) {
   std::ifstream arquivo(caminho, std::ios::binary);
   std::ostringstream conteudo;
@@ -49,7 +98,8 @@ void grava_arquivo(const std::filesystem::path &caminho, std::string_view conteu
 
 std::string linhas(const std::vector<std::string> &linhas) {
   std::string texto;
-  for (const auto &linha : linhas) texto += linha + "\r\n";
+  for (const auto &linha : linhas)
+    texto += linha + "\r\n";
   return texto;
 }
 
@@ -77,8 +127,6 @@ void Execucao::TearDown() {
   std::filesystem::remove_all(raiz, ignorado);
 }
 
-void Execucao::inicia() {
-  ASSERT_EQ(Inicia_SPED(saida.c_str(), entrada.c_str()), 0);
-}
+void Execucao::inicia() { ASSERT_EQ(Inicia_SPED(saida.c_str(), entrada.c_str()), 0); }
 
 } // namespace teste

@@ -19,6 +19,12 @@ void grava_arquivo(const std::filesystem::path &caminho, std::string_view conteu
 // Joins lines with CR LF, each line ended.
 std::string linhas(const std::vector<std::string> &linhas);
 
+// Calls the exported writer of a register code (e.g. "C040") with these
+// field texts (given as Windows-1252); the count must be the writer's arity.
+int32_t escreve(std::string_view codigo, const std::vector<std::string> &campos);
+// The writer's number of arguments, or -1 for an unknown code.
+int aridade(std::string_view codigo);
+
 // Messages the library showed since the fixture began.
 extern std::vector<std::string> mensagens;
 

@@ -65,17 +65,14 @@ TEST_F(Ciclo, InicioFalhoNaoDeixaExecucaoAberta) {
       {saida_txt, entrada_txt + "/nao-existe", "",
        cp("Erro. Diretório de entrada informado inexistente. ") + entrada_txt + "/nao-existe/"},
       {saida_txt, entrada_txt, "cfop.res",
-       "Erro. O arquivo de entrada CFOP.RES n\xe3o foi encontrado em " + entrada_txt +
-           "/cfop.res"},
+       "Erro. O arquivo de entrada CFOP.RES n\xe3o foi encontrado em " + entrada_txt + "/cfop.res"},
       {saida_txt, entrada_txt, "municipio.res",
        "Erro. O arquivo de entrada MUNICIPIO.RES n\xe3o foi encontrado em " + entrada_txt +
            "/municipio.res"},
       {saida_txt, entrada_txt, "ncm.res",
-       "Erro. O arquivo de entrada NCM.RES n\xe3o foi encontrado em " + entrada_txt +
-           "/ncm.res"},
+       "Erro. O arquivo de entrada NCM.RES n\xe3o foi encontrado em " + entrada_txt + "/ncm.res"},
       {saida_txt, entrada_txt, "pais.res",
-       "Erro. O arquivo de entrada PAIS.RES n\xe3o foi encontrado em " + entrada_txt +
-           "/pais.res"},
+       "Erro. O arquivo de entrada PAIS.RES n\xe3o foi encontrado em " + entrada_txt + "/pais.res"},
   };
   grava_arquivo(saida / "SPEDECF.txt", "velho");
   for (const auto &caso : casos) {
@@ -108,9 +105,8 @@ TEST_F(Ciclo, ArquivoAnteriorQueNaoPodeSerRemovidoFalhaOInicio) {
   EXPECT_EQ(Inicia_SPED(saida.c_str(), entrada.c_str()), -2);
   EXPECT_FALSE(fiscarel::Iniciado);
   EXPECT_TRUE(fiscarel::Lista_Obs.empty());
-  EXPECT_EQ(mensagens,
-            std::vector<std::string>{cp("Erro. Não foi possível remover o arquivo ") +
-                                     (saida / "erro.txt").string()});
+  EXPECT_EQ(mensagens, std::vector<std::string>{cp("Erro. Não foi possível remover o arquivo ") +
+                                                (saida / "erro.txt").string()});
 }
 
 TEST_F(Ciclo, GuardaAntesDoInicioEDepoisDoFim) {
@@ -160,11 +156,11 @@ TEST_F(Emissao, BlocoDeErrosEObservacoes) {
   fiscarel::Lista_Campos.Adiciona_Cabecalho("C050");
   fiscarel::Lista_Obs = {"obs"};
   EXPECT_TRUE(fiscarel::Trata_SPED("|C050|"));
-  EXPECT_EQ(erro(), linhas({"", " REGISTRO C040", "\tCampo A\t  a -> a|", "",
-                            "\tErro(s) do Registro:", "\t  -1   Erro um :: a|",
-                            "\t  -2   Erro dois :: a|", "", cp("\tObservação do Registro:"),
-                            "\t  Campo A\tobs", "", " REGISTRO C050", "",
-                            cp("\tObservação do Registro:"), "\t  obs"}));
+  EXPECT_EQ(erro(),
+            linhas({"", " REGISTRO C040", "\tCampo A\t  a -> a|", "",
+                    "\tErro(s) do Registro:", "\t  -1   Erro um :: a|", "\t  -2   Erro dois :: a|",
+                    "", cp("\tObservação do Registro:"), "\t  Campo A\tobs", "", " REGISTRO C050",
+                    "", cp("\tObservação do Registro:"), "\t  obs"}));
   EXPECT_TRUE(fiscarel::Lista_Campos.Vazia());
 }
 
@@ -175,18 +171,18 @@ TEST_F(Emissao, PastaRemovidaDuranteAExecucao) {
   EXPECT_FALSE(fiscarel::Trata_SPED("|0001|0|"));
   Finaliza_SPED();
   const auto caminho = [&](const char *nome) { return (saida / nome).string(); };
-  EXPECT_EQ(mensagens,
-            (std::vector<std::string>{"Erro ao tentar escrever no arquivo " + caminho("SPEDECF.txt"),
-                                      "Erro ao tentar escrever no arquivo " + caminho("erro.txt"),
-                                      "Erro ao tentar escrever no arquivo " + caminho("log.txt")}));
+  EXPECT_EQ(mensagens, (std::vector<std::string>{
+                           "Erro ao tentar escrever no arquivo " + caminho("SPEDECF.txt"),
+                           "Erro ao tentar escrever no arquivo " + caminho("erro.txt"),
+                           "Erro ao tentar escrever no arquivo " + caminho("log.txt")}));
   EXPECT_FALSE(fiscarel::Iniciado);
 }
 
 class Estatisticas : public Execucao {};
 
-const std::string cabecalho_log = linhas(
-    {cp("Estastísticas dos Registros:"), "", "REGISTROS\tOK\tOBS\tERROS\t%ERRO\tTOTAL",
-     "-----------------------------------------------------"});
+const std::string cabecalho_log =
+    linhas({cp("Estastísticas dos Registros:"), "", "REGISTROS\tOK\tOBS\tERROS\t%ERRO\tTOTAL",
+            "-----------------------------------------------------"});
 
 TEST_F(Estatisticas, ExecucaoVazia) {
   inicia();
@@ -212,15 +208,14 @@ TEST(Percentual, Arredondamentos) {
     int64_t erros, total;
     const char *linha, *total_formatado;
   } casos[] = {
-      {1, 3, "33,33", "33,33"},       {2, 3, "66,67", "66,67"},
-      {1, 8, "12,50", "12,50"},       {1, 32, "3,13", "3,13"},
-      {0, 5, "0,00", "0,00"},         {5, 5, "100,00", "100,00"},
-      {1, 80000, "0,00", "0,00"},     // 0,00125: row 0,00; total 0,0012 -> 0,00
-      {1, 16000, "0,01", "0,01"},     // 0,00625: row 0,01; total 0,0062 -> 0,01
-      {5, 160000, "0,00", "0,00"},    // 0,003125: total 0,0031
-      {25, 80000, "0,03", "0,03"},    // 0,03125
-      {1, 2, "50,00", "50,00"},
-      {99, 2000000, "0,00", "0,01"}, // 0,00495: ties to even at four decimals first
+      {1, 3, "33,33", "33,33"},    {2, 3, "66,67", "66,67"},      {1, 8, "12,50", "12,50"},
+      {1, 32, "3,13", "3,13"},     {0, 5, "0,00", "0,00"},        {5, 5, "100,00", "100,00"},
+      {1, 80000, "0,00", "0,00"},  // 0,00125: row 0,00; total 0,0012 -> 0,00
+      {1, 16000, "0,01", "0,01"},  // 0,00625: row 0,01; total 0,0062 -> 0,01
+      {5, 160000, "0,00", "0,00"}, // 0,003125: total 0,0031
+      {25, 80000, "0,03", "0,03"}, // 0,03125
+      {1, 2, "50,00", "50,00"},    {99, 2000000, "0,00", "0,01"}, // 0,00495: ties to even at four
+                                                                  // decimals first
   };
   for (const auto &caso : casos) {
     SCOPED_TRACE(std::to_string(caso.erros) + "/" + std::to_string(caso.total));

@@ -1,0 +1,89 @@
+// Writers by code: the layout that tools show their users, and a call by
+// register code for callers that work from text lines.
+#include <cstring>
+
+#include "fiscarel.h"
+#include "protecao.h"
+#include "registros.h"
+
+using namespace fiscarel;
+
+namespace {
+
+struct Escritor {
+  const char *codigo;
+  const Registro *registro; // null for the block 9 counters
+  int32_t (*totalizador)(); // the block 9 counters
+  int32_t aridade;
+};
+
+#define FISCAREL_ESCRITOR_DESCRITO(codigo, aridade)                                                \
+  {#codigo, &registros::R##codigo, nullptr, aridade},
+#define FISCAREL_ESCRITOR_TOTALIZADOR(codigo) {#codigo, nullptr, &registros::Escreve_##codigo, 0},
+const Escritor escritores[] = {
+    FISCAREL_ESCRITORES(FISCAREL_ESCRITOR_DESCRITO, FISCAREL_ESCRITOR_TOTALIZADOR)};
+#undef FISCAREL_ESCRITOR_DESCRITO
+#undef FISCAREL_ESCRITOR_TOTALIZADOR
+
+constexpr int32_t quantidade_escritores = sizeof escritores / sizeof *escritores;
+
+const Escritor *procura(const char *codigo) {
+  if (codigo == nullptr) return nullptr;
+  for (const auto &escritor : escritores)
+    if (std::strcmp(escritor.codigo, codigo) == 0) return &escritor;
+  return nullptr;
+}
+
+const Campo *campo_de(const char *codigo, int32_t numero) {
+  const auto *escritor = procura(codigo);
+  if (escritor == nullptr || escritor->registro == nullptr || numero < 1 ||
+      numero > escritor->aridade)
+    return nullptr;
+  return &escritor->registro->campos[numero - 1];
+}
+
+} // namespace
+
+extern "C" {
+
+FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Registros(void) { return quantidade_escritores; }
+
+FISCAREL_API const char *FISCAREL_CALL Info_Codigo_Registro(int32_t indice) {
+  return indice >= 0 && indice < quantidade_escritores ? escritores[indice].codigo : nullptr;
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Campos(const char *codigo) {
+  const auto *escritor = procura(codigo);
+  return escritor == nullptr ? -1 : escritor->aridade;
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Info_Maximo_Campo(const char *codigo, int32_t campo) {
+  const auto *encontrado = campo_de(codigo, campo);
+  return encontrado == nullptr ? 0 : encontrado->maximo;
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Info_Tipo_Campo(const char *codigo, int32_t campo) {
+  const auto *encontrado = campo_de(codigo, campo);
+  if (encontrado == nullptr) return 0;
+  if (encontrado->data) return 3;
+  return encontrado->normalizador == Normalizador::Texto ? 1 : 2;
+}
+
+FISCAREL_API const char *FISCAREL_CALL Info_Descricao_Campo(const char *codigo, int32_t campo) {
+  const auto *encontrado = campo_de(codigo, campo);
+  return encontrado == nullptr ? nullptr : encontrado->descricao;
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Grava_Registro(const char *codigo, const char *const *campos,
+                                                  int32_t quantidade) {
+  const auto *escritor = procura(codigo);
+  if (escritor == nullptr || quantidade != escritor->aridade ||
+      (quantidade > 0 && campos == nullptr))
+    return -3;
+  return Protege(-1, [&] {
+    return escritor->registro != nullptr ? Escreve_Registro(*escritor->registro, campos)
+                                         : escritor->totalizador();
+  });
+}
+
+} // extern "C"

@@ -1,0 +1,123 @@
+// The writer skeleton shared by every table-described register.
+#include <string>
+
+#include "catalogo.h"
+#include "emissao.h"
+#include "estado.h"
+#include "listas.h"
+#include "normalizacao.h"
+#include "registro.h"
+#include "validation/lista_codigos.h"
+
+namespace fiscarel {
+
+namespace {
+
+bool tem_caractere_numerico(std::string_view valor) {
+  for (unsigned char c : valor)
+    if (Caracteres_Numericos(c)) return true;
+  return false;
+}
+
+bool regra_falha(const Regra &regra, const Registro_Info &info, std::string_view valor) {
+  switch (regra.tipo) {
+  case Tipo_Regra::Unica_Ocorrencia:
+    return Ocorrencia_Unica(info) && info.Qtd_OK > 0;
+  case Tipo_Regra::Um_De:
+    return !validacao::Prefixo_Na_Lista(valor, regra.codigos);
+  case Tipo_Regra::Um_De_Se_Preenchido:
+    return valor != "|" && !validacao::Prefixo_Na_Lista(valor, regra.codigos);
+  case Tipo_Regra::Data_Valida:
+    return !Valida_Data(valor);
+  case Tipo_Regra::Data_Valida_Se_Preenchida:
+    return valor != "|" && !Valida_Data(valor);
+  case Tipo_Regra::Cnpj_Ou_Cpf:
+    return tem_caractere_numerico(valor) && !validacao::vCNPJ(valor) && !validacao::vCPF(valor);
+  case Tipo_Regra::Validador_Rejeita:
+    return !regra.validador(valor);
+  case Tipo_Regra::Validador_Rejeita_Numerico:
+    return tem_caractere_numerico(valor) && !regra.validador(valor);
+  case Tipo_Regra::Metodo: {
+    // The list mixes three- and five-character codes: five are compared only
+    // when the field holds exactly five characters before its "|".
+    const auto largura = valor.size() == 6 ? 5 : 3;
+    const auto prefixo = valor.substr(0, largura);
+    return Apara(prefixo).empty() || !validacao::Na_Lista(prefixo, regra.codigos);
+  }
+  }
+  return false;
+}
+
+void normaliza(const Campo &campo, std::string &valor) {
+  if (campo.data) Converte_Data(valor);
+  switch (campo.normalizador) {
+  case Normalizador::Texto:
+    Formata_Texto(valor, campo.maximo, campo.descricao);
+    break;
+  case Normalizador::Numero:
+    Formata_Numero(valor, campo.maximo, campo.descricao);
+    break;
+  case Normalizador::Numero_Com_Sinal:
+    Formata_Numero_Com_Sinal(valor, campo.maximo, campo.descricao);
+    break;
+  }
+}
+
+} // namespace
+
+int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos) {
+  if (!Verifica_Inicio(registro.codigo)) return -1;
+  Lista_Campos.Adiciona_Cabecalho(registro.codigo);
+
+  const auto quantidade = registro.campos.size();
+  std::vector<std::string> valores(quantidade);
+  for (std::size_t i = 0; i < quantidade; ++i)
+    if (argumentos[i] != nullptr) valores[i] = argumentos[i];
+
+  if (registro.ordem_normalizacao.empty()) {
+    for (std::size_t i = 0; i < quantidade; ++i)
+      normaliza(registro.campos[i], valores[i]);
+  } else {
+    for (auto numero : registro.ordem_normalizacao)
+      normaliza(registro.campos[numero - 1], valores[numero - 1]);
+  }
+
+  auto &info = Tabela_Registros[Indice_Registro(registro.codigo)];
+  for (const auto &regra : registro.regras) {
+    const std::string_view valor =
+        regra.campo > 0 ? std::string_view(valores[regra.campo - 1]) : std::string_view();
+    if (!regra_falha(regra, info, valor)) continue;
+    std::string erro(regra.mensagem);
+    if (regra.anexa_valor) erro += valor;
+    Lista_Erros.push_back(std::move(erro));
+  }
+
+  if (!Lista_Obs.empty()) ++info.Qtd_Obs;
+  if (!Lista_Erros.empty()) {
+    Grava_Erros();
+    ++info.Qtd_Erros;
+    return -1;
+  }
+
+  std::string linha = "|";
+  linha += registro.codigo;
+  linha += '|';
+  for (const auto &valor : valores)
+    linha += valor;
+  if (!Trata_SPED(linha)) {
+    ++info.Qtd_Erros; // a line that could not be written is not counted as written
+    return -1;
+  }
+  ++info.Qtd_OK;
+  return 0;
+}
+
+namespace registros {
+
+bool Valida_Ind_Mov(std::string_view valor) {
+  if (Apara(valor).empty()) return false;
+  return valor.front() == '0' || valor.front() == '1';
+}
+
+} // namespace registros
+} // namespace fiscarel

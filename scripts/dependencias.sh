@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what the build needs on Debian 12, when it is missing.
+set -euo pipefail
+
+pacotes=(g++ cmake make libgtest-dev "$@")
+faltando=()
+for pacote in "${pacotes[@]}"; do
+  dpkg -s "$pacote" >/dev/null 2>&1 || faltando+=("$pacote")
+done
+[ ${#faltando[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Faltam pacotes: ${faltando[*]}. Instale-os (como root): apt-get install ${faltando[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends "${faltando[@]}"
