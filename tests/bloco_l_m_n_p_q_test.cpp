@@ -1,0 +1,681 @@
+// Writers of blocks L, M, N, P and Q: accepted lines, calls with every check
+// failing, over-long fields of the writers without checks, and edge cases.
+#include <map>
+
+#include "apoio.h"
+#include "catalogo.h"
+
+using namespace teste;
+
+namespace {
+
+const std::string guarda =
+    cp("-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro");
+
+// The label of every field, in parameter order, as the trace lines show it.
+const std::map<std::string_view, std::vector<std::string_view>> descricoes = {
+    {"L030",
+     {"Data do Início do Período.  ", "Data do Fim do Período.    ",
+      "Período de apuração        "}},
+    {"L100",
+     {"Código da Conta Referencial (Analíticas e Sintéticas), conforme tabela dinâmica do Sped.  ",
+      "Descrição da Conta Referencial", "Indicador do Tipo de Conta: S - Sintética  A - Analítica ",
+      "Nível da Conta.", "Natureza da Conta, conforme tabela do Sped.",
+      "Código da Conta Sintética de Nível Imediatamente Superior ",
+      "Saldo Inicial da Conta Referencial",
+      "Indicador da Situação do Saldo Inicial: D - Devedor C - Credor ",
+      "Valor Total dos Débitos: Somatório dos valores mapeados.",
+      "Valor Total dos Créditos: Somatório dos valores mapeados.",
+      "Saldo Final da Conta Referencial. Somatório da conta no registro K155/K156. ",
+      "Indicador da Situação do Saldo Final:  D - Devedor  C - Credor "}},
+    {"L200", {"Método de Avaliação do Estoque Final"}},
+    {"L210",
+     {"Código da Conta de Custos (Analítica), conforme tabela dinâmica do Sped. ",
+      "Descrição da Conta de Custos. ",
+      "Saldo Final da Conta de Custos Antes do Encerramento. O valor deve ser sempre positivo "}},
+    {"L300",
+     {"Código da Conta Referencial", "Descrição da Conta Referencial.",
+      "Indicador do Tipo de Conta: S - Sintética  A - Analítica  ", "Nível da Conta.",
+      "Natureza da Conta: 04 - Contas de Resultado",
+      "Código da Conta Sintética de Nível Imediatamente Superior ",
+      "Saldo Final da Conta Referencial. ",
+      "Indicador do Sinal do Saldo Final: C - Credor D - Devedor "}},
+    {"M010",
+     {"Código Unívoco Atribuído pela Pessoa Jurídica à Conta no e-Lalur e e-Lacs",
+      "Descrição da Conta. ", "Data final do período de apuração em que a conta foi criada. ",
+      "Código da tabela padrão da Parte B.  ",
+      "Indicador do Tributo da Adição/Exclusão: I - Imposto de Renda Pessoa Jurídica C - Contribuição Social sobre o Lucro Líquido;",
+      "Saldo Inicial: Saldo no período inicial desta escrituração. Se M010.DT_AP_LAL for no período da escrituração, então o valor deve ser zero ",
+      "Indicador do Saldo Inicial: D - Para prejuízos ou valores que reduzam o lucro real . C - Para valores que aumentem o lucro real ou a base de cálculo da contribuição social ",
+      "CNPJ da outra pessoa jurídica relacionada com evento originário da conta. "}},
+    {"M030",
+     {"Data do Início do Período.  ", "Data do Fim do Período.    ",
+      "Período de apuração        "}},
+    {"M300",
+     {"Código do Lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
+      "Descrição do Tipo de Lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
+      "Indicador do Tipo de Lançamento: A- Adição  E - Exclusão.  P - Compensação de Prejuízo  L - Lucro ",
+      "Indicador de Relacionamento do Lançamento da Parte A: 1 - Com Conta da Parte B  2 - Com Conta Contábil  3 - Com Conta da parte B e Conta Contábil  4 - Sem Relacionamento ",
+      "Valor do Lançamento no e-Lalur      ", "Histórico do Lançamento no e-Lalur  "}},
+    {"M305",
+     {"Código da Conta na Parte B: Código unívoco atribuído pelo contribuinte à conta no e-Lalur no registro M010",
+      "Valor Total dos Lançamentos: Valor total dos lançamentos adicionados ou excluídos da conta. Regra: Valor deve ser menor ou igual ao saldo disponível do mesmo período de apuração da conta na parte B do registro M410 ",
+      "Indicador do Valor Total dos Lançamentos: D - Para prejuízos ou valores que reduzam o lucro real em períodos subsequentes. C - Para valores que aumentam o lucro real em períodos subsequentes"}},
+    {"M310",
+     {"Código da Conta Contábil (Plano de Contas da Pessoa Jurídica): Código da conta ou subconta contábil onde está registrado o valor a ser adicionado ou excluído, quando possível sua identificação (deve existir no J050). ",
+      "Código do Centro de Custos (deve existir no J100).",
+      "Valor da Conta Utilizado no Lançamento da Parte A.",
+      "Indicador do Valor do Lançamento: D - Devedor. C - Credor. "}},
+    {"M312",
+     {"Número do Lançamento Descrito na ECD (Escrituração Contábil Digital) no campo 2 (NUM_LCTO) registro I200  Lançamento Contábil” "}},
+    {"M315", {"Tipo do Processo: 1 - Judicial  2 - Administrativo  ", "Número do Processo"}},
+    {"M350",
+     {"Código do Lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
+      "Descrição do tipo de lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
+      "Indicador do Tipo de Lançamento: A- Adição  E- Exclusão  P - Compensação de Prejuízo  L - Lucro",
+      "Indicador de relacionamento do lançamento da parte A: 1 - Com Conta da Parte B  2 - Com Conta Contábil  3 - Com conta da parte B e Conta contábil  4 - Sem relacionamento ",
+      "Valor do Lançamento no e-Lacs.     ", "Histórico do Lançamento no e-Lacs  "}},
+    {"M355",
+     {"Código da Conta na Parte B: Código unívoco atribuído pelo contribuinte à conta no e-Lacs no registro M010.",
+      "Valor Total dos Lançamentos Adicionados ou Excluídos da Conta. Regra: Valor deve ser menor ou igual ao saldo disponível do mesmo período de apuração da conta na parte B do registro M410.",
+      "Indicador do Valor Total dos Lançamentos: D - Para prejuízos ou valores que reduzam a base de cálculo da contribuição social em períodos subsequentes. C - Para valores que aumentam a base de cálculo na contribuição social em períodos subsequentes "}},
+    {"M360",
+     {"Código da Conta Contábil (Plano de Contas da Pessoa Jurídica): Código da conta ou subconta contábil onde está registrado o valor a ser adicionado ou excluído, quando possível sua identificação (deve existir no J050) ",
+      "Código do Centro de Custos (deve existir no J100).",
+      "Valor da Conta Utilizado no Lançamento da Parte A.",
+      "Indicador do Valor do Lançamento: D - Devedor. C - Credor. "}},
+    {"M362",
+     {"Número do Lançamento Descrito na ECD (Escrituração Contábil Digital) no campo 2 (NUM_LCTO) registro “I200 – Lançamento Contábil”. "}},
+    {"M365", {"Tipo do Processo: 1 - Judicial 2 - Administrativo ", "Número do Processo. "}},
+    {"M410",
+     {"Código da Conta do Lançamento (conta da Parte B",
+      "Código do Tributo: I - Imposto de Renda  C - Contribuição Social sobre o Lucro Líquido",
+      "Valor do Lançamento.",
+      "Indicador do Lançamento: CR - Crédito  DB - Débito  PF - Prejuízo do exercício. BC - Base de cálculo negativa da CSLL ",
+      "Código Unívoco da Contrapartida (conta da Parte B)", "Histórico do Lançamento ",
+      "Lançamento para Realização de Valores Cuja Tributação Tenha Sido Diferida: S - Sim  N - Não"}},
+    {"M415", {"Tipo do Processo: 1 - Judicial  2 - Administrativo ", "Número do Processo."}},
+    {"M500",
+     {"Código Unívoco Atribuído Pelo Contribuinte à Conta no e-Lalur e no e-Lacs (deve existir no M010.COD_CTA_B) ",
+      "Código do Tributo: I - Imposto de Renda  C - Contribuição Social Sobre o Lucro Líquido",
+      "Saldo Inicial da Conta no Período de Apuração. ", "Indicador de Saldo Inicial ",
+      "Somatório dos Lançamentos da Parte B com Reflexo na Parte A no Período.",
+      "Indicador do Somatório dos Lançamentos da Parte B com Reflexo na Parte A no período ",
+      "Somatório dos Lançamentos da Parte B Sem Reflexo na Parte A no Período (entre contas da parte B).",
+      "Indicador Somatório dos Lançamentos da Parte B Sem Reflexo na Parte A no Período",
+      "Saldo Final da Conta no Período de Apuração.", "Indicador de Saldo Final"}},
+    {"N030",
+     {"Data do Início do Período N 008 - - Sim ", "Data do Fim do Período N 008 - - Sim ",
+      "Período de apuração"}},
+    {"N500",
+     {"Código, conforme tabela dinâmica do Sped ", "Descrição, conforme tabela dinâmica do Sped  ",
+      "Valor "}},
+    {"N600",
+     {"Código, conforme tabela dinâmica do Sped ", "Descrição, conforme tabela dinâmica do Sped  ",
+      "Valor"}},
+    {"N610",
+     {"Código, conforme tabela dinâmica do Sped ", "Descrição, conforme tabela dinâmica do Sped  ",
+      "Valor"}},
+    {"N615",
+     {"Base de Cálculo: Base de cálculo dos incentivos fiscais",
+      "Percentual do Incentivo FINOR (até 6%).", "Valor Líquido do Incentivo FINOR.",
+      "Percentual do Incentivo FINAM (até 6%).", "Valor Líquido do Incentivo FINAM.",
+      "Total dos Incentivos."}},
+    {"N620",
+     {"Código, conforme tabela dinâmica do Sped.", "Descrição, conforme tabela dinâmica do Sped. ",
+      "Valor "}},
+    {"N630",
+     {"Código, conforme tabela dinâmica do Sped.", "Descrição, conforme tabela dinâmica do Sped. ",
+      "Valor"}},
+    {"N650",
+     {"Código, conforme tabela dinâmica do Sped ", "Descrição, conforme tabela dinâmica do Sped  ",
+      "Valor "}},
+    {"N660",
+     {"Código, conforme tabela dinâmica do Sped", "Descrição, conforme tabela dinâmica do Sped",
+      "Valor"}},
+    {"N670",
+     {"Código, conforme tabela dinâmica do Sped", "Descrição, conforme tabela dinâmica do Sped ",
+      "Valor "}},
+    {"P030",
+     {"Data do Início do Período.", "Data do Fim do Período ", "A00 - Anual (para registrar o Balanço Patrimonial anual e a DRE anual)  T01 - 1º Trimestre  T02 - 2º Trimestre  T03 - 3º Trimestre  T04 - 4º Trimestre "}},
+    {"P100",
+     {"Código da Conta Referencial (Analíticas e Sintéticas), conforme tabela dinâmica do Sped  ",
+      "Descrição da Conta Referencial, conforme tabela dinâmica do Sped ",
+      "Define o Tipo de Conta:  S - Sintética  A - Analítica", "Nível da Conta",
+      "Natureza da Conta, conforme tabela do Sped",
+      "Código da Conta Sintética de Nível Imediatamente Superior.",
+      "Saldo Inicial da Conta Referencial.",
+      "Indicador da Situação do Saldo Inicial: D - Devedor  C - Credor  ",
+      "Valor Total dos Débitos: Somatório dos valores mapeados.",
+      "Valor Total dos Créditos: Somatório dos valores mapeados.",
+      "Saldo Final da Conta Referencial. Somatório da conta no registro K155/K156",
+      "Indicador da Situação do Saldo Final: D - Devedor  C - Credor"}},
+    {"P130",
+     {"Código, conforme tabela dinâmica do Sped", "Descrição, conforme tabela dinâmica do Sped ",
+      "Valor"}},
+    {"P150",
+     {"Código da Conta Referencial (Analíticas e Sintéticas), conforme tabela dinâmica do Sped (Disponibilizada no Capítulo 5 deste e no programa da ECF, no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas",
+      "Descrição da Conta Referencial, conforme tabela dinâmica do Sped (Disponibilizada no Capítulo 5 deste e no programa da ECF, no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas",
+      "Define o Tipo da Conta: S - Sintética  A - Analítica", "Nível da Conta",
+      "Natureza da conta: 04 - Contas de Resultado",
+      "Código da Conta Sintética de Nível Imediatamente Superior.",
+      "Valor Total Transferido para a Conta Referencial.",
+      "Indicador do Sinal do Saldo Final da Conta: C - Credor  D - Devedor"}},
+    {"P200",
+     {"Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
+      "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
+      "Valor"}},
+    {"P230",
+     {"Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
+      "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
+      "Valor"}},
+    {"P300",
+     {"Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
+      "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
+      "Valor"}},
+    {"P400",
+     {"Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
+      "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
+      "Valor"}},
+    {"P500",
+     {"Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
+      "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
+      "Valor"}},
+    {"Q100",
+     {"Data da entrada ou da saída dos recursos.", "Número do documento.", "Histórico.",
+      "Valor de entrada dos recursos.", "Valor de saída dos recursos.", "Saldo Final."}},
+};
+
+// One argument: as passed, as the trace shows it received (a date shows its
+// converted text) and as its normaliser leaves it.
+struct Valor {
+  std::string argumento, recebido, normalizado;
+  Valor(std::string texto) : argumento(texto), recebido(texto), normalizado(texto + "|") {}
+  Valor(std::string texto, std::string normal)
+      : argumento(texto), recebido(texto), normalizado(std::move(normal)) {}
+  Valor(std::string texto, std::string lido, std::string normal)
+      : argumento(std::move(texto)), recebido(std::move(lido)), normalizado(std::move(normal)) {}
+};
+
+// An unreadable or empty date: traced as empty, normalised to "|".
+Valor data_vazia(std::string texto) { return Valor(std::move(texto), "", "|"); }
+
+std::vector<std::string> argumentos(const std::vector<Valor> &valores) {
+  std::vector<std::string> lista;
+  for (const auto &valor : valores)
+    lista.push_back(valor.argumento);
+  return lista;
+}
+
+// An empty line, the heading and one trace line per field.
+std::vector<std::string> rastro(std::string_view codigo, const std::vector<Valor> &valores) {
+  const auto &rotulos = descricoes.at(codigo);
+  EXPECT_EQ(rotulos.size(), valores.size()) << codigo;
+  std::vector<std::string> saida = {"", " REGISTRO " + std::string(codigo)};
+  for (std::size_t i = 0; i < valores.size() && i < rotulos.size(); ++i)
+    saida.push_back("\t" + cp(rotulos[i]) + "\t" + valores[i].recebido + " -> " +
+                    valores[i].normalizado);
+  return saida;
+}
+
+struct Aceito {
+  const char *codigo;
+  std::vector<std::string> campos;
+  std::string linha; // UTF-8
+};
+
+struct Rejeitado {
+  const char *codigo;
+  std::vector<Valor> valores;
+  std::vector<const char *> erros; // UTF-8, in check order
+};
+
+struct Excesso {
+  const char *codigo;
+  std::vector<Valor> valores;
+  int campo, permitido, passados;
+};
+
+std::string repete(std::size_t vezes, char c) { return std::string(vezes, c); }
+
+// One call with valid arguments per writer.
+const std::vector<Aceito> aceitos = {
+    {"L030", {"01/01/2015", "31/12/2015", "A00"}, "|L030|01012015|31122015|A00|"},
+    {"L100",
+     {"1.01", "Caixa", "S", "2", "01", "1", "1.000,00", "D", "200,50", "100", "1.100,50", "C"},
+     "|L100|1.01|Caixa|S|2|01|1|1000,00|D|200,50|100|1100,50|C|"},
+    {"L200", {"7"}, "|L200|7|"},
+    {"L210", {"3.01.01", "Custo", "500,00"}, "|L210|3.01.01|Custo|500,00|"},
+    {"L300",
+     {"3.01", "Receita", "A", "3", "04", "3", "1500,00", "C"},
+     "|L300|3.01|Receita|A|3|04|3|1500,00|C|"},
+    {"M010",
+     {"CTA1", cp("Prejuízo fiscal"), "31/12/2014", "1", "I", "1000", "D", "11.222.333/0001-81"},
+     "|M010|CTA1|Prejuízo fiscal|31122014|1|I|1000|D|11222333000181|"},
+    {"M030", {"01/01/2015", "31/03/2015", "T01"}, "|M030|01012015|31032015|T01|"},
+    {"M300",
+     {"93.01", cp("Adição"), "A", "1", "100,00", cp("Despesa indedutível")},
+     "|M300|93.01|Adição|A|1|100,00|Despesa indedutível|"},
+    {"M305", {"CTA1", "100,00", "C"}, "|M305|CTA1|100,00|C|"},
+    {"M310", {"1.01.01", "CC1", "100,00", "D"}, "|M310|1.01.01|CC1|100,00|D|"},
+    {"M312", {"123"}, "|M312|123|"},
+    {"M315", {"1", "0001234-56.2015"}, "|M315|1|0001234-56.2015|"},
+    {"M350",
+     {"93.02", cp("Exclusão"), "E", "2", "50", "Receita"},
+     "|M350|93.02|Exclusão|E|2|50|Receita|"},
+    {"M355", {"CTA2", "50", "D"}, "|M355|CTA2|50|D|"},
+    {"M360", {"1.01.02", "", "50", "C"}, "|M360|1.01.02||50|C|"},
+    {"M362", {"456"}, "|M362|456|"},
+    {"M365", {"2", "123"}, "|M365|2|123|"},
+    {"M410", {"CTA1", "C", "10", "DB", "CTA2", "Baixa", "S"}, "|M410|CTA1|C|10|DB|CTA2|Baixa|S|"},
+    {"M415", {"2", "99"}, "|M415|2|99|"},
+    {"M500",
+     {"CTA1", "I", "1000", "D", "10", "C", "0", "D", "990", "D"},
+     "|M500|CTA1|I|1000|D|10|C|0|D|990|D|"},
+    {"N030", {"01/12/2015", "31/12/2015", "A12"}, "|N030|01122015|31122015|A12|"},
+    {"N500", {"1", "Lucro", "100"}, "|N500|1|Lucro|100|"},
+    {"N600", {"2", "Base", "200"}, "|N600|2|Base|200|"},
+    {"N610", {"3", cp("Adições"), "300"}, "|N610|3|Adições|300|"},
+    {"N615", {"1000", "3", "30", "3", "30", "60"}, "|N615|1000|3|30|3|30|60|"},
+    {"N620", {"4", "Estimativa", "400"}, "|N620|4|Estimativa|400|"},
+    {"N630", {"5", "Imposto", "500"}, "|N630|5|Imposto|500|"},
+    {"N650", {"6", "Base CSLL", "600"}, "|N650|6|Base CSLL|600|"},
+    {"N660", {"7", "Estimativa CSLL", "700"}, "|N660|7|Estimativa CSLL|700|"},
+    {"N670", {"8", "CSLL", "800"}, "|N670|8|CSLL|800|"},
+    {"P030", {"01/01/2015", "31/03/2015", "T01"}, "|P030|01012015|31032015|T01|"},
+    {"P100",
+     {"1.01", "Caixa", "A", "3", "01", "1", "100", "D", "50", "20", "130", "D"},
+     "|P100|1.01|Caixa|A|3|01|1|100|D|50|20|130|D|"},
+    {"P130", {"1", "Receita", "10"}, "|P130|1|Receita|10|"},
+    {"P150",
+     {"3.01", "Receita", "S", "2", "04", "3", "10", "C"},
+     "|P150|3.01|Receita|S|2|04|3|10|C|"},
+    {"P200", {"2", "Lucro presumido", "20"}, "|P200|2|Lucro presumido|20|"},
+    {"P230", {"3", "Isento", "30"}, "|P230|3|Isento|30|"},
+    {"P300", {"4", "IRPJ", "40"}, "|P300|4|IRPJ|40|"},
+    {"P400", {"5", "Base CSLL", "50"}, "|P400|5|Base CSLL|50|"},
+    {"P500", {"6", "CSLL", "60"}, "|P500|6|CSLL|60|"},
+    {"Q100",
+     {"15/03/2015", "NF 123", "Venda", "100,00", "0", "100,00"},
+     "|Q100|15032015|NF 123|Venda|100,00|0|100,00|"},
+};
+
+// One call per writer with checks, with every check that can fail failing.
+const std::vector<Rejeitado> rejeitados = {
+    {"L030",
+     {data_vazia("32/01/2015"), data_vazia("31122015"), Valor("A13")},
+     {"-1   Data Inicial Inválida (DDMMAAAA) :: |", "-2   Data Final Inválida (DDMMAAAA) :: |",
+      "-3  Período de Apuração Inválida:: A13|"}},
+    // Only the type is checked: nature and both D/C indicators pass as "Z".
+    {"L100",
+     {Valor("1"), Valor("Conta"), Valor("X"), Valor("1"), Valor("ZZ"), Valor(""), Valor("0"),
+      Valor("Z"), Valor("0"), Valor("0"), Valor("0"), Valor("Z")},
+     {"-1  Indicador do Tipo de Conta Inválida:: X|"}},
+    {"L200", {Valor("8")}, {"-1  Método de Avaliação do Estoque Final Inválida:: 8|"}},
+    {"L300",
+     {Valor("3.01"), Valor("Receita"), Valor("s"), Valor("3"), Valor("4"), Valor(""), Valor("10"),
+      Valor("X")},
+     {"-1  Indicador do Tipo de Conta Inválida:: s|", "-2  Natureza da Conta Inválida:: 4|",
+      "-3  Indicador do Sinal do Saldo Final Inválida:: X|"}},
+    // The creation date cannot fail: a converted date is always valid, an
+    // unreadable one is emptied, and an empty one is not checked.
+    {"M010",
+     {Valor("CTA1"), Valor("Conta"), data_vazia("01/13/2014"), Valor("1"), Valor("A"), Valor("0"),
+      Valor("x"), Valor("abc", "|")},
+     {"-1  Indicador de Tributo da Adição/Exclusão Inválida:: A|",
+      "-2  Indicador do Saldo Inicial Inválida:: x|"}},
+    {"M030",
+     {data_vazia(""), data_vazia("2015-01-01"), Valor("")},
+     {"-1   Data Inicial Inválida (DDMMAAAA) :: |", "-2   Data Final Inválida (DDMMAAAA) :: |",
+      "-3  Período de Apuração Inválida :: |"}},
+    {"M300",
+     {Valor("93.01"), Valor("Item"), Valor("X"), Valor("X", "|"), Valor("1"), Valor("")},
+     {"-1  Indicador do Tipo de Lançamento Inválida:: X|",
+      "-2   Indicador de Relacionamento do Lançamento da Parte A Inválida:: |"}},
+    {"M305",
+     {Valor("CTA1"), Valor("1"), Valor("X")},
+     {"-1   Indicador do Valor Total dos Lançamentos Inválida:: X|"}},
+    {"M310",
+     {Valor("1.01"), Valor(""), Valor("1"), Valor("c")},
+     {"-1   Indicador do Valor do Lançamento Inválida:: c|"}},
+    {"M350",
+     {Valor("93.02"), Valor("Item"), Valor("a"), Valor("5"), Valor("1"), Valor("")},
+     {"-1  Indicador do Tipo de Lançamento Inválida:: a|",
+      "-2   Indicador de Relacionamento do Lançamento da Parte A Inválida:: 5|"}},
+    {"M355",
+     {Valor("CTA2"), Valor("1"), Valor("")},
+     {"-1   Indicador do Valor Total dos Lançamentos Inválida:: |"}},
+    {"M360",
+     {Valor("1.02"), Valor(""), Valor("1"), Valor("X")},
+     {"-1   Indicador do Valor do Lançamento Inválida:: X|"}},
+    {"M410",
+     {Valor("CTA1"), Valor("X"), Valor("10"), Valor("cr"), Valor(""), Valor(""), Valor("")},
+     {"-1  Indicador de Tributo da Adição/Exclusão Inválida: X|",
+      "-2  Indicador do Lançamento Inválido: cr|",
+      "-3   Lançamento para Realização de Valores Cuja Tributação Tenha Sido Diferida Inválido "
+      ":: |"}},
+    {"M415", {Valor("3"), Valor("99")}, {"-1  Tipo do Processo Inválida:: 3|"}},
+    {"M500",
+     {Valor("CTA1"), Valor("X"), Valor("1"), Valor("A"), Valor("1"), Valor("B"), Valor("1"),
+      Valor("E"), Valor("1"), Valor("F")},
+     {"-1  Código do Tributo Inválida:: X|", "-2  Indicador de Saldo Inicial Inválida:: A|",
+      "-3  Indicador do Somatório dos Lançamentos da Parte A Inválida:: B|",
+      "-4  Indicador do Somatório dos Lançamentos da Parte B Inválida:: E|",
+      "-5  Indicador de Saldo Final Inválida:: F|"}},
+    {"N030",
+     {data_vazia("31/02/2015"), data_vazia(""), Valor("A13")},
+     {"-1   Data Inicial Inválida (DDMMAAAA) :: |", "-2   Data Final Inválida (DDMMAAAA) :: |",
+      "-3  Período de Apuração Inválida :: A13|"}},
+    {"P030",
+     {data_vazia("01012015"), data_vazia("31/04/2015"), Valor("A01")},
+     {"-1   Data Inicial Inválida (DDMMAAAA) :: |", "-2   Data Final Inválida (DDMMAAAA) :: |",
+      "-3  Período de Apuração Inválida :: A01|"}},
+    {"P100",
+     {Valor("1.01"), Valor("Caixa"), Valor("X"), Valor("3"), Valor("01"), Valor(""), Valor("1"),
+      Valor("d"), Valor("0"), Valor("0"), Valor("1"), Valor("c")},
+     {"-1  Indicador do Tipo de Conta Inválida:: X|",
+      "-2   Indicador da Situação do Saldo Inicial Inválida:: d|",
+      "-3   Indicador da Situação do Saldo Final Inválida:: c|"}},
+    {"P150",
+     {Valor("3.01"), Valor("Receita"), Valor("X"), Valor("2"), Valor("03"), Valor(""), Valor("1"),
+      Valor("Z")},
+     {"-1  Indicador do Tipo de Conta Inválida:: X|", "-2  Natureza da conta Inválida:: 03|",
+      "-3  Indicador do Sinal do Saldo Final Inválida:: Z|"}},
+    {"Q100",
+     {data_vazia("01092015"), Valor("1"), Valor(""), Valor("1"), Valor("0"), Valor("1")},
+     {"-1   Data da entrada ou da saída dos recursos Inválida(DDMMAAAA) :: |"}},
+};
+
+const std::string codigo_256 = repete(256, 'c'), descricao_256 = repete(256, 'd');
+const std::string valor_22 = repete(22, '9');
+
+// One over-long field per writer without checks: cut, observed, still written.
+const std::vector<Excesso> excessos = {
+    {"L210", {Valor("3.01"), Valor("Custo"), Valor(valor_22, repete(21, '9') + "|")}, 3, 21, 22},
+    {"M312", {Valor(repete(60, '7'), repete(50, '7') + "|")}, 1, 50, 60},
+    {"M315", {Valor("1"), Valor(repete(21, '5'), repete(20, '5') + "|")}, 2, 20, 21},
+    {"M362", {Valor(repete(51, '8'), repete(50, '8') + "|")}, 1, 50, 51},
+    {"M365", {Valor("12", "1|"), Valor("123")}, 1, 1, 2},
+    {"N500", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Lucro"), Valor("1")}, 1, 255, 256},
+    {"N600", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}, 2, 255, 256},
+    {"N610", {Valor("1"), Valor("Item"), Valor(valor_22, repete(21, '9') + "|")}, 3, 21, 22},
+    {"N615",
+     {Valor("1"), Valor("123456789", "12345678|"), Valor("1"), Valor("1"), Valor("1"), Valor("1")},
+     2,
+     8,
+     9},
+    {"N620", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Item"), Valor("1")}, 1, 255, 256},
+    {"N630", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}, 2, 255, 256},
+    {"N650", {Valor("1"), Valor("Item"), Valor(valor_22, repete(21, '9') + "|")}, 3, 21, 22},
+    {"N660", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Item"), Valor("1")}, 1, 255, 256},
+    {"N670", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}, 2, 255, 256},
+    {"P130", {Valor("1"), Valor("Item"), Valor(valor_22, repete(21, '9') + "|")}, 3, 21, 22},
+    {"P200", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Item"), Valor("1")}, 1, 255, 256},
+    {"P230", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}, 2, 255, 256},
+    {"P300", {Valor("1"), Valor("Item"), Valor(valor_22, repete(21, '9') + "|")}, 3, 21, 22},
+    {"P400", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Item"), Valor("1")}, 1, 255, 256},
+    {"P500", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}, 2, 255, 256},
+};
+
+// Edge cases that are written.
+const std::vector<Aceito> bordas_aceitas = {
+    {"L100",
+     {"1", "Conta", "S", "1", "01", "", "0", "Z", "0", "0", "0", "Z"},
+     "|L100|1|Conta|S|1|01||0|Z|0|0|0|Z|"},
+    {"L200", {"1"}, "|L200|1|"},
+    {"L200", {"4"}, "|L200|4|"},
+    {"L300", {"1", "Conta", "S", "1", "04", "", "0", "D"}, "|L300|1|Conta|S|1|04||0|D|"},
+    // The creation date: empty, unreadable or blank leave the field empty.
+    {"M010", {"C", "D", "", "1", "C", "0", "C", ""}, "|M010|C|D||1|C|0|C||"},
+    {"M010", {"C", "D", "01092015", "1", "C", "0", "C", ""}, "|M010|C|D||1|C|0|C||"},
+    {"M010", {"C", "D", "31/02/2015", "1", "C", "0", "C", ""}, "|M010|C|D||1|C|0|C||"},
+    {"M010", {"C", "D", "   ", "1", "C", "0", "C", ""}, "|M010|C|D||1|C|0|C||"},
+    {"M010", {"C", "D", "29/02/2016", "1", "C", "0", "C", "x"}, "|M010|C|D|29022016|1|C|0|C||"},
+    {"M300", {"1", "Lucro", "L", "4", "0", ""}, "|M300|1|Lucro|L|4|0||"},
+    {"M300", {"1", cp("Prejuízo"), "P", " 3 ", "0", ""}, "|M300|1|Prejuízo|P|3|0||"},
+    {"M305", {"C", "1", "D"}, "|M305|C|1|D|"},
+    {"M350", {"1", "Lucro", "L", "4", "0", ""}, "|M350|1|Lucro|L|4|0||"},
+    {"M355", {"C", "1", "C"}, "|M355|C|1|C|"},
+    {"M410", {"C", "I", "1", "CRX", "", "", "N"}, "|M410|C|I|1|CRX|||N|"},
+    {"M410", {"C", "I", "1", "PF", "", "", "N"}, "|M410|C|I|1|PF|||N|"},
+    {"M410", {"C", "C", "1", "BC", "", "", "S"}, "|M410|C|C|1|BC|||S|"},
+    {"M315", {"3", "1"}, "|M315|3|1|"},
+    {"M365", {"3", "1"}, "|M365|3|1|"},
+    {"M415", {"1", ""}, "|M415|1||"},
+    {"N030", {"01/01/2015", "31/12/2015", "T04"}, "|N030|01012015|31122015|T04|"},
+    {"N030", {"01/01/2015", "31/01/2015", "A01"}, "|N030|01012015|31012015|A01|"},
+    {"N615", {"0", "6.5%", "0", "", "0", "0"}, "|N615|0|65|0||0|0|"},
+    {"N600", {"", "", ""}, "|N600||||"},
+    {"P030", {"01/01/2015", "31/12/2015", "A00"}, "|P030|01012015|31122015|A00|"},
+    {"P030", {"01/04/2015", "30/06/2015", "T02"}, "|P030|01042015|30062015|T02|"},
+    {"P030", {"01/07/2015", "30/09/2015", "T03"}, "|P030|01072015|30092015|T03|"},
+    {"P030", {"01/10/2015", "31/12/2015", "T04"}, "|P030|01102015|31122015|T04|"},
+    {"P100",
+     {"1", "Conta", "A", "1", "", "", "0", "D", "0", "0", "0", "D"},
+     "|P100|1|Conta|A|1|||0|D|0|0|0|D|"},
+    {"Q100", {"29/02/2016", "", "", "", "", ""}, "|Q100|29022016||||||"},
+};
+
+// Edge cases rejected with one error line.
+struct Rejeicao {
+  const char *codigo;
+  std::vector<std::string> campos;
+  const char *erro; // UTF-8
+};
+
+const std::vector<Rejeicao> bordas_rejeitadas = {
+    {"L030", {"01/01/2015", "31/12/2015", "T05"}, "-3  Período de Apuração Inválida:: T05|"},
+    {"L100",
+     {"1", "Conta", "", "1", "01", "", "0", "D", "0", "0", "0", "D"},
+     "-1  Indicador do Tipo de Conta Inválida:: |"},
+    {"L200", {"0"}, "-1  Método de Avaliação do Estoque Final Inválida:: 0|"},
+    {"L200", {"8"}, "-1  Método de Avaliação do Estoque Final Inválida:: 8|"},
+    {"L300", {"1", "C", "S", "1", "03", "", "0", "D"}, "-2  Natureza da Conta Inválida:: 03|"},
+    {"L300", {"1", "C", "S", "1", "4", "", "0", "D"}, "-2  Natureza da Conta Inválida:: 4|"},
+    {"M010",
+     {"C", "D", "", "1", "A", "0", "C", ""},
+     "-1  Indicador de Tributo da Adição/Exclusão Inválida:: A|"},
+    {"M030", {"01/01/2015", "31/12/2015", "A13"}, "-3  Período de Apuração Inválida :: A13|"},
+    {"M300",
+     {"1", "L", "L", "5", "0", ""},
+     "-2   Indicador de Relacionamento do Lançamento da Parte A Inválida:: 5|"},
+    {"M300",
+     {"1", "L", "L", "X", "0", ""},
+     "-2   Indicador de Relacionamento do Lançamento da Parte A Inválida:: |"},
+    {"M305", {"C", "1", "X"}, "-1   Indicador do Valor Total dos Lançamentos Inválida:: X|"},
+    {"M410", {"C", "I", "1", "cr", "", "", "N"}, "-2  Indicador do Lançamento Inválido: cr|"},
+    {"M410", {"C", "I", "1", "C", "", "", "N"}, "-2  Indicador do Lançamento Inválido: C|"},
+    {"M415", {"3", ""}, "-1  Tipo do Processo Inválida:: 3|"},
+    {"N030", {"01/01/2015", "31/12/2015", "A13"}, "-3  Período de Apuração Inválida :: A13|"},
+    {"P030", {"01/01/2015", "31/01/2015", "A01"}, "-3  Período de Apuração Inválida :: A01|"},
+    {"P030", {"01/12/2015", "31/12/2015", "A12"}, "-3  Período de Apuração Inválida :: A12|"},
+    {"P100",
+     {"1", "Conta", "A", "1", "", "", "0", "d", "0", "0", "0", "D"},
+     "-2   Indicador da Situação do Saldo Inicial Inválida:: d|"},
+    {"P150", {"1", "C", "S", "1", "4", "", "0", "C"}, "-2  Natureza da conta Inválida:: 4|"},
+    {"Q100",
+     {"01092015", "", "", "", "", ""},
+     "-1   Data da entrada ou da saída dos recursos Inválida(DDMMAAAA) :: |"},
+    {"Q100",
+     {"31/02/2015", "", "", "", "", ""},
+     "-1   Data da entrada ou da saída dos recursos Inválida(DDMMAAAA) :: |"},
+};
+
+bool do_bloco(const char *codigo, char bloco) { return codigo[0] == bloco; }
+
+const fiscarel::Registro_Info &contadores(std::string_view codigo) {
+  return fiscarel::Tabela_Registros[fiscarel::Indice_Registro(codigo)];
+}
+
+class Blocos : public Execucao {
+protected:
+  // Each accepted call adds exactly its line, and nothing goes to erro.txt.
+  void confere_aceitos(const std::vector<Aceito> &casos, char bloco) {
+    inicia();
+    std::vector<std::string> esperadas;
+    for (const auto &caso : casos) {
+      if (!do_bloco(caso.codigo, bloco)) continue;
+      EXPECT_EQ(escreve(caso.codigo, caso.campos), 0) << caso.codigo;
+      esperadas.push_back(cp(caso.linha));
+      EXPECT_EQ(sped(), linhas(esperadas)) << caso.codigo;
+    }
+    EXPECT_FALSE(esperadas.empty());
+    EXPECT_FALSE(existe("erro.txt"));
+  }
+
+  void confere_rejeitados(char bloco) {
+    inicia();
+    std::string esperado;
+    for (const auto &caso : rejeitados) {
+      if (!do_bloco(caso.codigo, bloco)) continue;
+      EXPECT_EQ(escreve(caso.codigo, argumentos(caso.valores)), -1) << caso.codigo;
+      auto bloco_erro = rastro(caso.codigo, caso.valores);
+      bloco_erro.push_back("");
+      bloco_erro.push_back(cp("\tErro(s) do Registro:"));
+      for (const auto *erro : caso.erros)
+        bloco_erro.push_back("\t  " + cp(erro));
+      esperado += linhas(bloco_erro);
+      EXPECT_EQ(erro(), esperado) << caso.codigo;
+      const auto &info = contadores(caso.codigo);
+      EXPECT_EQ(info.Qtd_Erros, 1) << caso.codigo;
+      EXPECT_EQ(info.Qtd_OK, 0) << caso.codigo;
+    }
+    EXPECT_FALSE(esperado.empty());
+    EXPECT_FALSE(existe("SPEDECF.txt"));
+  }
+
+  void confere_excessos(char bloco) {
+    inicia();
+    std::string esperado_sped, esperado_erro;
+    for (const auto &caso : excessos) {
+      if (!do_bloco(caso.codigo, bloco)) continue;
+      EXPECT_EQ(escreve(caso.codigo, argumentos(caso.valores)), 0) << caso.codigo;
+      std::string linha = "|" + std::string(caso.codigo) + "|";
+      for (const auto &valor : caso.valores)
+        linha += valor.normalizado;
+      esperado_sped += linhas({linha});
+      auto bloco_obs = rastro(caso.codigo, caso.valores);
+      bloco_obs.push_back("");
+      bloco_obs.push_back(cp("\tObservação do Registro:"));
+      bloco_obs.push_back("\t  " + cp(descricoes.at(caso.codigo)[caso.campo - 1]) +
+                          "\tQuantidade de caracteres maior que o permitido - Permitido: " +
+                          std::to_string(caso.permitido) +
+                          "; Passados: " + std::to_string(caso.passados));
+      esperado_erro += linhas(bloco_obs);
+      EXPECT_EQ(sped(), esperado_sped) << caso.codigo;
+      EXPECT_EQ(erro(), esperado_erro) << caso.codigo;
+      const auto &info = contadores(caso.codigo);
+      EXPECT_EQ(info.Qtd_OK, 1) << caso.codigo;
+      EXPECT_EQ(info.Qtd_Obs, 1) << caso.codigo;
+    }
+    EXPECT_FALSE(esperado_sped.empty());
+  }
+
+  // Each rejected call's block ends with its single error line.
+  void confere_rejeicoes(char bloco) {
+    inicia();
+    int chamadas = 0;
+    for (const auto &caso : bordas_rejeitadas) {
+      if (!do_bloco(caso.codigo, bloco)) continue;
+      ++chamadas;
+      EXPECT_EQ(escreve(caso.codigo, caso.campos), -1) << caso.codigo << " " << caso.erro;
+      const auto fim = linhas({"", cp("\tErro(s) do Registro:"), "\t  " + cp(caso.erro)});
+      const auto texto = erro();
+      EXPECT_TRUE(texto.size() >= fim.size() &&
+                  texto.compare(texto.size() - fim.size(), fim.size(), fim) == 0)
+          << caso.codigo << " " << caso.erro;
+    }
+    EXPECT_GT(chamadas, 0);
+    EXPECT_FALSE(existe("SPEDECF.txt"));
+  }
+
+  // Before the run opens and after it closes, every writer only warns.
+  void confere_sem_execucao(char bloco) {
+    auto chama_todos = [&] {
+      for (const auto &caso : aceitos) {
+        if (!do_bloco(caso.codigo, bloco)) continue;
+        mensagens.clear();
+        EXPECT_EQ(escreve(caso.codigo, caso.campos), -1) << caso.codigo;
+        EXPECT_EQ(mensagens, std::vector<std::string>{guarda}) << caso.codigo;
+      }
+    };
+    chama_todos();
+    EXPECT_FALSE(existe("SPEDECF.txt"));
+    inicia();
+    Finaliza_SPED();
+    const auto depois_sped = sped(), depois_erro = erro();
+    chama_todos();
+    EXPECT_EQ(sped(), depois_sped);
+    EXPECT_EQ(erro(), depois_erro);
+  }
+};
+
+class BlocoL : public Blocos {};
+class BlocoM : public Blocos {};
+class BlocoN : public Blocos {};
+class BlocoP : public Blocos {};
+class BlocoQ : public Blocos {};
+
+TEST_F(BlocoL, AceitaArgumentosValidos) { confere_aceitos(aceitos, 'L'); }
+TEST_F(BlocoL, RejeitaComTodasAsVerificacoesFalhando) { confere_rejeitados('L'); }
+TEST_F(BlocoL, CampoLongoECortadoEObservado) { confere_excessos('L'); }
+TEST_F(BlocoL, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'L'); }
+TEST_F(BlocoL, CasosDeBordaRejeitados) { confere_rejeicoes('L'); }
+TEST_F(BlocoL, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('L'); }
+
+TEST_F(BlocoM, AceitaArgumentosValidos) { confere_aceitos(aceitos, 'M'); }
+TEST_F(BlocoM, RejeitaComTodasAsVerificacoesFalhando) { confere_rejeitados('M'); }
+TEST_F(BlocoM, CampoLongoECortadoEObservado) { confere_excessos('M'); }
+TEST_F(BlocoM, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'M'); }
+TEST_F(BlocoM, CasosDeBordaRejeitados) { confere_rejeicoes('M'); }
+TEST_F(BlocoM, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('M'); }
+
+TEST_F(BlocoN, AceitaArgumentosValidos) { confere_aceitos(aceitos, 'N'); }
+TEST_F(BlocoN, RejeitaComTodasAsVerificacoesFalhando) { confere_rejeitados('N'); }
+TEST_F(BlocoN, CampoLongoECortadoEObservado) { confere_excessos('N'); }
+TEST_F(BlocoN, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'N'); }
+TEST_F(BlocoN, CasosDeBordaRejeitados) { confere_rejeicoes('N'); }
+TEST_F(BlocoN, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('N'); }
+
+TEST_F(BlocoP, AceitaArgumentosValidos) { confere_aceitos(aceitos, 'P'); }
+TEST_F(BlocoP, RejeitaComTodasAsVerificacoesFalhando) { confere_rejeitados('P'); }
+TEST_F(BlocoP, CampoLongoECortadoEObservado) { confere_excessos('P'); }
+TEST_F(BlocoP, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'P'); }
+TEST_F(BlocoP, CasosDeBordaRejeitados) { confere_rejeicoes('P'); }
+TEST_F(BlocoP, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('P'); }
+
+TEST_F(BlocoQ, AceitaArgumentosValidos) { confere_aceitos(aceitos, 'Q'); }
+TEST_F(BlocoQ, RejeitaComTodasAsVerificacoesFalhando) { confere_rejeitados('Q'); }
+TEST_F(BlocoQ, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'Q'); }
+TEST_F(BlocoQ, CasosDeBordaRejeitados) { confere_rejeicoes('Q'); }
+TEST_F(BlocoQ, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('Q'); }
+
+// Every writer of these blocks is covered, with the table's field count.
+TEST_F(BlocoL, TabelasCobremTodosOsEscritores) {
+  for (const auto &[codigo, rotulos] : descricoes) {
+    EXPECT_EQ(aridade(codigo), static_cast<int>(rotulos.size())) << codigo;
+    auto e_do = [&](const auto &lista) {
+      for (const auto &caso : lista)
+        if (caso.codigo == codigo) return true;
+      return false;
+    };
+    EXPECT_TRUE(e_do(aceitos)) << codigo;
+    EXPECT_NE(e_do(rejeitados), e_do(excessos)) << codigo;
+  }
+  EXPECT_EQ(descricoes.size(), 40u);
+}
+
+// The occurrence "1:1" is not enforced by these writers.
+TEST_F(BlocoP, OcorrenciaUnicaNaoEImposta) {
+  inicia();
+  std::vector<std::string> esperadas;
+  for (const char *codigo : {"P300", "P400", "P500"})
+    for (int vez = 0; vez < 2; ++vez) {
+      EXPECT_EQ(escreve(codigo, {"1", "Item", "10"}), 0) << codigo;
+      esperadas.push_back("|" + std::string(codigo) + "|1|Item|10|");
+    }
+  EXPECT_EQ(sped(), linhas(esperadas));
+  EXPECT_EQ(contadores("P400").Qtd_OK, 2);
+}
+
+} // namespace
