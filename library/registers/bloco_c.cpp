@@ -5,6 +5,8 @@ namespace fiscarel::registros {
 
 using namespace literais;
 
+// One register per table, laid out like its field and check lists.
+// clang-format off
 const Registro RC040{
     "C040",
     {
@@ -136,5 +138,6 @@ const Registro RC355{
     {
         Um_De(4, "D C", "-1   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
+// clang-format on
 
 } // namespace fiscarel::registros

@@ -5,6 +5,8 @@ namespace fiscarel::registros {
 
 using namespace literais;
 
+// One register per table, laid out like its field and check lists.
+// clang-format off
 const Registro RJ050{
     "J050",
     {
@@ -51,5 +53,6 @@ const Registro RJ100{
     {
         Data_Valida(1, "-1   Data da Alteração (Inclusão/Alteração) Inválida (DDMMAAAA) :: "_cp),
     }};
+// clang-format on
 
 } // namespace fiscarel::registros

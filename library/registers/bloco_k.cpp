@@ -5,6 +5,8 @@ namespace fiscarel::registros {
 
 using namespace literais;
 
+// One register per table, laid out like its field and check lists.
+// clang-format off
 const Registro RK030{
     "K030",
     {
@@ -115,5 +117,6 @@ const Registro RK935{
         Um_De(6, "D C", "-2  Indicador de situação do saldo final Inválido: "_cp),
         Um_De(8, "D C", "-3  Indicador de situação do saldo final preenchido no registro K155 Inválido: "_cp),
     }};
+// clang-format on
 
 } // namespace fiscarel::registros
