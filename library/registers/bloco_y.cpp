@@ -5,6 +5,8 @@ namespace fiscarel::registros {
 
 using namespace literais;
 
+// One register per table, laid out like its field and check lists.
+// clang-format off
 const Registro RY520{
     "Y520",
     {
@@ -331,5 +333,6 @@ const Registro RY800{
     },
     {
     }};
+// clang-format on
 
 } // namespace fiscarel::registros
