@@ -2,7 +2,8 @@
 # Installs what the build needs on Debian 12, when it is missing.
 set -euo pipefail
 
-pacotes=(g++ cmake make libgtest-dev "$@")
+# Qt 6 and a font for the demonstration program and its headless tests.
+pacotes=(g++ cmake make libgtest-dev qt6-base-dev fonts-dejavu-core "$@")
 faltando=()
 for pacote in "${pacotes[@]}"; do
   dpkg -s "$pacote" >/dev/null 2>&1 || faltando+=("$pacote")
