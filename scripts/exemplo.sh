@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Main job: builds the library and writes an example ECF file with the
-# shipped reference tables. Usage: scripts/exemplo.sh [output folder]
+# Main job: builds the library and the `fiscarel` tool, then generates the
+# ECF file of the example company with the shipped reference tables.
+# Usage: scripts/exemplo.sh [output folder]
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 saida="${1:-$raiz/saida-exemplo}"
 
 bash "$raiz/scripts/dependencias.sh"
 rm -rf "$raiz/build"
-cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=Release -DFISCAREL_TESTS=OFF >/dev/null
+cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=Release -DFISCAREL_TESTS=OFF -DFISCAREL_DEMO=OFF >/dev/null
 cmake --build "$raiz/build" -j"$(nproc)"
-"$raiz/build/fiscarel_exemplo" "$saida" "$raiz/exemplos/tabelas"
+mkdir -p "$saida"
+"$raiz/build/tools/fiscarel" gerar "$raiz/exemplos/empresa-exemplo.txt" \
+  --saida "$saida" --tabelas "$raiz/exemplos/tabelas"

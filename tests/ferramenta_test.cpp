@@ -1,0 +1,301 @@
+// The command-line tool, run in-process on files in each test's folder.
+#include <sstream>
+
+#include "apoio.h"
+#include "comandos.h"
+#include "leitor_linhas.h"
+#include "progresso.h"
+#include "texto.h"
+
+using namespace teste;
+using namespace std::string_literals;
+
+namespace {
+
+struct Resultado {
+  int codigo;
+  std::string saida, erros;
+};
+
+Resultado roda(const std::vector<std::string> &argumentos) {
+  std::ostringstream saida, erros;
+  ferramenta::Saidas saidas{saida, erros, false};
+  const int codigo = ferramenta::executa(argumentos, saidas);
+  return {codigo, saida.str(), erros.str()};
+}
+
+bool contem(const std::string &texto, std::string_view trecho) {
+  return texto.find(trecho) != std::string::npos;
+}
+
+const std::string abertura =
+    "|0000|LECF|0004|11222333000181|EMPRESA EXEMPLO LTDA|0|0|||01012025|31122025|N||0||";
+
+// A valid little return; the 0990 count is wrong on purpose.
+const std::vector<std::string> entrada_curta = {abertura, "|0001|0|", "|0990|9|"};
+
+// What the library writes for it: the count recomputed, block 9 appended.
+const std::string sped_curto =
+    linhas({abertura, "|0001|0|", "|0990|3|", "|9001|0|", "|9900|0000|1|||", "|9900|0001|1|||",
+            "|9900|0990|1|||", "|9900|9001|1|||", "|9900|9900|7|||", "|9900|9990|1|||",
+            "|9900|9999|1|||", "|9990|10|", "|9999|13|"});
+
+class FerramentaGerar : public Execucao {
+protected:
+  Resultado gera(std::string_view conteudo, std::vector<std::string> extras = {}) {
+    const auto arquivo = raiz / "entrada.txt";
+    grava_arquivo(arquivo, conteudo);
+    std::vector<std::string> argumentos = {"gerar",        arquivo.string(), "--saida",
+                                           saida.string(), "--tabelas",      entrada.string()};
+    argumentos.insert(argumentos.end(), extras.begin(), extras.end());
+    return roda(argumentos);
+  }
+};
+
+TEST_F(FerramentaGerar, ExemploDaEmpresaVoltaIgual) {
+  const std::filesystem::path exemplo = FISCAREL_TABELAS "/../empresa-exemplo.txt";
+  const auto resultado =
+      roda({"gerar", exemplo.string(), "--saida", saida.string(), "--tabelas", FISCAREL_TABELAS});
+  EXPECT_EQ(resultado.codigo, 0) << resultado.erros;
+  EXPECT_EQ(resultado.erros, "");
+  EXPECT_EQ(sped(), le_arquivo(exemplo));
+}
+
+TEST_F(FerramentaGerar, TotaisContamAsLinhasAceitasDoBloco) {
+  // Line 3 is rejected (check digits), so block 0 holds four lines; the
+  // input's 9900 and 9999 lines give way to the computed ones, and 9001
+  // comes before the first 9100.
+  const std::string nove_cem = "|9100|1|2|0000|CAMPO|1|2|A00||||||||||";
+  const std::string conteudo = linhas({abertura, "|0001|0|", "|0930|MARIA|11111111112|203||||",
+                                       "|0930|JOAO|52998224725|900||||", "|0990|9|", "|C001|1|",
+                                       "|C990|7|", nove_cem, "|9900|0000|1|||", "|9999|99|"});
+  struct Caso {
+    std::vector<std::string> extras;
+    std::string total_0, total_c;
+  };
+  const Caso casos[] = {{{}, "|0990|4|", "|C990|2|"},
+                        {{"--manter-totais"}, "|0990|9|", "|C990|7|"}};
+  for (const auto &caso : casos) {
+    const auto resultado = gera(conteudo, caso.extras);
+    EXPECT_EQ(resultado.codigo, 1);
+    EXPECT_EQ(sped(),
+              linhas({abertura,          "|0001|0|",         "|0930|JOAO|52998224725|900||||",
+                      caso.total_0,      "|C001|1|",         caso.total_c,
+                      "|9001|0|",        nove_cem,           "|9900|0000|1|||",
+                      "|9900|0001|1|||", "|9900|0930|1|||",  "|9900|0990|1|||",
+                      "|9900|C001|1|||", "|9900|C990|1|||",  "|9900|9001|1|||",
+                      "|9900|9100|1|||", "|9900|9900|11|||", "|9900|9990|1|||",
+                      "|9900|9999|1|||", "|9990|15|",        "|9999|21|"}));
+    EXPECT_TRUE(contem(resultado.erros, "linha 3: registro 0930 recusado (veja erro.txt)"));
+    EXPECT_EQ(contem(resultado.erros, "linha 5: total do 0990 \"9\" recalculado para 4"),
+              caso.extras.empty());
+  }
+}
+
+TEST_F(FerramentaGerar, ResumoContaCadaDestinoDasLinhas) {
+  // One line accepted with an observation (a name over 255 characters), one
+  // rejected, one skipped, one replaced by the computed block 9.
+  const auto resultado =
+      gera(linhas({abertura, "|0001|0|", "|0930|" + std::string(300, 'A') + "|52998224725|900||||",
+                   "|0930|MARIA|11111111112|203||||", "|X|", "|0990|4|", "|9990|4|"}));
+  EXPECT_EQ(resultado.codigo, 1);
+  const auto pasta = std::filesystem::absolute(saida).lexically_normal();
+  std::string arquivos;
+  for (const char *nome : {"SPEDECF.txt", "erro.txt", "log.txt"})
+    arquivos += std::string(nome) + ": " + (pasta / nome).string() + "\n";
+  EXPECT_EQ(resultado.saida,
+            "Linhas lidas: 7\n"
+            "  aceitas: 4\n"
+            "  com observações: 1\n"
+            "  recusadas: 1\n"
+            "  ignoradas: 1\n"
+            "    linha 5: registro desconhecido: \"X\"\n"
+            "  9900, 9990 e 9999 da entrada, substituídos pelo bloco 9 calculado: 1\n"
+            "  O bloco 9 tem observações (veja erro.txt).\n" +
+                arquivos);
+}
+
+TEST_F(FerramentaGerar, LinhaRuimEIgnoradaComSeuNumeroEOMotivo) {
+  struct Caso {
+    std::string linha, motivo;
+  };
+  const Caso casos[] = {
+      {"|C999|1|", "registro desconhecido: \"C999\""},
+      {"|0001|0|1|", "o registro 0001 tem 1 campo e a linha traz 2"},
+      {"0001|0|", "a linha não começa e termina com \"|\""},
+      {"|0001|0", "a linha não começa e termina com \"|\""},
+      {"", "linha vazia"},
+      {"|0001|\t0\x00|"s, "byte 0x00 na posição 9 não é texto"}, // a tab is text
+      {"|0001|\x1b|", "byte 0x1B na posição 7 não é texto"},
+      {"|0001|\x81|", "byte 0x81 na posição 7 não é texto"},
+      {"|0001|\xE2\x86\x92|", "caractere U+2192 na posição 7 não existe em Windows-1252"},
+      {"|" + std::string(3 << 20, 'A') + "|", "linha longa demais (mais de 1048576 bytes)"},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.motivo);
+    const auto resultado =
+        gera(linhas({entrada_curta[0], entrada_curta[1], caso.linha, entrada_curta[2]}));
+    EXPECT_EQ(resultado.codigo, 1);
+    EXPECT_EQ(resultado.erros,
+              "linha 3: " + caso.motivo +
+                  " (ignorada)\n"
+                  "linha 4: total do 0990 \"9\" recalculado para 3 (linhas aceitas no bloco)\n");
+    EXPECT_EQ(sped(), sped_curto);
+  }
+}
+
+TEST_F(FerramentaGerar, Utf8DaOsMesmosBytesQueWindows1252) {
+  const std::string nome = "AÇÚCAR & CAFÉ – COMÉRCIO LTDA";
+  const std::string com_nome =
+      "|0000|LECF|0004|11222333000181|" + nome + "|0|0|||01012025|31122025|N||0||";
+  const std::string utf8 = com_nome + "\n|0001|0|\n|0990|3|\n";
+  const auto em_utf8 = gera(utf8);
+  const auto sped_utf8 = sped();
+  const auto com_marca = gera("\xEF\xBB\xBF" + utf8);
+  const auto sped_com_marca = sped();
+  const auto em_cp1252 = gera(linhas({cp(com_nome), "|0001|0|", "|0990|3|"}));
+  EXPECT_EQ(em_utf8.codigo, 0) << em_utf8.erros;
+  EXPECT_EQ(com_marca.codigo, 0) << com_marca.erros;
+  EXPECT_EQ(em_cp1252.codigo, 0) << em_cp1252.erros;
+  EXPECT_TRUE(contem(sped(), cp(nome)));
+  EXPECT_EQ(sped_utf8, sped());
+  EXPECT_EQ(sped_com_marca, sped());
+}
+
+TEST_F(FerramentaGerar, SemComoComecarSai2) {
+  const auto arquivo = (raiz / "entrada.txt").string();
+  grava_arquivo(arquivo, linhas(entrada_curta));
+  const auto ausente = (raiz / "ausente").string();
+  std::filesystem::remove(entrada / "pais.res");
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string mensagem;
+  };
+  const std::string s = saida.string(), t = FISCAREL_TABELAS;
+  const Caso casos[] = {
+      {{"gerar", arquivo, "--saida", ausente, "--tabelas", t}, "Diretório de saída"},
+      {{"gerar", arquivo, "--saida", s, "--tabelas", entrada.string()}, "PAIS.RES"},
+      {{"gerar", ausente, "--saida", s, "--tabelas", t}, "não foi possível ler"},
+      {{"gerar", raiz.string(), "--saida", s, "--tabelas", t}, "não foi possível ler"},
+      {{"gerar", arquivo, "--tabelas", t}, "falta a opção --saida"},
+      {{"gerar", arquivo, "--saida=", "--tabelas", t}, "--saida precisa de um valor"},
+      {{"gerar", arquivo, "--saida", s, "--saida", s, "--tabelas", t}, "--saida foi repetida"},
+      {{"gerar", arquivo, "--saida", s, "--tabelas", t, "--total"}, "opção desconhecida: --total"},
+      {{"gerar", arquivo, arquivo, "--saida", s, "--tabelas", t}, "um arquivo de entrada"},
+      {{"gerir"}, "comando desconhecido: gerir"},
+      {{}, "Uso:"},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.mensagem);
+    const auto resultado = roda(caso.argumentos);
+    EXPECT_EQ(resultado.codigo, 2);
+    EXPECT_TRUE(contem(resultado.erros, caso.mensagem)) << resultado.erros;
+    EXPECT_FALSE(existe("SPEDECF.txt"));
+  }
+}
+
+class FerramentaValidar : public Execucao {};
+
+TEST_F(FerramentaValidar, RespondeValidoOuInvalido) {
+  struct Caso {
+    std::vector<std::string> argumentos;
+    int codigo;
+    std::string saida;
+  };
+  const std::string t = entrada.string();
+  const Caso casos[] = {
+      {{"vCNPJ", "11.222.333/0001-81"}, 0, "válido\n"},
+      {{"vCNPJ", "11.222.333/0001-82"}, 1, "inválido\n"},
+      {{"vCPF", "529.982.247-25"}, 0, "válido\n"},
+      {{"vUF", "sp"}, 0, "válido\n"},
+      {{"vMovimento", "2"}, 1, "inválido\n"},
+      {{"vInscEst", "123", "SP"}, 0, "válido\n"},
+      // A lookup judges the value as a field: the terminator is added once.
+      {{"vCOD_CFOP", "5101", "--tabelas", t}, 0, "válido\n"},
+      {{"vCOD_CFOP", "5101|", "--tabelas", t}, 0, "válido\n"},
+      {{"vCOD_PAIS", "--tabelas", t, "249"}, 0, "válido\n"},
+      {{"vCod_Municipio", "9999999", "--tabelas", t}, 1, "inválido\n"},
+      {{"vCOD_PAIS", "105"}, 2, ""},
+      {{"vCOD_PAIS", "105", "--tabelas", (raiz / "ausente").string()}, 2, ""},
+      {{"vCNPJ"}, 2, ""},
+      {{"vInscEst", "123"}, 2, ""},
+      {{"vNADA", "1"}, 2, ""},
+  };
+  for (const auto &caso : casos) {
+    std::vector<std::string> argumentos = {"validar"};
+    argumentos.insert(argumentos.end(), caso.argumentos.begin(), caso.argumentos.end());
+    const auto resultado = roda(argumentos);
+    SCOPED_TRACE(caso.argumentos[0] + " " + resultado.erros);
+    EXPECT_EQ(resultado.codigo, caso.codigo);
+    EXPECT_EQ(resultado.saida, caso.saida);
+  }
+}
+
+TEST(FerramentaCampos, ListaOsCamposNaOrdemDaLinha) {
+  const auto resultado = roda({"campos", "9001"});
+  EXPECT_EQ(resultado.codigo, 0);
+  EXPECT_EQ(resultado.saida, "Registro 9001: 1 campo, na ordem da linha |9001|campo 1|...|\n"
+                             "nº  tipo    máx.  descrição\n"
+                             " 1  número     1  Indicador de movimento:\n");
+  // Descriptions padded with blanks are shown trimmed, in UTF-8.
+  EXPECT_TRUE(
+      contem(roda({"campos", "9100"}).saida,
+             " 5  número    19  Conteúdo: Conteúdo do campo – Valor preenchido pelo usuário\n"));
+  EXPECT_TRUE(contem(roda({"campos", "0000"}).saida, "Datas como no arquivo: ddmmaaaa"));
+  EXPECT_EQ(roda({"campos", "c050"}).codigo, 0);
+  EXPECT_EQ(roda({"campos", "9900"}).codigo, 0);
+  EXPECT_EQ(roda({"campos", "C999"}).codigo, 2);
+  EXPECT_EQ(roda({"campos"}).codigo, 2);
+}
+
+TEST(FerramentaTexto, DetectaUtf8OuWindows1252) {
+  struct Caso {
+    std::string entrada;
+    bool valido;
+    std::string cp1252;
+  };
+  const Caso casos[] = {
+      {"Ação", true, "A\xE7\xE3o"},           // UTF-8
+      {"A\xE7\xE3o", true, "A\xE7\xE3o"},     // already Windows-1252
+      {"€ 1", true, "\x80 1"},                // outside Latin-1 but in Windows-1252
+      {"\x80 1", true, "\x80 1"},             //
+      {"\xC3\xA7\xFF", true, "\xC3\xA7\xFF"}, // not UTF-8 as a whole: read as Windows-1252
+      {"\xC0\xAF", true, "\xC0\xAF"},         // an overlong form is not UTF-8
+      {"a\tb", true, "a\tb"},
+      {"\xC2\x85", false, ""}, // U+0085, a control character
+      {"\x8D", false, ""},     // unassigned in Windows-1252
+      {"\x7F", false, ""},
+      {"\xF0\x9F\x98\x80", false, ""}, // an emoji
+  };
+  for (const auto &caso : casos) {
+    const auto convertido = ferramenta::para_cp1252(caso.entrada);
+    EXPECT_EQ(convertido.valido, caso.valido) << caso.entrada;
+    EXPECT_EQ(convertido.cp1252, caso.cp1252) << caso.entrada;
+  }
+  EXPECT_EQ(ferramenta::para_utf8("A\xE7\xE3o \x80\x96"), "Ação €–");
+}
+
+TEST(FerramentaLeitor, SeparaLinhasComLimite) {
+  std::istringstream entrada("\xEF\xBB\xBF|a|\r\n|b|\n" + std::string(40, 'x') + "\n\r\n|c|");
+  ferramenta::Leitor_Linhas leitor(entrada, 16);
+  using R = ferramenta::Leitor_Linhas::Resultado;
+  const std::pair<R, std::string> esperadas[] = {{R::Linha, "|a|"},     {R::Linha, "|b|"},
+                                                 {R::Longa_Demais, ""}, {R::Linha, ""},
+                                                 {R::Linha, "|c|"},     {R::Fim, ""}};
+  long numero = 0;
+  for (const auto &[resultado, texto] : esperadas) {
+    std::string linha;
+    EXPECT_EQ(leitor.proxima(linha), resultado);
+    EXPECT_EQ(linha, texto);
+    if (resultado != R::Fim) {
+      EXPECT_EQ(leitor.numero(), ++numero);
+    }
+  }
+}
+
+TEST(FerramentaProgresso, Texto) {
+  EXPECT_EQ(ferramenta::texto_progresso(12345, 37, 100), "linha 12.345 (37%)");
+  EXPECT_EQ(ferramenta::texto_progresso(7, 5, 0), "linha 7");
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "leiautes.h"
+
+#include <algorithm>
+
+#include "fiscarel.h"
+
+namespace ferramenta {
+
+namespace {
+constexpr int32_t tipo_data = 3; // Info_Tipo_Campo
+}
+
+Leiautes::Leiautes() {
+  for (int32_t i = 0; i < Info_Quantidade_Registros(); ++i) {
+    const char *codigo = Info_Codigo_Registro(i);
+    Leiaute leiaute;
+    leiaute.quantidade_campos = Info_Quantidade_Campos(codigo);
+    for (int32_t campo = 1; campo <= leiaute.quantidade_campos; ++campo)
+      leiaute.data.push_back(Info_Tipo_Campo(codigo, campo) == tipo_data);
+    leiautes_.emplace(codigo, std::move(leiaute));
+  }
+}
+
+const Leiaute *Leiautes::procura(const std::string &codigo) const {
+  const auto encontrado = leiautes_.find(codigo);
+  return encontrado == leiautes_.end() ? nullptr : &encontrado->second;
+}
+
+void prepara_datas(const Leiaute &leiaute, std::vector<std::string> &campos) {
+  const auto n = std::min(campos.size(), leiaute.data.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    auto &valor = campos[i];
+    const bool oito_digitos =
+        valor.size() == 8 &&
+        std::all_of(valor.begin(), valor.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (leiaute.data[i] && oito_digitos)
+      valor = valor.substr(0, 2) + '/' + valor.substr(2, 2) + '/' + valor.substr(4);
+  }
+}
+
+} // namespace ferramenta

@@ -1,0 +1,38 @@
+#include "relato.h"
+
+#include <string>
+
+#include "fiscarel.h"
+#include "progresso.h"
+#include "texto.h"
+
+namespace ferramenta {
+
+namespace {
+
+// The library's sink is a plain function: it reaches the Relato through here.
+Relato *relato_ativo = nullptr;
+
+void FISCAREL_CALL da_biblioteca(const char *texto) {
+  if (relato_ativo != nullptr) relato_ativo->escreve("fiscarel: " + para_utf8(texto));
+}
+
+} // namespace
+
+Relato::Relato(std::ostream &erros) : erros_(erros) {
+  relato_ativo = this;
+  Define_Tratador_Mensagem(da_biblioteca);
+}
+
+Relato::~Relato() {
+  Define_Tratador_Mensagem(nullptr);
+  relato_ativo = nullptr;
+}
+
+void Relato::escreve(std::string_view texto) {
+  if (progresso_ != nullptr) progresso_->apaga();
+  erros_ << texto << '\n';
+  erros_.flush();
+}
+
+} // namespace ferramenta

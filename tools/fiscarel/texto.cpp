@@ -1,0 +1,135 @@
+#include "texto.h"
+
+#include <array>
+#include <cstdio>
+#include <optional>
+
+#include "texto1252.h"
+
+namespace ferramenta {
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F, derived from the library's own
+// mapping so that it is written once; 0 marks the unassigned bytes.
+constexpr auto faixa_80_9f = [] {
+  std::array<char32_t, 32> tabela{};
+  for (char32_t c = 0x100; c < 0x2200; ++c) {
+    const int b = fiscarel::byte_cp1252(c);
+    if (b >= 0x80 && b <= 0x9F) tabela[b - 0x80] = c;
+  }
+  return tabela;
+}();
+static_assert(faixa_80_9f[0] == 0x20AC && faixa_80_9f[1] == 0 && faixa_80_9f[0x1F] == 0x0178);
+
+bool controle(char32_t c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
+
+std::string hexa(unsigned valor, int digitos) {
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%0*X", digitos, valor);
+  return texto;
+}
+
+std::string posicao(std::size_t indice) { return " na posição " + std::to_string(indice + 1); }
+
+std::string nao_texto(unsigned char b, std::size_t indice) {
+  return "byte 0x" + hexa(b, 2) + posicao(indice) + " não é texto";
+}
+
+// Decodes the UTF-8 sequence at `i` and moves past it; nothing when it is not
+// well formed (overlong forms and surrogates included).
+std::optional<char32_t> le_utf8(std::string_view texto, std::size_t &i) {
+  struct Forma {
+    unsigned char primeiro, ultimo, mascara;
+    std::size_t continuacoes;
+    char32_t minimo;
+  };
+  static constexpr Forma formas[] = {{0x00, 0x7F, 0x7F, 0, 0},
+                                     {0xC2, 0xDF, 0x1F, 1, 0x80},
+                                     {0xE0, 0xEF, 0x0F, 2, 0x800},
+                                     {0xF0, 0xF4, 0x07, 3, 0x10000}};
+  const auto b = static_cast<unsigned char>(texto[i]);
+  for (const auto &forma : formas) {
+    if (b < forma.primeiro || b > forma.ultimo) continue;
+    if (i + forma.continuacoes >= texto.size()) return std::nullopt;
+    char32_t c = b & forma.mascara;
+    for (std::size_t k = 1; k <= forma.continuacoes; ++k) {
+      const auto continuacao = static_cast<unsigned char>(texto[i + k]);
+      if ((continuacao & 0xC0) != 0x80) return std::nullopt;
+      c = (c << 6) | (continuacao & 0x3F);
+    }
+    if (c < forma.minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    i += forma.continuacoes + 1;
+    return c;
+  }
+  return std::nullopt;
+}
+
+// The UTF-8 reading of the text: nothing when it is not valid UTF-8.
+std::optional<Texto_Convertido> de_utf8(std::string_view texto) {
+  Texto_Convertido convertido;
+  for (std::size_t i = 0; i < texto.size();) {
+    const auto inicio = i;
+    const auto c = le_utf8(texto, i);
+    if (!c) return std::nullopt;
+    if (!convertido.problema.empty()) continue; // the rest must still be UTF-8
+    const int byte = fiscarel::byte_cp1252(*c);
+    if (controle(*c))
+      convertido.problema = nao_texto(static_cast<unsigned char>(texto[inicio]), inicio);
+    else if (byte < 0)
+      convertido.problema =
+          "caractere U+" + hexa(*c, 4) + posicao(inicio) + " não existe em Windows-1252";
+    else
+      convertido.cp1252 += static_cast<char>(byte);
+  }
+  convertido.valido = convertido.problema.empty();
+  if (!convertido.valido) convertido.cp1252.clear();
+  return convertido;
+}
+
+} // namespace
+
+Texto_Convertido para_cp1252(std::string_view texto) {
+  if (auto utf8 = de_utf8(texto)) return *utf8;
+  Texto_Convertido convertido;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const auto b = static_cast<unsigned char>(texto[i]);
+    if (controle(b) || (b >= 0x80 && b <= 0x9F && faixa_80_9f[b - 0x80] == 0)) {
+      convertido.problema = nao_texto(b, i);
+      return convertido;
+    }
+  }
+  convertido.valido = true;
+  convertido.cp1252 = texto;
+  return convertido;
+}
+
+std::string para_utf8(std::string_view cp1252) {
+  std::string saida;
+  saida.reserve(cp1252.size() + cp1252.size() / 4);
+  for (unsigned char b : cp1252) {
+    char32_t c = b;
+    if (b >= 0x80 && b <= 0x9F) c = faixa_80_9f[b - 0x80] != 0 ? faixa_80_9f[b - 0x80] : 0xFFFD;
+    if (c < 0x80) {
+      saida += static_cast<char>(c);
+    } else if (c < 0x800) {
+      saida += static_cast<char>(0xC0 | (c >> 6));
+      saida += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      saida += static_cast<char>(0xE0 | (c >> 12));
+      saida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      saida += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return saida;
+}
+
+std::string citacao(std::string_view cp1252) {
+  constexpr std::size_t limite = 24;
+  std::string texto = "\"";
+  texto += para_utf8(cp1252.substr(0, limite));
+  if (cp1252.size() > limite) texto += "…";
+  texto += '"';
+  return texto;
+}
+
+} // namespace ferramenta
