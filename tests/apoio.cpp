@@ -96,6 +96,27 @@ void grava_arquivo(const std::filesystem::path &caminho, std::string_view conteu
   arquivo.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
 }
 
+std::vector<std::string> repete(std::size_t vezes, const std::string &valor) {
+  return std::vector<std::string>(vezes, valor);
+}
+
+std::vector<std::string> junta(std::initializer_list<std::vector<std::string>> partes) {
+  std::vector<std::string> todos;
+  for (const auto &parte : partes)
+    todos.insert(todos.end(), parte.begin(), parte.end());
+  return todos;
+}
+
+std::vector<std::string> linhas_de(const std::string &texto) {
+  std::vector<std::string> saida;
+  std::size_t inicio = 0, fim;
+  while ((fim = texto.find("\r\n", inicio)) != std::string::npos) {
+    saida.push_back(texto.substr(inicio, fim - inicio));
+    inicio = fim + 2;
+  }
+  return saida;
+}
+
 std::string linhas(const std::vector<std::string> &linhas) {
   std::string texto;
   for (const auto &linha : linhas)

@@ -16,6 +16,11 @@ std::string cp(std::string_view utf8);
 
 std::string le_arquivo(const std::filesystem::path &caminho);
 void grava_arquivo(const std::filesystem::path &caminho, std::string_view conteudo);
+// `vezes` copies of a value, and several lists joined into one.
+std::vector<std::string> repete(std::size_t vezes, const std::string &valor);
+std::vector<std::string> junta(std::initializer_list<std::vector<std::string>> partes);
+// The CR LF-ended lines of a file's text, without their line ends.
+std::vector<std::string> linhas_de(const std::string &texto);
 // Joins lines with CR LF, each line ended.
 std::string linhas(const std::vector<std::string> &linhas);
 

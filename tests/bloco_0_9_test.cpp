@@ -12,17 +12,6 @@ const std::string cpf = "52998224725";
 const std::string guarda =
     cp("-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro");
 
-std::vector<std::string> repete(int vezes, const std::string &valor) {
-  return std::vector<std::string>(vezes, valor);
-}
-
-std::vector<std::string> junta(std::initializer_list<std::vector<std::string>> partes) {
-  std::vector<std::string> todos;
-  for (const auto &parte : partes)
-    todos.insert(todos.end(), parte.begin(), parte.end());
-  return todos;
-}
-
 std::vector<std::string> campos_0000(const std::string &cnpj_ou_cpf = cnpj) {
   return junta({{"LECF", "0001", cnpj_ou_cpf, "EMPRESA"},
                 repete(3, "0"),
@@ -33,16 +22,6 @@ std::vector<std::string> campos_0000(const std::string &cnpj_ou_cpf = cnpj) {
 
 const std::string linha_0000 =
     "|0000|LECF|0001|11222333000181|EMPRESA|0|0|0|01092015|01092015|01092015|S|0|0|0|";
-
-std::vector<std::string> linhas_de(const std::string &texto) {
-  std::vector<std::string> linhas;
-  std::size_t inicio = 0, fim;
-  while ((fim = texto.find("\r\n", inicio)) != std::string::npos) {
-    linhas.push_back(texto.substr(inicio, fim - inicio));
-    inicio = fim + 2;
-  }
-  return linhas;
-}
 
 // Sample arguments of every writer of block 0, of the openers and closers,
 // and of block 9.

@@ -168,27 +168,6 @@ const std::map<std::string, std::vector<Campo>> campos_de = {
 const std::string guarda =
     cp("-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro");
 
-std::vector<std::string> repete(int vezes, const std::string &valor) {
-  return std::vector<std::string>(vezes, valor);
-}
-
-std::vector<std::string> junta(std::initializer_list<std::vector<std::string>> partes) {
-  std::vector<std::string> todos;
-  for (const auto &parte : partes)
-    todos.insert(todos.end(), parte.begin(), parte.end());
-  return todos;
-}
-
-std::vector<std::string> linhas_de(const std::string &texto) {
-  std::vector<std::string> saida;
-  std::size_t inicio = 0, fim;
-  while ((fim = texto.find("\r\n", inicio)) != std::string::npos) {
-    saida.push_back(texto.substr(inicio, fim - inicio));
-    inicio = fim + 2;
-  }
-  return saida;
-}
-
 // The normalised fields of an output line "|code|f1|...|fn|", each with its "|".
 std::vector<std::string> campos_da_linha(const std::string &linha) {
   std::vector<std::string> campos;

@@ -276,10 +276,6 @@ std::vector<std::string> em_cp(const std::vector<std::string> &utf8) {
   return saida;
 }
 
-std::vector<std::string> repete(std::size_t vezes, const std::string &valor) {
-  return std::vector<std::string>(vezes, valor);
-}
-
 std::string linha_de(std::string_view codigo, const std::vector<std::string> &normalizados) {
   std::string linha = "|" + std::string(codigo) + "|";
   for (const auto &valor : normalizados)

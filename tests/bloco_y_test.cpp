@@ -389,16 +389,6 @@ struct Resultado {
   std::vector<std::string> erros, observacoes;
 };
 
-std::vector<std::string> linhas_de(const std::string &texto) {
-  std::vector<std::string> lista;
-  std::size_t inicio = 0, fim;
-  while ((fim = texto.find("\r\n", inicio)) != std::string::npos) {
-    lista.push_back(texto.substr(inicio, fim - inicio));
-    inicio = fim + 2;
-  }
-  return lista;
-}
-
 class BlocoYCasos : public Execucao {
 protected:
   Resultado chama(const std::string &codigo, const std::vector<std::string> &campos) {

@@ -1,6 +1,5 @@
 #include "texto.h"
 
-#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -8,18 +7,6 @@
 
 namespace ferramenta {
 namespace {
-
-// Code points of the bytes 0x80 to 0x9F, derived from the library's own
-// mapping so that it is written once; 0 marks the unassigned bytes.
-constexpr auto faixa_80_9f = [] {
-  std::array<char32_t, 32> tabela{};
-  for (char32_t c = 0x100; c < 0x2200; ++c) {
-    const int b = fiscarel::byte_cp1252(c);
-    if (b >= 0x80 && b <= 0x9F) tabela[b - 0x80] = c;
-  }
-  return tabela;
-}();
-static_assert(faixa_80_9f[0] == 0x20AC && faixa_80_9f[1] == 0 && faixa_80_9f[0x1F] == 0x0178);
 
 bool controle(char32_t c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 
@@ -93,7 +80,7 @@ Texto_Convertido para_cp1252(std::string_view texto) {
   Texto_Convertido convertido;
   for (std::size_t i = 0; i < texto.size(); ++i) {
     const auto b = static_cast<unsigned char>(texto[i]);
-    if (controle(b) || (b >= 0x80 && b <= 0x9F && faixa_80_9f[b - 0x80] == 0)) {
+    if (controle(b) || !fiscarel::byte_atribuido_cp1252(b)) {
       convertido.problema = nao_texto(b, i);
       return convertido;
     }
@@ -103,25 +90,7 @@ Texto_Convertido para_cp1252(std::string_view texto) {
   return convertido;
 }
 
-std::string para_utf8(std::string_view cp1252) {
-  std::string saida;
-  saida.reserve(cp1252.size() + cp1252.size() / 4);
-  for (unsigned char b : cp1252) {
-    char32_t c = b;
-    if (b >= 0x80 && b <= 0x9F) c = faixa_80_9f[b - 0x80] != 0 ? faixa_80_9f[b - 0x80] : 0xFFFD;
-    if (c < 0x80) {
-      saida += static_cast<char>(c);
-    } else if (c < 0x800) {
-      saida += static_cast<char>(0xC0 | (c >> 6));
-      saida += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      saida += static_cast<char>(0xE0 | (c >> 12));
-      saida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      saida += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return saida;
-}
+std::string para_utf8(std::string_view cp1252) { return fiscarel::cp1252_para_utf8(cp1252); }
 
 std::string citacao(std::string_view cp1252) {
   constexpr std::size_t limite = 24;
