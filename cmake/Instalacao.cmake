@@ -42,7 +42,8 @@ install(EXPORT FiscarelAlvos NAMESPACE Fiscarel::
   DESTINATION ${FISCAREL_DESTINO_CMAKE} COMPONENT desenvolvimento)
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/FiscarelConfig.cmake.in
   ${PROJECT_BINARY_DIR}/FiscarelConfig.cmake
-  INSTALL_DESTINATION ${FISCAREL_DESTINO_CMAKE})
+  INSTALL_DESTINATION ${FISCAREL_DESTINO_CMAKE}
+  PATH_VARS FISCAREL_DESTINO_DADOS)
 # A new major version changes the soname, so only the same major matches.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/FiscarelConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
