@@ -29,6 +29,29 @@ cc -Wall -Wextra -Werror -o "$palco/consumidor-pc" "$raiz/tests/consumidores/con
 mkdir "$palco/saida-pc"
 "$palco/consumidor-pc" "$palco/saida-pc"
 
+echo "== Python: pip install sem rede, da instalação e do código-fonte"
+export PIP_ROOT_USER_ACTION=ignore PIP_DISABLE_PIP_VERSION_CHECK=1 PYTHONDONTWRITEBYTECODE=1
+for origem in "$prefixo/share/fiscarel/bindings/python" "$raiz/bindings/python"; do
+  rm -rf "$palco/python" "$palco/saida-python"
+  python3 -m pip install --quiet --no-index --no-deps --target "$palco/python" "$origem"
+  mkdir "$palco/saida-python"
+  # The same run as the C consumer's, found by its soname libfiscarel.so.1.
+  LD_LIBRARY_PATH="$(pkg-config --variable=libdir fiscarel)" PYTHONPATH="$palco/python" python3 - \
+    "$palco/saida-python" "$(pkg-config --variable=tabelas fiscarel)" <<'PYTHON'
+import sys
+import fiscarel
+
+saida, tabelas = sys.argv[1:]
+with fiscarel.Geracao(saida, tabelas):
+    assert fiscarel.Registro0000("LECF", "0004", "24513687000127", "EMPRESA EXEMPLO LTDA", "0", "0",
+                                 "", "", "01/01/2024", "31/12/2024", "N", "", "1", "") == 0
+    assert fiscarel.Registro9001("0") == 0
+    assert fiscarel.Registro9900() == fiscarel.Registro9990() == fiscarel.Registro9999() == 0
+print(f"python: fiscarel {fiscarel.__version__}, {len(fiscarel.registros())} registros")
+PYTHON
+  cmp "$palco/saida-cmake/SPEDECF.txt" "$palco/saida-python/SPEDECF.txt"
+done
+
 echo "== pacotes Debian"
 if ! relato="$(cd "$build" && cpack -G DEB -B "$palco/deb" 2>&1)"; then
   echo "$relato" >&2
@@ -48,5 +71,6 @@ confere_pacote() {
 }
 confere_pacote libfiscarel1 lib/libfiscarel.so.1 share/fiscarel/tabelas/pais.res
 confere_pacote libfiscarel-dev include/fiscarel.h lib/libfiscarel.so lib/pkgconfig/fiscarel.pc \
-  lib/cmake/Fiscarel/FiscarelConfig.cmake
+  lib/cmake/Fiscarel/FiscarelConfig.cmake share/fiscarel/bindings/python/fiscarel/_declaracoes.py \
+  share/fiscarel/bindings/pascal/Fiscarel.pas share/fiscarel/bindings/csharp/Fiscarel.cs
 confere_pacote fiscarel bin/fiscarel share/fiscarel/exemplos/empresa-exemplo.txt
