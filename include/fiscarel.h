@@ -9,8 +9,13 @@
  * is open. Validators return 1 (valid) or 0 (invalid).
  *
  * Every text is single-byte Windows-1252; a null text is read as empty. The
- * library keeps no pointer it was given and lets no exception escape. Calls
- * are not thread-safe: one call at a time.
+ * library keeps no pointer it was given and lets no exception escape.
+ *
+ * Calls from several threads are serialised: every export holds one lock of
+ * the library while it runs, so a call never sees another one half done. The
+ * lock is recursive: the message handler may call the library. There is one
+ * run per process, not one per thread: lines written from several threads
+ * during a run go into it in the order the calls take the lock.
  */
 #ifndef FISCAREL_H
 #define FISCAREL_H
@@ -44,9 +49,10 @@ FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem(Tratador_Mensagem trata
 FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void);
 
 /* Opens a run. 0: opened. -1: a run is already open (nothing changes).
- * -2: the output or input folder, or one of cfop.res, municipio.res, ncm.res
- * and pais.res is missing, or an old output file could not be removed (the
- * message says which; no run is open). */
+ * -2: the output or input folder is missing (an empty or null text names no
+ * folder), or one of cfop.res, municipio.res, ncm.res and pais.res is
+ * missing, or an old output file could not be removed (the message says
+ * which; no run is open, and no old output was removed). */
 FISCAREL_API int32_t FISCAREL_CALL Inicia_SPED(const char *diretorio_saida,
                                                const char *diretorio_entrada);
 

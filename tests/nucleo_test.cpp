@@ -109,6 +109,59 @@ TEST_F(Ciclo, ArquivoAnteriorQueNaoPodeSerRemovidoFalhaOInicio) {
                                                 (saida / "erro.txt").string()});
 }
 
+TEST_F(Ciclo, PastaVaziaOuNulaEPastaAusente) {
+  const auto saida_txt = saida.string(), entrada_txt = entrada.string();
+  struct Caso {
+    const char *saida, *entrada;
+    std::string mensagem;
+  } casos[] = {
+      {nullptr, entrada_txt.c_str(), cp("Erro. Diretório de saída não informado.")},
+      {"", entrada_txt.c_str(), cp("Erro. Diretório de saída não informado.")},
+      {saida_txt.c_str(), nullptr, cp("Erro. Diretório de entrada não informado.")},
+      {saida_txt.c_str(), "", cp("Erro. Diretório de entrada não informado.")},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.mensagem);
+    mensagens.clear();
+    const auto resultado = Inicia_SPED(caso.saida, caso.entrada);
+    if (resultado == 0) fiscarel::Iniciado = false; // never write a log at the root
+    EXPECT_EQ(resultado, -2);
+    EXPECT_EQ(mensagens, std::vector<std::string>{caso.mensagem});
+  }
+}
+
+TEST_F(Ciclo, InicioQueNaoPodeRemoverUmArquivoNaoRemoveNenhum) {
+  const char *nomes[] = {"SPEDECF.txt", "erro.txt", "log.txt"};
+  for (const char *preso : nomes) {
+    SCOPED_TRACE(preso);
+    // A folder with an entry stands where the output file would be.
+    std::filesystem::create_directories(saida / preso / "dentro");
+    for (const char *nome : nomes)
+      if (nome != preso) grava_arquivo(saida / nome, "velho");
+    mensagens.clear();
+    EXPECT_EQ(Inicia_SPED(saida.c_str(), entrada.c_str()), -2);
+    EXPECT_FALSE(fiscarel::Iniciado);
+    EXPECT_TRUE(fiscarel::Lista_Obs.empty());
+    EXPECT_EQ(mensagens, std::vector<std::string>{cp("Erro. Não foi possível remover o arquivo ") +
+                                                  (saida / preso).string()});
+    for (const char *nome : nomes) {
+      if (nome != preso) {
+        EXPECT_EQ(le_arquivo(saida / nome), "velho") << nome;
+      }
+    }
+    std::filesystem::remove_all(saida);
+    std::filesystem::create_directories(saida);
+  }
+}
+
+TEST_F(Ciclo, PastaVaziaComONomeDeUmArquivoESubstituida) {
+  std::filesystem::create_directories(saida / "log.txt");
+  grava_arquivo(saida / "SPEDECF.txt", "velho");
+  inicia();
+  EXPECT_FALSE(existe("SPEDECF.txt"));
+  EXPECT_FALSE(existe("log.txt"));
+}
+
 TEST_F(Ciclo, GuardaAntesDoInicioEDepoisDoFim) {
   EXPECT_FALSE(fiscarel::Verifica_Inicio("0000"));
   Trata_SPED("|0000|x|");

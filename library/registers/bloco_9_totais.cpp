@@ -74,6 +74,13 @@ int32_t Escreve_9900() {
   if (!Verifica_Inicio("9900") || !leiaute::Escritor_Fixo_Permitido("9900")) return -1;
   Lista_Campos.Adiciona_Cabecalho("9900");
   auto &registro = info("9900");
+  // A second block of counts would repeat every 9900 line and make the 9999
+  // total disagree with the file.
+  if (registro.Qtd_OK > 0) {
+    Lista_Erros.emplace_back("-1   Só deve haver 1(um) Registro9900 no arquivo do SPED : Função "
+                             "Registro9900 chamada mais de 1(uma) vez"_cp);
+    return conclui(registro, {});
+  }
   bool todas_escritas = true;
   for (const auto &entrada : Tabela_Registros) {
     if (entrada.Qtd_OK <= 0) continue;

@@ -30,7 +30,8 @@ constexpr const char *uso = R"(Uso:
   fiscarel ajuda
 
 Código de saída: 0 tudo certo; 1 linhas recusadas ou ignoradas (gerar) ou
-valor inválido (validar); 2 argumentos errados, pastas ou tabelas ausentes.
+valor inválido (validar); 2 argumentos errados, pastas ou tabelas ausentes,
+entrada que é um dos arquivos de saída ou saída que não pôde ser gravada.
 )";
 
 int argumentos_errados(Relato &relato, const std::string &erro) {

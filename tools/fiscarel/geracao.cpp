@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "falhas_gravacao.h"
 #include "fiscarel.h"
 #include "leiautes.h"
 #include "leitor_linhas.h"
@@ -41,8 +42,13 @@ std::string campos(int quantidade) {
 
 class Gerador {
 public:
-  Gerador(const Opcoes_Geracao &opcoes, Relato &relato)
-      : opcoes_(opcoes), relato_(relato), erro_txt_(fs::path(opcoes.saida) / "erro.txt") {}
+  Gerador(const Opcoes_Geracao &opcoes, Relato &relato, const Falhas_Gravacao &falhas)
+      : opcoes_(opcoes), relato_(relato), falhas_(falhas),
+        erro_txt_(fs::path(opcoes.saida) / "erro.txt") {}
+
+  // Once an output could not be written, later lines would only make a
+  // damaged file look complete: the run stops.
+  bool interrompida() const { return resumo_.interrompida_na_linha > 0; }
 
   void trata(long numero, std::string_view bruta) {
     ++resumo_.lidas;
@@ -80,6 +86,12 @@ public:
     return resumo_;
   }
 
+  // After the library's last write (log.txt), which may fail too.
+  void registra_falhas(Resumo &resumo) const {
+    for (const char *nome : nomes_saidas)
+      if (falhas_.falhou(nome)) resumo.saidas_com_falha.insert(nome);
+  }
+
 private:
   void ignora(long numero, const std::string &motivo) {
     ++resumo_.ignoradas;
@@ -91,14 +103,28 @@ private:
 
   void grava(long numero, const std::string &codigo, std::vector<std::string> &campos) {
     if (codigo == "9100" && !tem_9001_) bloco_9("9001", [] { return Registro9001("0"); });
+    if (falhas_.alguma()) {
+      resumo_.interrompida_na_linha = numero;
+      ++resumo_.nao_gravadas;
+      return;
+    }
     if (encerra_bloco(codigo) && !opcoes_.manter_totais) recalcula_total(numero, codigo, campos[0]);
 
     std::vector<const char *> argumentos;
     for (const auto &campo : campos)
       argumentos.push_back(campo.c_str());
     const auto antes = tamanho(erro_txt_);
+    const auto falhas_antes = falhas_.quantas();
+    const auto sped_antes = falhas_.falhou("SPEDECF.txt");
     const auto resultado =
         Grava_Registro(codigo.c_str(), argumentos.data(), static_cast<int32_t>(argumentos.size()));
+    if (falhas_.quantas() != falhas_antes) resumo_.interrompida_na_linha = numero;
+    if (resultado != 0 && falhas_.falhou("SPEDECF.txt") && !sped_antes) {
+      ++resumo_.nao_gravadas;
+      relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo +
+                      " não gravado: SPEDECF.txt não pôde ser gravado");
+      return;
+    }
     if (resultado != 0) {
       ++resumo_.recusadas;
       relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo +
@@ -125,11 +151,15 @@ private:
   }
 
   template <typename Escritor> void bloco_9(const char *codigo, Escritor escritor) {
+    if (falhas_.alguma()) {
+      resumo_.bloco_9_completo = false;
+      return;
+    }
     const auto antes = tamanho(erro_txt_);
     if (escritor() != 0) {
       resumo_.bloco_9_completo = false;
-      relato_.escreve(std::string("fiscarel: o registro ") + codigo +
-                      " calculado não foi gravado (veja erro.txt)");
+      relato_.escreve(std::string("fiscarel: o registro ") + codigo + " calculado não foi gravado" +
+                      (falhas_.alguma() ? "" : " (veja erro.txt)"));
     } else if (tamanho(erro_txt_) != antes) {
       resumo_.bloco_9_com_observacoes = true;
     }
@@ -138,6 +168,7 @@ private:
 
   const Opcoes_Geracao &opcoes_;
   Relato &relato_;
+  const Falhas_Gravacao &falhas_;
   fs::path erro_txt_;
   Leiautes leiautes_;
   Resumo resumo_;
@@ -155,12 +186,23 @@ int gera(const Opcoes_Geracao &opcoes, Saidas &saidas, Relato &relato) {
     relato.escreve("fiscarel: não foi possível ler o arquivo de entrada " + opcoes.entrada);
     return 2;
   }
+  // The run begins by removing its old outputs: an input among them would be lost.
+  for (const char *nome : nomes_saidas) {
+    if (fs::equivalent(opcoes.entrada, fs::path(opcoes.saida) / nome, erro)) {
+      relato.escreve("fiscarel: o arquivo de entrada é o " + std::string(nome) +
+                     " da pasta de saída, que a geração substituiria; use outra pasta de saída.");
+      return 2;
+    }
+  }
+  Falhas_Gravacao falhas;
+  relato.ouve_biblioteca([&falhas](std::string_view mensagem) { falhas.ouve(mensagem); });
   if (Inicia_SPED(opcoes.saida.c_str(), opcoes.tabelas.c_str()) != 0) {
+    relato.ouve_biblioteca({});
     relato.escreve("fiscarel: a geração não pôde começar.");
     return 2;
   }
 
-  Gerador gerador(opcoes, relato);
+  Gerador gerador(opcoes, relato, falhas);
   Progresso progresso(saidas.erros, saidas.terminal, tamanho(opcoes.entrada));
   relato.acompanha(&progresso);
   Leitor_Linhas leitor(entrada);
@@ -171,6 +213,11 @@ int gera(const Opcoes_Geracao &opcoes, Saidas &saidas, Relato &relato) {
       gerador.linha_longa(leitor.numero());
     else
       gerador.trata(leitor.numero(), linha);
+    if (gerador.interrompida()) {
+      relato.escreve("fiscarel: geração interrompida na linha " + std::to_string(leitor.numero()) +
+                     ": um arquivo de saída não pôde ser gravado.");
+      break;
+    }
     progresso.avanca(leitor.numero(), leitor.bytes_lidos());
   }
   progresso.apaga();
@@ -178,6 +225,8 @@ int gera(const Opcoes_Geracao &opcoes, Saidas &saidas, Relato &relato) {
 
   auto resumo = gerador.conclui();
   Finaliza_SPED();
+  relato.ouve_biblioteca({});
+  gerador.registra_falhas(resumo);
   const auto pasta = fs::absolute(opcoes.saida, erro).lexically_normal();
   resumo.sped = pasta / "SPEDECF.txt";
   resumo.erro = pasta / "erro.txt";
