@@ -107,6 +107,7 @@ int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
   }
 
   Iniciado = true;
+  Prepara_Arquivos_Da_Execucao();
   if (!Lista_Obs.empty()) Grava_Erros();
   Configura_Tabela_Registros();
   return 0;
