@@ -24,10 +24,10 @@ bool termina_com(const std::string &texto, const std::string &fim) {
 
 // Runs a scripted step around the real call `chamada(limite)`.
 template <typename Chamada>
-intptr_t executa(std::vector<Passo> *passos, std::size_t tamanho, Chamada chamada) {
+intptr_t executa(std::deque<Passo> *passos, std::size_t tamanho, Chamada chamada) {
   if (passos == nullptr || passos->empty()) return chamada(tamanho);
   const Passo passo = passos->front();
-  passos->erase(passos->begin());
+  passos->pop_front();
   switch (passo.tipo) {
   case Passo::Tipo::parcial:
     return chamada(std::min(tamanho, static_cast<std::size_t>(passo.valor)));
@@ -101,11 +101,11 @@ Falhas_Arquivo::~Falhas_Arquivo() {
 }
 
 void Falhas_Arquivo::escritas(const std::string &arquivo, std::vector<Passo> passos) {
-  roteiros_[arquivo].escritas = std::move(passos);
+  roteiros_[arquivo].escritas.assign(passos.begin(), passos.end());
 }
 
 void Falhas_Arquivo::leituras(const std::string &arquivo, std::vector<Passo> passos) {
-  roteiros_[arquivo].leituras = std::move(passos);
+  roteiros_[arquivo].leituras.assign(passos.begin(), passos.end());
 }
 
 void Falhas_Arquivo::fechamento_falha(const std::string &arquivo) {

@@ -2,6 +2,7 @@
 // entries of its call table and put the system's calls back afterwards.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ public:
 
 private:
   struct Roteiro {
-    std::vector<Passo> escritas, leituras;
+    std::deque<Passo> escritas, leituras;
     bool fechamento_falha = false;
     int aberturas = 0;
   };

@@ -8,8 +8,11 @@
 #include "normalizacao.h"
 #include "registro.h"
 #include "validation/lista_codigos.h"
+#include "validation/tabelas_referencia.h"
 
 namespace fiscarel {
+
+using namespace literais;
 
 namespace {
 
@@ -63,6 +66,27 @@ void normaliza(const Campo &campo, std::string &valor) {
   }
 }
 
+// The error line of a lookup whose table could not be read: the field could
+// not be checked, which is not the same as an invalid code.
+// "-2   Código do País Inválido :: " becomes
+// "-2   Código do País não conferido: não foi possível ler a tabela <path> :: ".
+std::string erro_tabela_nao_lida(std::string_view mensagem, const std::string &tabela) {
+  const auto invalido = mensagem.rfind(" Inválido"_cp);
+  std::string erro(mensagem.substr(0, invalido));
+  erro += " não conferido: não foi possível ler a tabela "_cp;
+  erro += tabela;
+  erro += " :: ";
+  return erro;
+}
+
+std::string erro_da_regra(const Regra &regra, std::string_view valor) {
+  const auto *tabela = validacao::Tabela_Nao_Lida();
+  std::string erro = tabela != nullptr ? erro_tabela_nao_lida(regra.mensagem, *tabela)
+                                       : std::string(regra.mensagem);
+  if (regra.anexa_valor) erro += valor;
+  return erro;
+}
+
 } // namespace
 
 int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos) {
@@ -86,10 +110,8 @@ int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos
   for (const auto &regra : registro.regras) {
     const std::string_view valor =
         regra.campo > 0 ? std::string_view(valores[regra.campo - 1]) : std::string_view();
-    if (!regra_falha(regra, info, valor)) continue;
-    std::string erro(regra.mensagem);
-    if (regra.anexa_valor) erro += valor;
-    Lista_Erros.push_back(std::move(erro));
+    validacao::Esquece_Tabela_Nao_Lida();
+    if (regra_falha(regra, info, valor)) Lista_Erros.push_back(erro_da_regra(regra, valor));
   }
 
   if (!Lista_Obs.empty()) ++info.Qtd_Obs;
