@@ -58,5 +58,5 @@ int main(int argc, char **argv) {
   benchmark::Shutdown();
   Finaliza_SPED();
   fs::remove_all(pasta);
-  return 0;
+  return relatorio.Houve_Erro() ? 1 : 0;
 }

@@ -8,6 +8,7 @@ namespace medicoes {
 void Relatorio_Razoes::ReportRuns(const std::vector<Run> &execucoes) {
   ConsoleReporter::ReportRuns(execucoes);
   for (const auto &execucao : execucoes) {
+    houve_erro_ = houve_erro_ || execucao.error_occurred;
     if (execucao.error_occurred || execucao.run_type != Run::RT_Iteration) continue;
     double chamadas = static_cast<double>(execucao.iterations);
     double cpu = execucao.cpu_accumulated_time;

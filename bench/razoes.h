@@ -10,8 +10,11 @@ namespace medicoes {
 
 class Relatorio_Razoes : public benchmark::ConsoleReporter {
 public:
+  Relatorio_Razoes() : ConsoleReporter(OO_Tabular) {} // plain text: read in CI logs too
   void ReportRuns(const std::vector<Run> &execucoes) override;
   void Finalize() override;
+  // A measurement stopped on an error (a wrong result, a failed generation).
+  bool Houve_Erro() const { return houve_erro_; }
 
 private:
   struct Medida {
@@ -19,6 +22,7 @@ private:
     double real_ns, cpu_ns; // per call; a generation per line written
   };
   std::vector<Medida> medidas_;
+  bool houve_erro_ = false;
 };
 
 } // namespace medicoes

@@ -2,8 +2,9 @@
 # Installs what the build needs on Debian 12, when it is missing.
 set -euo pipefail
 
-# Qt 6 and a font for the demonstration program and its headless tests.
-pacotes=(g++ cmake make libgtest-dev qt6-base-dev fonts-dejavu-core "$@")
+# Google Benchmark for the benchmarks; Qt 6 and a font for the demonstration
+# program and its headless tests.
+pacotes=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core "$@")
 faltando=()
 for pacote in "${pacotes[@]}"; do
   dpkg -s "$pacote" >/dev/null 2>&1 || faltando+=("$pacote")
