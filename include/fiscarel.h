@@ -51,8 +51,9 @@ FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void);
 /* Opens a run. 0: opened. -1: a run is already open (nothing changes).
  * -2: the output or input folder is missing (an empty or null text names no
  * folder), or one of cfop.res, municipio.res, ncm.res and pais.res is
- * missing, or an old output file could not be removed (the message says
- * which; no run is open, and no old output was removed). */
+ * missing (or is not a regular file), or an old output file could not be
+ * removed (the message says which; no run is open, and no old output was
+ * removed). */
 FISCAREL_API int32_t FISCAREL_CALL Inicia_SPED(const char *diretorio_saida,
                                                const char *diretorio_entrada);
 

@@ -9,6 +9,7 @@
 #include "mensagens.h"
 #include "remocao.h"
 #include "texto1252.h"
+#include "validation/tabelas_referencia.h"
 
 namespace fiscarel {
 
@@ -62,6 +63,12 @@ bool tabelas_presentes() {
   for (const auto &tabela : tabelas) {
     if (!Arquivo_Existe(tabela.caminho)) {
       Mostra_Mensagem(tabela.mensagem + tabela.caminho);
+      return false;
+    }
+    // A FIFO or a device would hang or flood the lookups.
+    if (!Arquivo_Comum(tabela.caminho)) {
+      Mostra_Mensagem("Erro. A tabela de entrada "_cp + tabela.caminho +
+                      " não é um arquivo comum"_cp);
       return false;
     }
   }
@@ -124,6 +131,8 @@ int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
   }
 
   Iniciado = true;
+  Prepara_Arquivos_Da_Execucao();
+  validacao::Prepara_Tabelas_Da_Execucao();
   if (!Lista_Obs.empty()) Grava_Erros();
   Configura_Tabela_Registros();
   return 0;

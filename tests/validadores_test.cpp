@@ -330,17 +330,21 @@ TEST_F(TabelasReferencia, TabelaRelidaACadaConsulta) {
   EXPECT_FALSE(fiscarel::validacao::vCOD_CFOP("5101|"));
 }
 
-TEST_F(TabelasReferencia, TabelaAusenteRespondeZeroSemMensagem) {
+TEST_F(TabelasReferencia, TabelaAusenteRespondeZeroEAvisa) {
   inicia();
-  for (const char *arquivo : {"cfop.res", "ncm.res", "municipio.res", "pais.res"})
+  std::vector<std::string> avisos;
+  for (const char *arquivo : {"cfop.res", "ncm.res", "municipio.res", "pais.res"}) {
     std::filesystem::remove(entrada / arquivo);
+    avisos.push_back(cp("Erro. Não foi possível ler a tabela de referência ") +
+                     (entrada / arquivo).string() + cp(": o arquivo não existe"));
+  }
   confere({
       {V(vCOD_CFOP), "5101|", false},
       {V(vCOD_NCM), "01012100|", false},
       {V(vCod_Municipio), "3550308|", false},
       {V(vCOD_PAIS), "105|", false},
   });
-  EXPECT_TRUE(mensagens.empty());
+  EXPECT_EQ(mensagens, avisos);
 }
 
 TEST_F(TabelasReferencia, SemExecucaoAbertaMostraAGuarda) {

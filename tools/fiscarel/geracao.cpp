@@ -68,7 +68,7 @@ public:
                                 campos(leiaute->quantidade_campos) + " e a linha traz " +
                                 std::to_string(linha.campos.size()));
     prepara_datas(*leiaute, linha.campos);
-    grava(numero, linha.codigo, linha.campos);
+    grava(numero, linha.codigo, linha.campos, *leiaute);
   }
 
   void linha_longa(long numero) {
@@ -101,7 +101,8 @@ private:
       resumo_.primeiros_motivos.push_back(texto);
   }
 
-  void grava(long numero, const std::string &codigo, std::vector<std::string> &campos) {
+  void grava(long numero, const std::string &codigo, std::vector<std::string> &campos,
+             const Leiaute &leiaute) {
     if (codigo == "9100" && !tem_9001_) bloco_9("9001", [] { return Registro9001("0"); });
     if (falhas_.alguma()) {
       resumo_.interrompida_na_linha = numero;
@@ -109,11 +110,14 @@ private:
       return;
     }
     if (encerra_bloco(codigo) && !opcoes_.manter_totais) recalcula_total(numero, codigo, campos[0]);
+    // When no field can draw an observation, erro.txt need not be measured
+    // around the call (two system calls a line).
+    const bool sem_observacao = cabe_sem_observacao(leiaute, campos);
 
     std::vector<const char *> argumentos;
     for (const auto &campo : campos)
       argumentos.push_back(campo.c_str());
-    const auto antes = tamanho(erro_txt_);
+    const auto antes = sem_observacao ? 0 : tamanho(erro_txt_);
     const auto falhas_antes = falhas_.quantas();
     const auto sped_antes = falhas_.falhou("SPEDECF.txt");
     const auto resultado =
@@ -133,7 +137,7 @@ private:
     }
     ++resumo_.aceitas;
     // An accepted line writes to erro.txt only when it has observations.
-    if (tamanho(erro_txt_) != antes) ++resumo_.com_observacoes;
+    if (!sem_observacao && tamanho(erro_txt_) != antes) ++resumo_.com_observacoes;
     ++aceitas_no_bloco_[static_cast<unsigned char>(codigo[0])];
     if (codigo == "9001") tem_9001_ = true;
   }

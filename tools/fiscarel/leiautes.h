@@ -1,5 +1,5 @@
 // The layout of every register, read once from the library's public API:
-// how many fields a line carries and which of them are dates.
+// how many fields a line carries, which of them are dates and their maxima.
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@ namespace ferramenta {
 struct Leiaute {
   int quantidade_campos = 0;
   std::vector<bool> data; // per field, from field 1
+  std::vector<int> maximo;
 };
 
 class Leiautes {
@@ -27,5 +28,10 @@ private:
 // A date of the file's layout ("31122025") becomes the form the writers read
 // ("31/12/2025"); any other value is left for the library to judge.
 void prepara_datas(const Leiaute &leiaute, std::vector<std::string> &campos);
+
+// False when a field is longer than its maximum, the only way a described
+// register gets an observation: normalising never lengthens a field, and a
+// date becomes eight characters at most.
+bool cabe_sem_observacao(const Leiaute &leiaute, const std::vector<std::string> &campos);
 
 } // namespace ferramenta
