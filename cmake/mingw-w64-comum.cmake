@@ -24,7 +24,8 @@ if(FISCAREL_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${FISCAREL_WINE})
 endif()
 
-# -O2 for release: GCC 12's -O3 warns falsely (-Wrestrict) on string
-# concatenations that the tests use a lot.
-set(CMAKE_C_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
+# -O2 for release (cached first, so CMake's -O3 default does not follow):
+# GCC 12's -O3 warns falsely (-Wrestrict) on string concatenations that the
+# tests use a lot.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "")
