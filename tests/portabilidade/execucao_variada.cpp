@@ -42,7 +42,7 @@ void bloco_0() {
   resultado("0020", Registro0020("N", "0", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N",
                                  "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N",
                                  "N", "N", "N", "N", "N"));
-  resultado("0030", Registro0030("2062", "4751201", "RUA DA CONCEIÇÃO", "100", "SALA 1",
+  resultado("0030", Registro0030("2062", "4751201", "RUA DA CONCEIÇÃO"_cp, "100", "SALA 1",
                                  "JARDIM SÃO JOSÉ"_cp, "SP", "3550308", "01001-000", "1133334444",
                                  "contato@exemplo.com.br"));
   // Rejected: an unknown municipality; then an unknown state and a bad CPF.
