@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds from scratch and runs every test twice: a plain build, then one
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer; then the Windows
+# builds, their checks and tests under Wine (scripts/windows.sh).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -15,3 +16,4 @@ for variante in normal sanitizado; do
   (cd "$dir" && ctest --output-on-failure -j"$(nproc)")
 done
 bash "$raiz/scripts/exportacoes.sh" "$raiz/build-normal/libfiscarel.so"
+bash "$raiz/scripts/windows.sh" "$raiz/build-normal"
