@@ -26,12 +26,29 @@
 #define FISCAREL_CALL __stdcall
 #if defined(FISCAREL_BUILD)
 #define FISCAREL_API __declspec(dllexport)
+#elif defined(FISCAREL_ESTATICA) /* linked with the static library */
+#define FISCAREL_API
 #else
 #define FISCAREL_API __declspec(dllimport)
 #endif
 #else
 #define FISCAREL_CALL
 #define FISCAREL_API __attribute__((visibility("default")))
+#endif
+
+/* Trata_SPED alone takes its argument in a register on 32-bit Windows: EAX,
+ * the "register" convention of the Delphi programs it was made for. Compilers
+ * that cannot declare that (32-bit MSVC) do not see it; everywhere else it is
+ * the plain C convention. */
+#if defined(_WIN32) && (defined(__i386__) || defined(_M_IX86))
+#if defined(__GNUC__)
+#define FISCAREL_REGISTRO __attribute__((regparm(1)))
+#else
+#define FISCAREL_SEM_TRATA_SPED
+#endif
+#endif
+#ifndef FISCAREL_REGISTRO
+#define FISCAREL_REGISTRO
 #endif
 
 #ifdef __cplusplus
@@ -60,8 +77,10 @@ FISCAREL_API int32_t FISCAREL_CALL Inicia_SPED(const char *diretorio_saida,
 /* Ends the run and writes log.txt; does nothing without an open run. */
 FISCAREL_API void FISCAREL_CALL Finaliza_SPED(void);
 
-/* Appends a ready line to SPEDECF.txt (plain C calling convention). */
-FISCAREL_API void Trata_SPED(const char *linha);
+/* Appends a ready line to SPEDECF.txt (see FISCAREL_REGISTRO above). */
+#ifndef FISCAREL_SEM_TRATA_SPED
+FISCAREL_API void Trata_SPED(const char *linha) FISCAREL_REGISTRO;
+#endif
 
 /* ---- the writers by register code ----
  * For tools that work from the layout or from text lines. Codes are the four

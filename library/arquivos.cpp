@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <sys/stat.h>
 #include <vector>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 #include "chamadas_arquivo.h"
 #include "mensagens.h"
@@ -14,6 +18,28 @@ namespace fiscarel {
 
 using namespace literais;
 
+#ifdef _WIN32
+// The folder is tested with a separator appended, so a caller's "C:\saida\"
+// arrives as "C:\saida\\": GetFileAttributesA accepts that, the C runtime's
+// stat does not.
+namespace {
+DWORD atributos(const std::string &caminho) { return GetFileAttributesA(caminho.c_str()); }
+} // namespace
+
+bool Diretorio_Existe(const std::string &caminho) {
+  const DWORD info = atributos(caminho);
+  return info != INVALID_FILE_ATTRIBUTES && (info & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool Arquivo_Existe(const std::string &caminho) {
+  const DWORD info = atributos(caminho);
+  return info != INVALID_FILE_ATTRIBUTES && (info & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool Caminho_Ocupado(const std::string &caminho) {
+  return atributos(caminho) != INVALID_FILE_ATTRIBUTES;
+}
+#else
 bool Diretorio_Existe(const std::string &caminho) {
   struct stat info {};
   return stat(caminho.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -24,15 +50,16 @@ bool Arquivo_Existe(const std::string &caminho) {
   return stat(caminho.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+bool Caminho_Ocupado(const std::string &caminho) {
+  struct stat info {};
+  return stat(caminho.c_str(), &info) == 0;
+}
+#endif
+
 bool Arquivo_Comum(const std::string &caminho) {
   Situacao situacao;
   return Sistema_Arquivos.situacao(caminho.c_str(), &situacao) == 0 &&
          situacao.tipo == Situacao::Tipo::comum;
-}
-
-bool Caminho_Ocupado(const std::string &caminho) {
-  struct stat info {};
-  return stat(caminho.c_str(), &info) == 0;
 }
 
 bool Remove_Arquivo(const std::string &caminho) { return std::remove(caminho.c_str()) == 0; }

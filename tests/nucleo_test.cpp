@@ -1,5 +1,6 @@
 // Run lifecycle, emission and statistics of the core.
 #include "apoio.h"
+#include "arquivos.h"
 #include "catalogo.h"
 #include "emissao.h"
 #include "estado.h"
@@ -24,7 +25,7 @@ TEST_F(Ciclo, VersaoNaoPrecisaDeExecucao) {
 TEST_F(Ciclo, SegundoInicioRetornaMenosUmENadaMuda) {
   inicia();
   fiscarel::Tabela_Registros[1].Qtd_OK = 5;
-  EXPECT_EQ(Inicia_SPED(saida.c_str(), entrada.c_str()), -1);
+  EXPECT_EQ(Inicia_SPED(saida.string().c_str(), entrada.string().c_str()), -1);
   EXPECT_EQ(fiscarel::Tabela_Registros[1].Qtd_OK, 5);
   Finaliza_SPED();
   inicia();
@@ -57,22 +58,28 @@ TEST_F(Ciclo, InicioEmPastaLimpaNaoCriaErro) {
 
 TEST_F(Ciclo, InicioFalhoNaoDeixaExecucaoAberta) {
   const auto saida_txt = saida.string(), entrada_txt = entrada.string();
+  const std::string barra(1, fiscarel::separador_caminho);
   struct Caso {
     std::string saida, entrada, apagar, mensagem;
   } casos[] = {
-      {saida_txt + "/nao-existe", entrada_txt, "",
-       cp("Erro. Diretório de saída informado inexistente. ") + saida_txt + "/nao-existe/"},
-      {saida_txt, entrada_txt + "/nao-existe", "",
-       cp("Erro. Diretório de entrada informado inexistente. ") + entrada_txt + "/nao-existe/"},
+      {saida_txt + barra + "nao-existe", entrada_txt, "",
+       cp("Erro. Diretório de saída informado inexistente. ") + saida_txt + barra + "nao-existe" +
+           barra},
+      {saida_txt, entrada_txt + barra + "nao-existe", "",
+       cp("Erro. Diretório de entrada informado inexistente. ") + entrada_txt + barra +
+           "nao-existe" + barra},
       {saida_txt, entrada_txt, "cfop.res",
-       "Erro. O arquivo de entrada CFOP.RES n\xe3o foi encontrado em " + entrada_txt + "/cfop.res"},
+       "Erro. O arquivo de entrada CFOP.RES n\xe3o foi encontrado em " + entrada_txt + barra +
+           "cfop.res"},
       {saida_txt, entrada_txt, "municipio.res",
-       "Erro. O arquivo de entrada MUNICIPIO.RES n\xe3o foi encontrado em " + entrada_txt +
-           "/municipio.res"},
+       "Erro. O arquivo de entrada MUNICIPIO.RES n\xe3o foi encontrado em " + entrada_txt + barra +
+           "municipio.res"},
       {saida_txt, entrada_txt, "ncm.res",
-       "Erro. O arquivo de entrada NCM.RES n\xe3o foi encontrado em " + entrada_txt + "/ncm.res"},
+       "Erro. O arquivo de entrada NCM.RES n\xe3o foi encontrado em " + entrada_txt + barra +
+           "ncm.res"},
       {saida_txt, entrada_txt, "pais.res",
-       "Erro. O arquivo de entrada PAIS.RES n\xe3o foi encontrado em " + entrada_txt + "/pais.res"},
+       "Erro. O arquivo de entrada PAIS.RES n\xe3o foi encontrado em " + entrada_txt + barra +
+           "pais.res"},
   };
   grava_arquivo(saida / "SPEDECF.txt", "velho");
   for (const auto &caso : casos) {
@@ -102,7 +109,7 @@ TEST_F(Ciclo, ArquivoAnteriorQueNaoPodeSerRemovidoFalhaOInicio) {
   // A folder named like the output file exists but cannot be removed as a file.
   std::filesystem::create_directories(saida / "erro.txt" / "dentro");
   grava_arquivo(saida / "SPEDECF.txt", "velho");
-  EXPECT_EQ(Inicia_SPED(saida.c_str(), entrada.c_str()), -2);
+  EXPECT_EQ(Inicia_SPED(saida.string().c_str(), entrada.string().c_str()), -2);
   EXPECT_FALSE(fiscarel::Iniciado);
   EXPECT_TRUE(fiscarel::Lista_Obs.empty());
   EXPECT_EQ(mensagens, std::vector<std::string>{cp("Erro. Não foi possível remover o arquivo ") +
@@ -180,6 +187,7 @@ TEST_F(Ciclo, FinalizaSemExecucaoNaoEscreveLog) {
   EXPECT_TRUE(mensagens.empty());
 }
 
+#ifndef _WIN32 // the Windows default, a message box, is tested on its own
 TEST_F(Ciclo, TratadorNuloRestauraOPadrao) {
   Define_Tratador_Mensagem(nullptr);
   testing::internal::CaptureStderr();
@@ -188,6 +196,7 @@ TEST_F(Ciclo, TratadorNuloRestauraOPadrao) {
   EXPECT_EQ(texto, "-0   Função Inicia_SPED não foi chamada antes de chamar uma função de "
                    "registro\n");
 }
+#endif
 
 class Emissao : public Execucao {};
 

@@ -52,6 +52,14 @@ constexpr Dependencia Tabela_Dependencias[] = {
 
 Registro_Info &info(const char *codigo) { return Tabela_Registros[Indice_Registro(codigo)]; }
 
+// "-" and a number, the start of an observation. Built in place: GCC 12 at -O3
+// flags `"-" + std::to_string(n)` with a false -Wrestrict.
+std::string numero_com_traco(int numero) {
+  std::string texto(1, '-');
+  texto += std::to_string(numero);
+  return texto;
+}
+
 // Ends a hand-written writer like the engine ends a described one.
 int32_t conclui(Registro_Info &registro, const std::string &linha) {
   if (!Lista_Obs.empty()) ++registro.Qtd_Obs;
@@ -148,7 +156,7 @@ int32_t Escreve_9999() {
     const auto &entrada = Tabela_Registros[posicao];
     if (entrada.Obrigatorio && entrada.Qtd_OK == 0)
       Lista_Obs.push_back(
-          "-" + std::to_string(posicao + 1) + " Registro" + entrada.Codigo +
+          numero_com_traco(posicao + 1) + " Registro" + entrada.Codigo +
           " obrigatório : O arquivo deve conter pelo menos 1 registro deste tipo"_cp);
   }
 
@@ -156,10 +164,10 @@ int32_t Escreve_9999() {
   for (const auto &par : Tabela_Dependencias) {
     const auto &pai = info(par.pai), &filho = info(par.filho);
     if (pai.Qtd_OK != 0 || filho.Qtd_OK <= 0) continue;
-    Lista_Obs.push_back("-" + std::to_string(numero++) + "Deve haver pelo menos 1 Registro" +
-                        par.pai + " para cada Registro" + par.filho + " - Total de Registros" +
-                        par.pai + " = " + std::to_string(pai.Qtd_OK) + " - Total de Registros" +
-                        par.filho + " = " + std::to_string(filho.Qtd_OK));
+    Lista_Obs.push_back(numero_com_traco(numero++) + "Deve haver pelo menos 1 Registro" + par.pai +
+                        " para cada Registro" + par.filho + " - Total de Registros" + par.pai +
+                        " = " + std::to_string(pai.Qtd_OK) + " - Total de Registros" + par.filho +
+                        " = " + std::to_string(filho.Qtd_OK));
   }
   return conclui(registro, "|9999|" + quantidade);
 }
