@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 
 #include "alocacoes.h"
@@ -67,6 +68,39 @@ void recusa(benchmark::State &estado) {
   mede(estado, -1, [] { return k155("X"); });
 }
 
+// Writes `codigo` with these fields in a catalogue run; 0 when written.
+int32_t grava(const char *codigo, std::initializer_list<const char *> campos) {
+  return Grava_Registro(codigo, std::data(campos), static_cast<int32_t>(campos.size()));
+}
+
+// The same K155 line in a run of Leiaute 12, written through the catalogue:
+// it must cost no more than the fixed writer's call.
+void aceita_catalogo(benchmark::State &estado) {
+  Finaliza_SPED();
+  const bool aberta = Inicia_ECF(ambiente.saida.c_str(), ambiente.tabelas.c_str(), "0012") == 0 &&
+                      grava("0000", {"LECF", "0012", "11222333000181", "EMPRESA", "0", "0", "", "",
+                                     "01012025", "31122025", "N", "", "0"}) == 0 &&
+                      grava("K001", {"0"}) == 0 &&
+                      grava("K030", {"01012025", "31122025", "A00"}) == 0;
+  const auto k155 = [] {
+    return grava("K155", {"1.01.01.01", "CC1", "1000,00", "D", "500,00", "200,00", "1300,00", "D"});
+  };
+  const auto antes = sped().size();
+  if (!aberta || k155() != 0 || sped().substr(antes) != linha_k155)
+    estado.SkipWithError("a linha do catálogo difere da linha do piso");
+  else
+    mede(estado, 0, k155);
+  // The other measures run in the classic run again.
+  Finaliza_SPED();
+  Inicia_SPED(ambiente.saida.c_str(), ambiente.tabelas.c_str());
+}
+
+// An export that does nothing but take and release the exports' lock: what
+// serialising the calls costs when only one thread calls.
+void trava(benchmark::State &estado) {
+  mede(estado, 2, [] { return Info_Quantidade_Leiautes(); });
+}
+
 template <uint8_t(FISCAREL_CALL *validador)(const char *)>
 void consulta(benchmark::State &estado, const char *codigo) {
   if (validador(codigo) != 1) { // the first call also loads the table
@@ -82,6 +116,8 @@ void Registra_Chamadas() {
   benchmark::RegisterBenchmark("piso", piso);
   benchmark::RegisterBenchmark("aceita", aceita);
   benchmark::RegisterBenchmark("recusa", recusa);
+  benchmark::RegisterBenchmark("aceita_catalogo", aceita_catalogo);
+  benchmark::RegisterBenchmark("trava", trava);
   // Codes near the end of each table, the worst place for a file scan.
   benchmark::RegisterBenchmark("consulta/vCOD_CFOP", consulta<vCOD_CFOP>, "7949|");
   benchmark::RegisterBenchmark("consulta/vCOD_NCM", consulta<vCOD_NCM>, "97069000|");

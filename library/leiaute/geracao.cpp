@@ -125,7 +125,9 @@ int32_t escreve_9900(int indice) {
     linha += "|||\r\n";
     ++linhas;
   }
-  linha += "|9900|9900|" + std::to_string(linhas + 3) + "|||\r\n";
+  linha += "|9900|9900|";
+  linha += std::to_string(linhas + 3);
+  linha += "|||\r\n";
   linha += "|9900|9990|1|||\r\n|9900|9999|1|||";
   return conclui(indice, false, nullptr, 0, linhas + 3);
 }
@@ -164,7 +166,8 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
 
   estrutura.Confere_Posicao(indice, Lista_Erros);
   const bool com_total = encerramento_de_bloco(registro) || encerramento_do_arquivo(registro);
-  linha.assign("|");
+  linha.clear();
+  linha += '|';
   linha += registro.codigo;
   linha += '|';
   inicios.clear();
