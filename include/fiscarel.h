@@ -79,9 +79,82 @@ FISCAREL_API const char *FISCAREL_CALL Info_Descricao_Campo(const char *codigo, 
 
 /* Calls the writer of the code with `quantidade` field texts, exactly as its
  * own export would: 0 written, -1 rejected or no run open; -3 when the code
- * is unknown or `quantidade` is not its number of fields (nothing is done). */
+ * is unknown or `quantidade` is not its number of fields (nothing is done).
+ * In a run of a catalogue layout (Inicia_ECF with "0011" or "0012") it is the
+ * writer of every register: the field texts come without REG, in layout
+ * order, and may stop before trailing fields, which then read as empty.
+ * Each field is checked against the layout (blanks at both ends dropped;
+ * dates ddmmaaaa or dd/mm/aaaa, written ddmmaaaa); a failure rejects the
+ * line (-1) with one error line per field in erro.txt. -3 (nothing written
+ * or counted): a code the layout does not have, more fields than the
+ * register has, or fields given to 9900. Grava_Registro("9900", NULL, 0)
+ * writes every 9900 line; a closer (0990 ... Y990, 9990) or 9999 with an
+ * empty count gets the computed one, and a wrong count is rejected. */
 FISCAREL_API int32_t FISCAREL_CALL Grava_Registro(const char *codigo, const char *const *campos,
                                                   int32_t quantidade);
+
+/* ---- catalogue layouts (Leiaute 11 and 12) ----
+ * The layouts in force are compiled into the library from their catalogues.
+ * Registers are listed in file order; fields are numbered from 1, the first
+ * field after REG. Texts are Windows-1252 and stay valid while the library is
+ * loaded. */
+
+/* Opens a run of a layout: "0011" or "0012" start a catalogue run, written
+ * with Grava_Registro; "0001" to "0004" start the classic run exactly as
+ * Inicia_SPED. Results as Inicia_SPED; -3 for any other layout (a message
+ * names the supported ones; no run is opened). */
+FISCAREL_API int32_t FISCAREL_CALL Inicia_ECF(const char *diretorio_saida,
+                                              const char *diretorio_entrada, const char *leiaute);
+
+/* The layout of the open run ("0012"); "" in a classic run or with no run. */
+FISCAREL_API const char *FISCAREL_CALL Info_Leiaute_Geracao(void);
+
+/* Number of catalogue layouts and the code of layout `indice` (from 0, oldest
+ * first); null out of range. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Leiautes(void);
+FISCAREL_API const char *FISCAREL_CALL Info_Codigo_Leiaute(int32_t indice);
+
+/* Registers of a layout: their number (-1 for an unknown layout), the code of
+ * register `indice` (from 0), its title, level, parent ("" for 0000) and
+ * occurrence ("1:1", "0:N", "0:12"); null or -1 when there is no such
+ * register. */
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Quantidade_Registros(const char *leiaute);
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Codigo_Registro(const char *leiaute, int32_t indice);
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Nome_Registro(const char *leiaute,
+                                                             const char *codigo);
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Nivel_Registro(const char *leiaute, const char *codigo);
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Pai_Registro(const char *leiaute,
+                                                            const char *codigo);
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Ocorrencia_Registro(const char *leiaute,
+                                                                   const char *codigo);
+
+/* Fields of a register: their number (-1 for an unknown register), and of
+ * field `campo` its name, type ("C" text, "N" unsigned number, "NS" signed
+ * number), size (0: no limit), exact-size flag, decimals, date flag and
+ * required flag; null or -1 when there is no such field. */
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Quantidade_Campos(const char *leiaute,
+                                                             const char *codigo);
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Nome_Campo(const char *leiaute, const char *codigo,
+                                                          int32_t campo);
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Tipo_Campo(const char *leiaute, const char *codigo,
+                                                          int32_t campo);
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Tamanho_Campo(const char *leiaute, const char *codigo,
+                                                         int32_t campo);
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Tamanho_Fixo(const char *leiaute, const char *codigo,
+                                                        int32_t campo);
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Decimais_Campo(const char *leiaute, const char *codigo,
+                                                          int32_t campo);
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Data_Campo(const char *leiaute, const char *codigo,
+                                                      int32_t campo);
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Obrigatorio_Campo(const char *leiaute,
+                                                             const char *codigo, int32_t campo);
+
+/* The valid values of a field: how many (0 when the layout gives no list) and
+ * value `indice` (from 0); -1 or null when there is no such field or value. */
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Quantidade_Valores(const char *leiaute,
+                                                              const char *codigo, int32_t campo);
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Valor_Campo(const char *leiaute, const char *codigo,
+                                                           int32_t campo, int32_t indice);
 
 /* ---- writers (generated from library/registers/lista_escritores.h) ---- */
 FISCAREL_API int32_t FISCAREL_CALL Registro0000(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14);
@@ -262,6 +335,11 @@ FISCAREL_API int32_t FISCAREL_CALL Registro9999(void);
 /* ---- validators ---- */
 /* Identifiers and addresses (an empty CNPJ is valid; vInscEst always answers 1). */
 FISCAREL_API uint8_t FISCAREL_CALL vCNPJ(const char *valor);
+/* The alphanumeric CNPJ of Leiaute 12: 12 characters 0-9 or A-Z and 2 check
+ * digits (each character weighs its code minus 48; usual weights, modulus
+ * 11); punctuation allowed, empty valid; an all-digit CNPJ is judged the same
+ * way. */
+FISCAREL_API uint8_t FISCAREL_CALL vCNPJ_Alfanumerico(const char *valor);
 FISCAREL_API uint8_t FISCAREL_CALL vCPF(const char *valor);
 FISCAREL_API uint8_t FISCAREL_CALL vCEP(const char *valor);
 FISCAREL_API uint8_t FISCAREL_CALL vUF(const char *valor);

@@ -4,6 +4,7 @@
 #include "catalogo.h"
 #include "emissao.h"
 #include "estatisticas.h"
+#include "leiaute/geracao.h"
 #include "listas.h"
 #include "mensagens.h"
 #include "texto1252.h"
@@ -117,6 +118,7 @@ void Finaliza_SPED() {
     Gera_Estatisticas();
     Libera_Listas();
   }
+  leiaute::Encerra_Geracao();
   Iniciado = false;
 }
 

@@ -3,6 +3,7 @@
 #include "arquivos.h"
 #include "catalogo.h"
 #include "estado.h"
+#include "leiaute/geracao.h"
 #include "listas.h"
 #include "mensagens.h"
 #include "regional.h"
@@ -57,15 +58,24 @@ void Gera_Estatisticas() {
   linha(regua);
 
   int32_t soma_ok = 0, soma_obs = 0, soma_erros = 0;
-  for (const auto &registro : Tabela_Registros) {
-    soma_ok += registro.Qtd_OK;
-    soma_obs += registro.Qtd_Obs;
-    soma_erros += registro.Qtd_Erros;
-    if (registro.Qtd_OK <= 0 && registro.Qtd_Erros <= 0 && registro.Qtd_Obs <= 0) continue;
-    const int64_t total = int64_t{registro.Qtd_OK} + registro.Qtd_Erros;
-    linha("Registro " + registro.Codigo + "\t" + std::to_string(registro.Qtd_OK) + "\t" +
-          std::to_string(registro.Qtd_Obs) + "\t" + std::to_string(registro.Qtd_Erros) + "\t" +
-          Percentual_Linha(registro.Qtd_Erros, total) + "%\t" + std::to_string(total));
+  auto registro = [&](std::string_view codigo, int32_t ok, int32_t obs, int32_t erros) {
+    soma_ok += ok;
+    soma_obs += obs;
+    soma_erros += erros;
+    if (ok <= 0 && erros <= 0 && obs <= 0) return;
+    const int64_t total = int64_t{ok} + erros;
+    linha("Registro " + std::string(codigo) + "\t" + std::to_string(ok) + "\t" +
+          std::to_string(obs) + "\t" + std::to_string(erros) + "\t" +
+          Percentual_Linha(erros, total) + "%\t" + std::to_string(total));
+  };
+  // A catalogue run counts the registers of its own layout.
+  if (const auto *leiaute = leiaute::Leiaute_Geracao(); leiaute != nullptr) {
+    const auto contagens = leiaute::Contagens();
+    for (std::size_t i = 0; i < contagens.size(); ++i)
+      registro(leiaute->registros[i].codigo, contagens[i].ok, contagens[i].obs, contagens[i].erros);
+  } else {
+    for (const auto &info : Tabela_Registros)
+      registro(info.Codigo, info.Qtd_OK, info.Qtd_Obs, info.Qtd_Erros);
   }
   linha(regua);
   const int64_t total = int64_t{soma_ok} + soma_erros;

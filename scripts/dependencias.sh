@@ -3,7 +3,7 @@
 set -euo pipefail
 
 # Qt 6 and a font for the demonstration program and its headless tests.
-pacotes=(g++ cmake make libgtest-dev qt6-base-dev fonts-dejavu-core "$@")
+pacotes=(g++ cmake make python3 libgtest-dev qt6-base-dev fonts-dejavu-core "$@")
 faltando=()
 for pacote in "${pacotes[@]}"; do
   dpkg -s "$pacote" >/dev/null 2>&1 || faltando+=("$pacote")

@@ -387,6 +387,7 @@ TEST_F(ValidadoresExportados, TodosRespondemUmEZero) {
     const char *valido, *invalido;
   } casos[] = {
       {E(vCNPJ), "11.222.333/0001-81", "11.222.333/0001-82"},
+      {E(vCNPJ_Alfanumerico), "12.ABC.345/01DE-35", "12.ABC.345/01DE-36"},
       {E(vCPF), "529.982.247-25", "529.982.247-26"},
       {E(vCEP), "12345678|", "1234567|"},
       {E(vUF), "sp", "XX"},

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fiscarel.h"
+#include "leiaute/geracao.h"
 #include "protecao.h"
 #include "registros.h"
 
@@ -76,6 +77,8 @@ FISCAREL_API const char *FISCAREL_CALL Info_Descricao_Campo(const char *codigo, 
 
 FISCAREL_API int32_t FISCAREL_CALL Grava_Registro(const char *codigo, const char *const *campos,
                                                   int32_t quantidade) {
+  if (leiaute::Leiaute_Geracao() != nullptr)
+    return Protege(-1, [&] { return leiaute::Grava(Argumento(codigo), campos, quantidade); });
   const auto *escritor = procura(codigo);
   if (escritor == nullptr || quantidade != escritor->aridade ||
       (quantidade > 0 && campos == nullptr))

@@ -4,6 +4,7 @@
 #include "catalogo.h"
 #include "emissao.h"
 #include "estado.h"
+#include "leiaute/geracao.h"
 #include "listas.h"
 #include "normalizacao.h"
 #include "registro.h"
@@ -66,7 +67,8 @@ void normaliza(const Campo &campo, std::string &valor) {
 } // namespace
 
 int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos) {
-  if (!Verifica_Inicio(registro.codigo)) return -1;
+  if (!Verifica_Inicio(registro.codigo) || !leiaute::Escritor_Fixo_Permitido(registro.codigo))
+    return -1;
   Lista_Campos.Adiciona_Cabecalho(registro.codigo);
 
   const auto quantidade = registro.campos.size();

@@ -6,6 +6,7 @@
 // Identifiers and addresses (vInscEst, with two arguments, is apart).
 #define FISCAREL_VALIDADORES_IDENTIFICACAO(X)                                                      \
   X(vCNPJ)                                                                                         \
+  X(vCNPJ_Alfanumerico)                                                                            \
   X(vCPF)                                                                                          \
   X(vCEP)                                                                                          \
   X(vUF)                                                                                           \

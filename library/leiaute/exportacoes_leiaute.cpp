@@ -1,0 +1,192 @@
+// Exports of the catalogue layouts: starting a run of a layout, and the
+// layouts themselves for tools that work without a run.
+#include <string>
+
+#include "estado.h"
+#include "fiscarel.h"
+#include "leiaute/geracao.h"
+#include "mensagens.h"
+#include "protecao.h"
+#include "texto1252.h"
+
+using namespace fiscarel;
+using namespace fiscarel::leiaute;
+
+namespace {
+
+using namespace literais;
+
+// The first layouts are written by the fixed writers.
+bool leiaute_classico(std::string_view codigo) {
+  return codigo == "0001" || codigo == "0002" || codigo == "0003" || codigo == "0004";
+}
+
+std::string leiautes_suportados() {
+  std::string lista = "0001, 0002, 0003, 0004";
+  for (const auto &leiaute : Leiautes()) {
+    lista += ", ";
+    lista += leiaute.codigo;
+  }
+  return lista;
+}
+
+const Registro *registro_de(const char *leiaute, const char *codigo) {
+  const auto *encontrado = Procura_Leiaute(Argumento(leiaute));
+  return encontrado == nullptr ? nullptr : encontrado->Procura(Argumento(codigo));
+}
+
+// Field `numero` (1 = the first after REG), or null.
+const Campo *campo_de(const char *leiaute, const char *codigo, int32_t numero) {
+  const auto *registro = registro_de(leiaute, codigo);
+  if (registro == nullptr || numero < 1 || numero > registro->quantidade_campos) return nullptr;
+  return &registro->campos[numero - 1];
+}
+
+template <typename Atributo>
+int32_t atributo_de(const char *leiaute, const char *codigo, int32_t numero, Atributo atributo) {
+  const auto *campo = campo_de(leiaute, codigo, numero);
+  return campo == nullptr ? -1 : static_cast<int32_t>(atributo(*campo));
+}
+
+} // namespace
+
+extern "C" {
+
+FISCAREL_API int32_t FISCAREL_CALL Inicia_ECF(const char *diretorio_saida,
+                                              const char *diretorio_entrada, const char *leiaute) {
+  return Protege(-2, [&]() -> int32_t {
+    const auto codigo = Argumento(leiaute);
+    if (leiaute_classico(codigo))
+      return fiscarel::Inicia_SPED(Argumento(diretorio_saida), Argumento(diretorio_entrada));
+    const auto *escolhido = Procura_Leiaute(codigo);
+    if (escolhido == nullptr) {
+      Mostra_Mensagem("Erro. Leiaute não suportado: \""_cp + std::string(codigo) +
+                      "\". Leiautes suportados: " + leiautes_suportados() + ".");
+      return -3;
+    }
+    const auto resultado =
+        fiscarel::Inicia_SPED(Argumento(diretorio_saida), Argumento(diretorio_entrada));
+    if (resultado == 0) Inicia_Geracao(*escolhido);
+    return resultado;
+  });
+}
+
+FISCAREL_API const char *FISCAREL_CALL Info_Leiaute_Geracao(void) {
+  const auto *leiaute = Leiaute_Geracao();
+  return leiaute == nullptr ? "" : leiaute->codigo;
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Leiautes(void) {
+  return static_cast<int32_t>(Leiautes().size());
+}
+
+FISCAREL_API const char *FISCAREL_CALL Info_Codigo_Leiaute(int32_t indice) {
+  const auto leiautes = Leiautes();
+  return indice >= 0 && static_cast<std::size_t>(indice) < leiautes.size() ? leiautes[indice].codigo
+                                                                           : nullptr;
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Quantidade_Registros(const char *leiaute) {
+  const auto *encontrado = Procura_Leiaute(Argumento(leiaute));
+  return encontrado == nullptr ? -1 : encontrado->quantidade_registros;
+}
+
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Codigo_Registro(const char *leiaute,
+                                                               int32_t indice) {
+  const auto *encontrado = Procura_Leiaute(Argumento(leiaute));
+  if (encontrado == nullptr || indice < 0 || indice >= encontrado->quantidade_registros)
+    return nullptr;
+  return encontrado->registros[indice].codigo;
+}
+
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Nome_Registro(const char *leiaute,
+                                                             const char *codigo) {
+  const auto *registro = registro_de(leiaute, codigo);
+  return registro == nullptr ? nullptr : registro->nome;
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Nivel_Registro(const char *leiaute, const char *codigo) {
+  const auto *registro = registro_de(leiaute, codigo);
+  return registro == nullptr ? -1 : registro->nivel;
+}
+
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Pai_Registro(const char *leiaute,
+                                                            const char *codigo) {
+  const auto *encontrado = Procura_Leiaute(Argumento(leiaute));
+  const auto *registro = registro_de(leiaute, codigo);
+  if (registro == nullptr) return nullptr;
+  return registro->pai < 0 ? "" : encontrado->registros[registro->pai].codigo;
+}
+
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Ocorrencia_Registro(const char *leiaute,
+                                                                   const char *codigo) {
+  const auto *registro = registro_de(leiaute, codigo);
+  return registro == nullptr ? nullptr : registro->ocorrencia;
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Quantidade_Campos(const char *leiaute,
+                                                             const char *codigo) {
+  const auto *registro = registro_de(leiaute, codigo);
+  return registro == nullptr ? -1 : registro->quantidade_campos;
+}
+
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Nome_Campo(const char *leiaute, const char *codigo,
+                                                          int32_t campo) {
+  const auto *encontrado = campo_de(leiaute, codigo, campo);
+  return encontrado == nullptr ? nullptr : encontrado->nome;
+}
+
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Tipo_Campo(const char *leiaute, const char *codigo,
+                                                          int32_t campo) {
+  const auto *encontrado = campo_de(leiaute, codigo, campo);
+  if (encontrado == nullptr) return nullptr;
+  switch (encontrado->tipo) {
+  case Tipo_Campo::Texto:
+    return "C";
+  case Tipo_Campo::Numero:
+    return "N";
+  case Tipo_Campo::Numero_Com_Sinal:
+    return "NS";
+  }
+  return nullptr;
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Tamanho_Campo(const char *leiaute, const char *codigo,
+                                                         int32_t campo) {
+  return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.tamanho; });
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Tamanho_Fixo(const char *leiaute, const char *codigo,
+                                                        int32_t campo) {
+  return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.tamanho_fixo; });
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Decimais_Campo(const char *leiaute, const char *codigo,
+                                                          int32_t campo) {
+  return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.decimais; });
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Data_Campo(const char *leiaute, const char *codigo,
+                                                      int32_t campo) {
+  return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.data; });
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Obrigatorio_Campo(const char *leiaute,
+                                                             const char *codigo, int32_t campo) {
+  return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.obrigatorio; });
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Quantidade_Valores(const char *leiaute,
+                                                              const char *codigo, int32_t campo) {
+  return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.quantidade_valores; });
+}
+
+FISCAREL_API const char *FISCAREL_CALL Leiaute_Valor_Campo(const char *leiaute, const char *codigo,
+                                                           int32_t campo, int32_t indice) {
+  const auto *encontrado = campo_de(leiaute, codigo, campo);
+  if (encontrado == nullptr || indice < 0 || indice >= encontrado->quantidade_valores)
+    return nullptr;
+  return encontrado->valores[indice];
+}
+
+} // extern "C"

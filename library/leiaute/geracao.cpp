@@ -1,0 +1,184 @@
+#include "leiaute/geracao.h"
+
+#include <string>
+#include <vector>
+
+#include "emissao.h"
+#include "leiaute/verificacao_campo.h"
+#include "listas.h"
+#include "mensagens.h"
+#include "protecao.h"
+#include "texto1252.h"
+
+namespace fiscarel::leiaute {
+
+using namespace literais;
+
+namespace {
+
+const Leiaute *ativo = nullptr;
+std::vector<Contagem> contagens;
+
+// Reused from call to call, so that an accepted record allocates nothing
+// once the run has warmed up.
+std::string linha;
+std::vector<std::size_t> inicios; // where each field starts in `linha`
+
+bool encerramento_de_bloco(const Registro &registro) {
+  return registro.nivel == 1 && std::string_view(registro.codigo).substr(1) == "990";
+}
+bool encerramento_do_arquivo(const Registro &registro) {
+  return std::string_view(registro.codigo) == "9999";
+}
+
+// The count a closer must carry: the block's records (the closer included)
+// or, for 9999, every record of the file.
+int64_t total_calculado(const Registro &registro) {
+  int64_t total = 1;
+  const auto registros = ativo->Registros();
+  for (std::size_t i = 0; i < registros.size(); ++i)
+    if (encerramento_do_arquivo(registro) || registros[i].Bloco() == registro.Bloco())
+      total += contagens[i].ok;
+  return total;
+}
+
+// An empty count takes the computed one; any other must equal it.
+bool confere_total(const Registro &registro, const Campo &campo, std::string_view valor) {
+  const auto calculado = std::to_string(total_calculado(registro));
+  if (valor.empty()) {
+    linha += calculado;
+    return true;
+  }
+  const auto inicio = linha.size();
+  const auto falha = Verifica_Campo(campo, valor, linha);
+  if (falha != Falha::Nenhuma) {
+    Lista_Erros.push_back(Descreve_Falha(campo, falha, valor));
+    return false;
+  }
+  auto informado = std::string_view(linha).substr(inicio);
+  while (informado.size() > 1 && informado.front() == '0')
+    informado.remove_prefix(1);
+  if (informado == calculado) return true;
+  Lista_Erros.push_back(std::string(campo.nome) + ": quantidade informada difere da calculada (" +
+                        calculado + ") :: " + std::string(valor));
+  return false;
+}
+
+void rastro(const Registro &registro, const char *const *campos, int32_t quantidade) {
+  Lista_Campos.Adiciona_Cabecalho(registro.codigo);
+  for (std::size_t i = 0; i < registro.quantidade_campos; ++i) {
+    const auto recebido =
+        static_cast<int32_t>(i) < quantidade ? Argumento(campos[i]) : std::string_view();
+    const auto fim = i + 1 < inicios.size() ? inicios[i + 1] : linha.size();
+    Lista_Campos.Adiciona_Campo(registro.campos[i].nome, std::string(recebido),
+                                linha.substr(inicios[i], fim - inicios[i]));
+  }
+}
+
+// Ends a call: the diagnostics block, or the line and its count.
+int32_t conclui(Contagem &contagem, bool com_rastro, const Registro &registro,
+                const char *const *campos, int32_t quantidade) {
+  const bool com_diagnostico = !Lista_Erros.empty() || !Lista_Obs.empty();
+  if (com_rastro && com_diagnostico) rastro(registro, campos, quantidade);
+  if (!Lista_Obs.empty()) ++contagem.obs;
+  if (!Lista_Erros.empty()) {
+    Grava_Erros();
+    ++contagem.erros;
+    return -1;
+  }
+  if (!Trata_SPED(linha)) {
+    ++contagem.erros;
+    return -1;
+  }
+  ++contagem.ok;
+  return 0;
+}
+
+// The 9900 lines: one per register written so far, in file order, then the
+// lines of 9900, 9990 and 9999 themselves.
+int32_t escreve_9900(int indice) {
+  auto &contagem = contagens[indice];
+  const auto &registro = ativo->registros[indice];
+  linha.clear();
+  if (contagem.ok > 0) {
+    Lista_Campos.Adiciona_Cabecalho(registro.codigo);
+    Lista_Erros.emplace_back(
+        "As linhas 9900 já foram gravadas nesta geração: a função foi chamada mais de uma vez"_cp);
+    return conclui(contagem, false, registro, nullptr, 0);
+  }
+  int32_t linhas = 0;
+  const auto registros = ativo->Registros();
+  for (std::size_t i = 0; i < registros.size(); ++i) {
+    const std::string_view codigo = registros[i].codigo;
+    if (contagens[i].ok <= 0 || codigo == "9900" || codigo == "9990" || codigo == "9999") continue;
+    linha += "|9900|";
+    linha += codigo;
+    linha += '|';
+    linha += std::to_string(contagens[i].ok);
+    linha += "|||\r\n";
+    ++linhas;
+  }
+  linha += "|9900|9900|" + std::to_string(linhas + 3) + "|||\r\n";
+  linha += "|9900|9990|1|||\r\n|9900|9999|1|||";
+  if (conclui(contagem, false, registro, nullptr, 0) != 0) return -1;
+  contagem.ok += linhas + 2; // conclui counted one of the lines
+  return 0;
+}
+
+} // namespace
+
+const Leiaute *Leiaute_Geracao() { return ativo; }
+
+void Inicia_Geracao(const Leiaute &leiaute) {
+  ativo = &leiaute;
+  contagens.assign(leiaute.quantidade_registros, Contagem{});
+}
+
+void Encerra_Geracao() {
+  ativo = nullptr;
+  contagens = {};
+  linha = {};
+  inicios = {};
+}
+
+std::span<const Contagem> Contagens() { return contagens; }
+
+int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quantidade) {
+  const int indice = ativo->Indice(codigo);
+  if (indice < 0 || quantidade < 0 || (quantidade > 0 && campos == nullptr)) return -3;
+  const auto &registro = ativo->registros[indice];
+  if (quantidade > registro.quantidade_campos) return -3;
+  if (codigo == "9900") return quantidade > 0 ? -3 : escreve_9900(indice);
+
+  const bool com_total = encerramento_de_bloco(registro) || encerramento_do_arquivo(registro);
+  linha.assign("|");
+  linha += registro.codigo;
+  linha += '|';
+  inicios.clear();
+  for (std::size_t i = 0; i < registro.quantidade_campos; ++i) {
+    const auto &campo = registro.campos[i];
+    const auto recebido =
+        static_cast<int32_t>(i) < quantidade ? Argumento(campos[i]) : std::string_view();
+    const auto valor = Sem_Brancos(recebido);
+    inicios.push_back(linha.size());
+    if (com_total && i == 0) {
+      if (!confere_total(registro, campo, valor)) linha.resize(inicios[i]), linha += valor;
+    } else if (const auto falha = Verifica_Campo(campo, valor, linha); falha != Falha::Nenhuma) {
+      Lista_Erros.push_back(Descreve_Falha(campo, falha, valor));
+      linha.resize(inicios[i]);
+      linha += valor;
+    }
+    linha += '|';
+  }
+  return conclui(contagens[indice], true, registro, campos, quantidade);
+}
+
+bool Escritor_Fixo_Permitido(std::string_view codigo) {
+  if (ativo == nullptr) return true;
+  Mostra_Mensagem("Registro" + std::string(codigo) + ": esta geração segue o leiaute "_cp +
+                  ativo->codigo +
+                  "; grave os registros com Grava_Registro(codigo, campos, quantidade)");
+  return false;
+}
+
+} // namespace fiscarel::leiaute

@@ -1,0 +1,37 @@
+// A catalogue run: the layout chosen at the start, what was written of each
+// of its registers, and the writer of every register through its code.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "leiaute/leiaute.h"
+
+namespace fiscarel::leiaute {
+
+struct Contagem {
+  int32_t ok = 0;
+  int32_t obs = 0;
+  int32_t erros = 0;
+};
+
+// The layout of the open run; null in a classic run or with no run open.
+const Leiaute *Leiaute_Geracao();
+
+// Called once the run has started: from here on, lines follow `leiaute`.
+void Inicia_Geracao(const Leiaute &leiaute);
+void Encerra_Geracao();
+
+// Per register of the run's layout, in file order.
+std::span<const Contagem> Contagens();
+
+// Writes one record: 0 written, -1 rejected (diagnostics in erro.txt), -3 a
+// call that names no register of the layout or gives it more fields than it
+// has (nothing written or counted).
+int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quantidade);
+
+// False, with a message, when a fixed writer is called in a catalogue run.
+bool Escritor_Fixo_Permitido(std::string_view codigo);
+
+} // namespace fiscarel::leiaute

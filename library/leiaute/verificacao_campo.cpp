@@ -1,0 +1,212 @@
+#include "leiaute/verificacao_campo.h"
+
+#include "normalizacao.h"
+#include "texto1252.h"
+#include "validation/documentos.h"
+#include "validation/validadores.h"
+
+namespace fiscarel::leiaute {
+
+using namespace literais;
+
+namespace {
+
+bool digito(char c) { return c >= '0' && c <= '9'; }
+
+bool so_digitos(std::string_view texto) {
+  for (char c : texto)
+    if (!digito(c)) return false;
+  return true;
+}
+
+// "|" ends a field; control characters have no place in a line, but for the
+// line breaks of the long texts.
+Falha caracteres(const Campo &campo, std::string_view valor) {
+  for (unsigned char c : valor) {
+    if (c == '|' || c == 0x7F) return Falha::Caractere;
+    if (c < 0x20 && !(campo.aceita_quebra_linha && (c == '\r' || c == '\n')))
+      return Falha::Caractere;
+  }
+  return Falha::Nenhuma;
+}
+
+// ddmmaaaa, or dd/mm/aaaa written as ddmmaaaa.
+Falha data(std::string_view valor, std::string &linha) {
+  std::string_view partes[3];
+  if (valor.size() == 10 && valor[2] == '/' && valor[5] == '/') {
+    partes[0] = valor.substr(0, 2), partes[1] = valor.substr(3, 2), partes[2] = valor.substr(6, 4);
+  } else if (valor.size() == 8) {
+    partes[0] = valor.substr(0, 2), partes[1] = valor.substr(2, 2), partes[2] = valor.substr(4, 4);
+  } else {
+    return Falha::Data;
+  }
+  const auto inicio = linha.size();
+  for (auto parte : partes) {
+    if (!so_digitos(parte)) return Falha::Data;
+    linha += parte;
+  }
+  return Valida_Data(std::string_view(linha).substr(inicio)) ? Falha::Nenhuma : Falha::Data;
+}
+
+// Digits with at most `decimais` of them after one ","; "-" first for NS.
+Falha numero(const Campo &campo, std::string_view valor) {
+  if (valor.front() == '-') {
+    if (campo.tipo != Tipo_Campo::Numero_Com_Sinal) {
+      return so_digitos(valor.substr(1)) || valor.find(',') != std::string_view::npos
+                 ? Falha::Sinal
+                 : Falha::Numero;
+    }
+    valor.remove_prefix(1);
+  }
+  const auto virgula = valor.find(',');
+  const auto inteira = valor.substr(0, virgula);
+  const auto fracao =
+      virgula == std::string_view::npos ? std::string_view{} : valor.substr(virgula + 1);
+  if (inteira.empty() || !so_digitos(inteira) || !so_digitos(fracao) ||
+      (virgula != std::string_view::npos && fracao.empty()))
+    return Falha::Numero;
+  if (fracao.size() > campo.decimais) return Falha::Decimais;
+  const auto digitos = inteira.size() + fracao.size();
+  if (campo.tamanho > 0 && campo.tamanho_fixo && digitos != std::size_t(campo.tamanho))
+    return Falha::Tamanho_Exato;
+  if (campo.tamanho > 0 && digitos > std::size_t(campo.tamanho)) return Falha::Digitos;
+  return Falha::Nenhuma;
+}
+
+Falha tamanho_texto(const Campo &campo, std::string_view valor) {
+  if (campo.tamanho <= 0) return Falha::Nenhuma;
+  if (campo.tamanho_fixo && valor.size() != std::size_t(campo.tamanho)) return Falha::Tamanho_Exato;
+  return valor.size() > std::size_t(campo.tamanho) ? Falha::Tamanho_Maximo : Falha::Nenhuma;
+}
+
+bool na_lista(const Campo &campo, std::string_view valor) {
+  for (uint16_t i = 0; i < campo.quantidade_valores; ++i)
+    if (valor == campo.valores[i]) return true;
+  return false;
+}
+
+Falha documento(const Campo &campo, std::string_view valor) {
+  using validacao::Cnpj_Exato, validacao::Cpf_Exato;
+  switch (campo.documento) {
+  case Documento::Nenhum:
+    return Falha::Nenhuma;
+  case Documento::Cnpj:
+    return Cnpj_Exato(valor, false) ? Falha::Nenhuma : Falha::Cnpj;
+  case Documento::Cnpj_Alfanumerico:
+    return Cnpj_Exato(valor, true) ? Falha::Nenhuma : Falha::Cnpj;
+  case Documento::Cpf:
+    return Cpf_Exato(valor) ? Falha::Nenhuma : Falha::Cpf;
+  case Documento::Cnpj_Ou_Cpf:
+  case Documento::Cnpj_Alfanumerico_Ou_Cpf: {
+    const bool alfanumerico = campo.documento == Documento::Cnpj_Alfanumerico_Ou_Cpf;
+    const bool valido = valor.size() == 11 ? Cpf_Exato(valor) : Cnpj_Exato(valor, alfanumerico);
+    return valido ? Falha::Nenhuma : Falha::Cnpj_Ou_Cpf;
+  }
+  }
+  return Falha::Nenhuma;
+}
+
+// The table lookups read a code followed by the field terminator.
+Falha tabela(const Campo &campo, std::string_view valor) {
+  if (campo.tabela == Tabela::Nenhuma) return Falha::Nenhuma;
+  std::string codigo(valor);
+  codigo += '|';
+  if (campo.tabela == Tabela::Municipio)
+    return validacao::vCod_Municipio(codigo) ? Falha::Nenhuma : Falha::Municipio;
+  return validacao::vCOD_PAIS(codigo) ? Falha::Nenhuma : Falha::Pais;
+}
+
+} // namespace
+
+std::string_view Sem_Brancos(std::string_view valor) {
+  while (!valor.empty() && valor.front() == ' ')
+    valor.remove_prefix(1);
+  while (!valor.empty() && valor.back() == ' ')
+    valor.remove_suffix(1);
+  return valor;
+}
+
+Falha Verifica_Campo(const Campo &campo, std::string_view valor, std::string &linha) {
+  if (valor.empty()) return campo.obrigatorio ? Falha::Obrigatorio : Falha::Nenhuma;
+  if (auto falha = caracteres(campo, valor); falha != Falha::Nenhuma) return falha;
+  if (campo.data) return data(valor, linha);
+  const auto falha =
+      campo.tipo == Tipo_Campo::Texto ? tamanho_texto(campo, valor) : numero(campo, valor);
+  if (falha != Falha::Nenhuma) return falha;
+  if (campo.valores != nullptr && !na_lista(campo, valor)) return Falha::Valor;
+  if (auto falha_documento = documento(campo, valor); falha_documento != Falha::Nenhuma)
+    return falha_documento;
+  if (auto falha_tabela = tabela(campo, valor); falha_tabela != Falha::Nenhuma) return falha_tabela;
+  linha += valor;
+  return Falha::Nenhuma;
+}
+
+std::string Descreve_Falha(const Campo &campo, Falha falha, std::string_view valor) {
+  const auto tamanho = std::to_string(campo.tamanho);
+  std::string regra;
+  switch (falha) {
+  case Falha::Nenhuma:
+    break;
+  case Falha::Obrigatorio:
+    regra = "campo obrigatório não preenchido"_cp;
+    break;
+  case Falha::Caractere:
+    regra = "caractere não permitido (\"|\" ou de controle)"_cp;
+    break;
+  case Falha::Tamanho_Maximo:
+    regra = "mais caracteres que o permitido (máximo "_cp + tamanho + "; informados " +
+            std::to_string(valor.size()) + ")";
+    break;
+  case Falha::Tamanho_Exato:
+    regra = "deve ter exatamente " + tamanho + " caracteres";
+    break;
+  case Falha::Numero:
+    regra = "valor não numérico (dígitos, com \",\" antes das casas decimais)"_cp;
+    break;
+  case Falha::Sinal:
+    regra = "valor negativo num campo sem sinal"_cp;
+    break;
+  case Falha::Decimais:
+    regra = campo.decimais == 0 ? std::string("o campo não tem casas decimais"_cp)
+                                : "mais casas decimais que o permitido (máximo "_cp +
+                                      std::to_string(campo.decimais) + ")";
+    break;
+  case Falha::Digitos:
+    regra = "mais dígitos que o permitido (máximo "_cp + tamanho + ")";
+    break;
+  case Falha::Data:
+    regra = "data inválida (ddmmaaaa ou dd/mm/aaaa)"_cp;
+    break;
+  case Falha::Valor:
+    regra = "valor fora da lista do leiaute (";
+    for (uint16_t i = 0; i < campo.quantidade_valores; ++i) {
+      if (i > 0) regra += ", ";
+      regra += campo.valores[i];
+    }
+    regra += ")";
+    break;
+  case Falha::Cnpj:
+    regra = "CNPJ inválido"_cp;
+    break;
+  case Falha::Cpf:
+    regra = "CPF inválido"_cp;
+    break;
+  case Falha::Cnpj_Ou_Cpf:
+    regra = "CNPJ ou CPF inválido"_cp;
+    break;
+  case Falha::Municipio:
+    regra = "código de município ausente da tabela municipio.res"_cp;
+    break;
+  case Falha::Pais:
+    regra = "código de país ausente da tabela pais.res"_cp;
+    break;
+  }
+  std::string linha(campo.nome);
+  linha += ": ";
+  linha += regra;
+  linha += " :: ";
+  linha += valor;
+  return linha;
+}
+
+} // namespace fiscarel::leiaute

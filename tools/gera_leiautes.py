@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Compiles the layout catalogues (leiautes/ecf-*.json) into one C++ source of
+read-only tables (library/leiaute/leiaute.h). Run by CMake at build time:
+
+    gera_leiautes.py SAIDA.cpp ecf-0011.json ecf-0012.json ...
+
+Besides the catalogue's own facts, each field gets three facts derived here
+from its name, so that a new layout needs no code:
+- check digits: CNPJ, CNPJ_* (CNPJ); CPF, CPF_* (CPF); CPF_CNPJ and
+  IDENT_CPF_CNPJ (CPF with 11 characters, CNPJ otherwise). From Leiaute 12 on,
+  a text (C) CNPJ field takes the alphanumeric CNPJ. NIF/CNPJ (a foreign tax
+  number or a CNPJ) is not checked;
+- reference table: COD_MUN (municipality), PAIS of type N (country code;
+  text PAIS fields hold names or other codes);
+- line breaks: allowed only in the field just before an end-marker field
+  (the one whose single valid value is the code followed by FIM: W300, Y800).
+"""
+import json
+import sys
+
+
+def literal(texto):
+    """A C string literal holding the Windows-1252 bytes of the text."""
+    partes = []
+    for byte in texto.encode("cp1252"):
+        if byte in (0x22, 0x5C):
+            partes.append("\\" + chr(byte))
+        elif 0x20 <= byte < 0x7F:
+            partes.append(chr(byte))
+        else:
+            partes.append(f"\\{byte:03o}")
+    return '"' + "".join(partes) + '"'
+
+
+def documento(campo, leiaute):
+    nome, texto = campo["nome"], campo["tipo"] == "C"
+    alfanumerico = texto and int(leiaute) >= 12
+    if nome in ("CPF_CNPJ", "IDENT_CPF_CNPJ"):
+        return "Cnpj_Alfanumerico_Ou_Cpf" if alfanumerico else "Cnpj_Ou_Cpf"
+    if nome == "CNPJ" or nome.startswith("CNPJ_"):
+        return "Cnpj_Alfanumerico" if alfanumerico else "Cnpj"
+    if nome == "CPF" or nome.startswith("CPF_"):
+        return "Cpf"
+    return "Nenhum"
+
+
+def tabela(campo):
+    if campo["nome"] == "COD_MUN":
+        return "Municipio"
+    if campo["nome"] == "PAIS" and campo["tipo"] == "N":
+        return "Pais"
+    return "Nenhuma"
+
+
+TIPOS = {"C": "Texto", "N": "Numero", "NS": "Numero_Com_Sinal"}
+
+
+def ocorrencia(texto, codigo):
+    minimo, maximo = texto.split(":")
+    if minimo not in ("0", "1") or not (maximo == "N" or maximo.isdigit()):
+        raise SystemExit(f"{codigo}: ocorrência inesperada {texto!r}")
+    return int(minimo), 0 if maximo == "N" else int(maximo)
+
+
+def gera_leiaute(dados, saida):
+    leiaute = dados["leiaute"]
+    registros = dados["registros"]
+    indice = {r["codigo"]: i for i, r in enumerate(registros)}
+    linhas_campos, linhas_registros = [], []
+    for r in registros:
+        codigo = r["codigo"]
+        campos = r["campos"]
+        if campos[0]["nome"] != "REG" or campos[0]["valores"] != [codigo]:
+            raise SystemExit(f"{leiaute} {codigo}: o campo 1 deve ser REG")
+        inicio = len(linhas_campos)
+        marcas = {i for i, c in enumerate(campos) if c["valores"] == [codigo + "FIM"]}
+        for i, c in enumerate(campos[1:], start=1):
+            valores = c["valores"]
+            nome_valores = "nullptr"
+            if valores:
+                nome_valores = f"valores_{leiaute}_{codigo}_{i}"
+                itens = ", ".join(literal(v) for v in valores)
+                saida.append(f"constexpr const char *{nome_valores}[] = {{{itens}}};")
+            linhas_campos.append(
+                "    {%s, Tipo_Campo::%s, %d, %d, %s, %s, %s, %s, Documento::%s, Tabela::%s, %s, %d},"
+                % (
+                    literal(c["nome"]),
+                    TIPOS[c["tipo"]],
+                    c["tamanho"] or 0,
+                    c["decimais"] or 0,
+                    str(c["tamanho_fixo"]).lower(),
+                    str(c["data"]).lower(),
+                    str(c["obrigatorio"]).lower(),
+                    str(i + 1 in marcas).lower(),
+                    documento(c, leiaute),
+                    tabela(c),
+                    nome_valores,
+                    len(valores or []),
+                )
+            )
+        minimo, maximo = ocorrencia(r["ocorrencia"], codigo)
+        pai = indice[r["pai"]] if r["pai"] is not None else -1
+        linhas_registros.append(
+            "    {%s, %s, %d, %d, %s, %d, %d, campos_%s + %d, %d},"
+            % (
+                literal(codigo),
+                literal(r["nome"]),
+                r["nivel"],
+                pai,
+                literal(r["ocorrencia"]),
+                minimo,
+                maximo,
+                leiaute,
+                inicio,
+                len(campos) - 1,
+            )
+        )
+    ordem = sorted(range(len(registros)), key=lambda i: registros[i]["codigo"])
+    saida.append(f"constexpr Campo campos_{leiaute}[] = {{")
+    saida.extend(linhas_campos)
+    saida.append("};")
+    saida.append(f"constexpr Registro registros_{leiaute}[] = {{")
+    saida.extend(linhas_registros)
+    saida.append("};")
+    saida.append(
+        f"constexpr uint16_t por_codigo_{leiaute}[] = {{{', '.join(map(str, ordem))}}};"
+    )
+    return f"    {{{literal(leiaute)}, registros_{leiaute}, {len(registros)}, por_codigo_{leiaute}}},"
+
+
+def main():
+    destino, arquivos = sys.argv[1], sys.argv[2:]
+    catalogos = [json.load(open(a, encoding="utf-8")) for a in arquivos]
+    catalogos.sort(key=lambda d: d["leiaute"])
+    saida = [
+        "// Generated by tools/gera_leiautes.py from leiautes/*.json: do not edit.",
+        '#include "leiaute/leiaute.h"',
+        "",
+        "namespace fiscarel::leiaute {",
+        "namespace {",
+    ]
+    entradas = [gera_leiaute(dados, saida) for dados in catalogos]
+    saida += [
+        "constexpr Leiaute leiautes[] = {",
+        *entradas,
+        "};",
+        "} // namespace",
+        "",
+        "std::span<const Leiaute> Leiautes() { return leiautes; }",
+        "",
+        "} // namespace fiscarel::leiaute",
+        "",
+    ]
+    texto = "\n".join(saida)
+    try:
+        with open(destino, encoding="utf-8") as atual:
+            if atual.read() == texto:
+                return
+    except FileNotFoundError:
+        pass
+    with open(destino, "w", encoding="utf-8") as arquivo:
+        arquivo.write(texto)
+
+
+if __name__ == "__main__":
+    main()
