@@ -109,6 +109,16 @@ FISCAREL_API int32_t FISCAREL_CALL Inicia_ECF(const char *diretorio_saida,
 /* The layout of the open run ("0012"); "" in a classic run or with no run. */
 FISCAREL_API const char *FISCAREL_CALL Info_Leiaute_Geracao(void);
 
+/* Structure errors of the open catalogue run so far: a register out of place
+ * (its parent is not the register above it, its block is out of the layout's
+ * order, its block does not start with the opener, it comes after 9999) or
+ * beyond its occurrence (each rejected, -1), a required register missing when
+ * its parent's scope closes (reported in erro.txt under the parent, whose
+ * line stays written), no 9999 at the end. Finaliza_SPED reports what is
+ * still missing and writes the total after log.txt's table. 0 in a classic
+ * run or with no run. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Erros_Estrutura(void);
+
 /* Number of catalogue layouts and the code of layout `indice` (from 0, oldest
  * first); null out of range. */
 FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Leiautes(void);

@@ -115,6 +115,7 @@ int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
 
 void Finaliza_SPED() {
   if (Iniciado) {
+    leiaute::Conclui_Geracao();
     Gera_Estatisticas();
     Libera_Listas();
   }

@@ -82,6 +82,9 @@ void Gera_Estatisticas() {
   linha("Total\t\t" + std::to_string(soma_ok) + "\t" + std::to_string(soma_obs) + "\t" +
         std::to_string(soma_erros) + "\t" + Percentual_Total(soma_erros, total) + "%\t" +
         std::to_string(total));
+  // A catalogue run that misses required registers must not look clean.
+  if (leiaute::Leiaute_Geracao() != nullptr)
+    linha("Erros de estrutura do arquivo: " + std::to_string(leiaute::Erros_Estrutura()));
 
   if (!Anexa_Arquivo(Arquivo_Log, texto))
     Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_Log);

@@ -9,19 +9,46 @@ namespace {
 const std::string cnpj = "11222333000181";
 const std::string cpf = "52998224725";
 
-class GeracaoLeiaute : public Execucao {
-protected:
-  void inicia_ecf(const char *leiaute = "0012") {
-    ASSERT_EQ(Inicia_ECF(saida.string().c_str(), entrada.string().c_str(), leiaute), 0);
-  }
-};
-
 int32_t grava(const std::string &codigo, const std::vector<std::string> &campos) {
   std::vector<const char *> textos;
   for (const auto &campo : campos)
     textos.push_back(campo.c_str());
   return Grava_Registro(codigo.c_str(), textos.data(), static_cast<int32_t>(textos.size()));
 }
+
+std::string valor_valido(const char *leiaute, const char *codigo, int campo);
+
+// Every field of the register with a valid value.
+std::vector<std::string> campos_validos(const char *leiaute, const char *codigo) {
+  std::vector<std::string> campos;
+  if (std::string_view(codigo) != "9900")
+    for (int campo = 1; campo <= Leiaute_Quantidade_Campos(leiaute, codigo); ++campo)
+      campos.push_back(valor_valido(leiaute, codigo, campo));
+  return campos;
+}
+
+class GeracaoLeiaute : public Execucao {
+protected:
+  void inicia_ecf(const char *leiaute = "0012") {
+    ASSERT_EQ(Inicia_ECF(saida.string().c_str(), entrada.string().c_str(), leiaute), 0);
+  }
+  // A run of its own, in an empty output folder.
+  void nova_geracao(const char *leiaute = "0012") {
+    Finaliza_SPED();
+    for (const char *nome : {"SPEDECF.txt", "erro.txt", "log.txt"})
+      std::filesystem::remove(saida / nome);
+    inicia_ecf(leiaute);
+  }
+  // The registers above `codigo`, from 0000, so that it may be written next.
+  void caminho_ate(const char *codigo, const char *leiaute = "0012") {
+    std::vector<std::string> acima;
+    for (std::string pai = Leiaute_Pai_Registro(leiaute, codigo); !pai.empty();
+         pai = Leiaute_Pai_Registro(leiaute, pai.c_str()))
+      acima.insert(acima.begin(), pai);
+    for (const auto &registro : acima)
+      ASSERT_EQ(grava(registro, campos_validos(leiaute, registro.c_str())), 0) << registro;
+  }
+};
 
 // 0000 of Leiaute 12 with every field valid; EVENTO_SCP left out.
 std::vector<std::string> campos_0000() {
@@ -218,9 +245,8 @@ TEST_F(GeracaoLeiaute, ValoresAceitosComoOArquivoOsLeva) {
       {12, std::string(41, '9'), std::string(41, '9')},
       {11, "F", "F"},
   };
-  inicia_ecf();
-  std::string esperado;
   for (const auto &caso : casos) {
+    nova_geracao();
     auto campos = campos_0000();
     campos[caso.campo - 1] = caso.valor;
     EXPECT_EQ(grava("0000", campos), 0) << caso.valor;
@@ -233,10 +259,9 @@ TEST_F(GeracaoLeiaute, ValoresAceitosComoOArquivoOsLeva) {
     std::string montada = "|";
     for (const auto &parte : partes)
       montada += parte + "|";
-    esperado += montada + "\r\n";
+    EXPECT_EQ(sped(), montada + "\r\n");
+    EXPECT_FALSE(existe("erro.txt"));
   }
-  EXPECT_EQ(sped(), esperado);
-  EXPECT_FALSE(existe("erro.txt"));
 }
 
 TEST_F(GeracaoLeiaute, CamposComSinalTabelasEDocumentos) {
@@ -263,11 +288,14 @@ TEST_F(GeracaoLeiaute, CamposComSinalTabelasEDocumentos) {
       {"Y612", {"52998224724", "SOCIO", "10"}, -1},
       {"Y612", {"5299822472", "SOCIO", "10"}, -1},
   };
-  inicia_ecf();
-  for (const auto &caso : casos)
+  std::string texto;
+  for (const auto &caso : casos) {
+    nova_geracao();
+    caminho_ate(caso.codigo.c_str());
     EXPECT_EQ(grava(caso.codigo, caso.campos), caso.resultado)
         << caso.codigo << " " << caso.campos.front();
-  const auto texto = erro();
+    texto += erro();
+  }
   for (const char *erro : {"VALOR: valor não numérico (dígitos, com \",\" antes das casas "
                            "decimais) :: --1",
                            "PAIS: código de país ausente da tabela pais.res :: 250",
@@ -279,6 +307,7 @@ TEST_F(GeracaoLeiaute, CamposComSinalTabelasEDocumentos) {
 
 TEST_F(GeracaoLeiaute, BlocoDeDiagnosticoComOsNomesDosCampos) {
   inicia_ecf();
+  caminho_ate("X410");
   EXPECT_EQ(grava("X410", {" 250", "S"}), -1);
   EXPECT_EQ(erro(), cp("\r\n"
                        " REGISTRO X410\r\n"
@@ -293,16 +322,23 @@ TEST_F(GeracaoLeiaute, BlocoDeDiagnosticoComOsNomesDosCampos) {
 
 TEST_F(GeracaoLeiaute, TextosLongosDeW300EY800AceitamQuebrasDeLinha) {
   inicia_ecf();
+  caminho_ate("W300");
   auto w300 = std::vector<std::string>(10, "N");
   w300.insert(w300.begin(), "BR");
   w300.push_back("Primeira linha\r\nsegunda linha");
   w300.push_back("W300FIM");
   EXPECT_EQ(grava("W300", w300), 0);
-  EXPECT_EQ(grava("Y800", {"001", "Notas", "", "{\\rtf1\r\n\\par texto}", "Y800FIM"}), 0);
   w300[0] = "B\r\nR"; // only the long text may break
   EXPECT_EQ(grava("W300", w300), -1);
-  EXPECT_EQ(sped(), "|W300|BR|N|N|N|N|N|N|N|N|N|N|Primeira linha\r\nsegunda linha|W300FIM|\r\n"
-                    "|Y800|001|Notas||{\\rtf1\r\n\\par texto}|Y800FIM|\r\n");
+  EXPECT_EQ(grava("W990", {""}), 0);
+  EXPECT_EQ(grava("Y001", {"0"}), 0);
+  EXPECT_EQ(grava("Y800", {"001", "Notas", "", "{\\rtf1\r\n\\par texto}", "Y800FIM"}), 0);
+  const auto texto = sped();
+  EXPECT_NE(texto.find("\r\n|W300|BR|N|N|N|N|N|N|N|N|N|N|Primeira linha\r\nsegunda "
+                       "linha|W300FIM|\r\n|W990|3|\r\n|Y001|0|\r\n"
+                       "|Y800|001|Notas||{\\rtf1\r\n\\par texto}|Y800FIM|\r\n"),
+            std::string::npos)
+      << texto;
 }
 
 TEST_F(GeracaoLeiaute, ChamadasForaDoLeiauteNaoGravamNada) {
@@ -314,6 +350,7 @@ TEST_F(GeracaoLeiaute, ChamadasForaDoLeiauteNaoGravamNada) {
   EXPECT_EQ(Grava_Registro("0001", um, -1), -3);
   EXPECT_EQ(Grava_Registro("9900", um, 1), -3);
   EXPECT_FALSE(existe("erro.txt"));
+  EXPECT_EQ(grava("0000", campos_0000()), 0);
   EXPECT_EQ(Grava_Registro("S001", um, 1), 0); // block S exists in Leiaute 12 only
   Finaliza_SPED();
   inicia_ecf("0011");
@@ -337,9 +374,9 @@ TEST_F(GeracaoLeiaute, EscritoresFixosRecusamNumaGeracaoDeCatalogo) {
 TEST_F(GeracaoLeiaute, TotaisCalculadosEBloco9) {
   inicia_ecf();
   EXPECT_EQ(grava("0000", campos_0000()), 0);
-  EXPECT_EQ(grava("0001", {"0"}), 0);
-  EXPECT_EQ(grava("0990", {"5"}), -1); // the block has 3 lines with its closer
-  EXPECT_EQ(grava("0990", {""}), 0);
+  EXPECT_EQ(grava("J001", {"0"}), 0);
+  EXPECT_EQ(grava("J990", {"5"}), -1); // the block has 2 lines with its closer
+  EXPECT_EQ(grava("J990", {""}), 0);
   EXPECT_EQ(grava("9001", {"0"}), 0);
   EXPECT_EQ(Grava_Registro("9900", nullptr, 0), 0);
   EXPECT_EQ(Grava_Registro("9900", nullptr, 0), -1); // a second set would break the counts
@@ -347,15 +384,15 @@ TEST_F(GeracaoLeiaute, TotaisCalculadosEBloco9) {
   EXPECT_EQ(grava("9999", {}), 0);                   // an absent count is computed too
   Finaliza_SPED();
   EXPECT_EQ(sped(),
-            linhas({linha_0000, "|0001|0|", "|0990|3|", "|9001|0|", "|9900|0000|1|||",
-                    "|9900|0001|1|||", "|9900|0990|1|||", "|9900|9001|1|||", "|9900|9900|7|||",
+            linhas({linha_0000, "|J001|0|", "|J990|2|", "|9001|0|", "|9900|0000|1|||",
+                    "|9900|J001|1|||", "|9900|J990|1|||", "|9900|9001|1|||", "|9900|9900|7|||",
                     "|9900|9990|1|||", "|9900|9999|1|||", "|9990|0009|", "|9999|13|"}));
   EXPECT_EQ(erro(), cp("\r\n"
-                       " REGISTRO 0990\r\n"
+                       " REGISTRO J990\r\n"
                        "\tQTD_LIN\t5 -> 5|\r\n"
                        "\r\n"
                        "\tErro(s) do Registro:\r\n"
-                       "\t  QTD_LIN: quantidade informada difere da calculada (3) :: 5\r\n"
+                       "\t  QTD_LIN: quantidade informada difere da calculada (2) :: 5\r\n"
                        "\r\n"
                        " REGISTRO 9900\r\n"
                        "\r\n"
@@ -367,14 +404,15 @@ TEST_F(GeracaoLeiaute, TotaisCalculadosEBloco9) {
                       "REGISTROS\tOK\tOBS\tERROS\t%ERRO\tTOTAL\r\n"
                       "-----------------------------------------------------\r\n"
                       "Registro 0000\t1\t0\t0\t0,00%\t1\r\n"
-                      "Registro 0001\t1\t0\t0\t0,00%\t1\r\n"
-                      "Registro 0990\t1\t0\t1\t50,00%\t2\r\n"
+                      "Registro J001\t1\t0\t0\t0,00%\t1\r\n"
+                      "Registro J990\t1\t0\t1\t50,00%\t2\r\n"
                       "Registro 9001\t1\t0\t0\t0,00%\t1\r\n"
                       "Registro 9900\t7\t0\t1\t12,50%\t8\r\n"
                       "Registro 9990\t1\t0\t0\t0,00%\t1\r\n"
                       "Registro 9999\t1\t0\t0\t0,00%\t1\r\n"
                       "-----------------------------------------------------\r\n"
-                      "Total\t\t13\t0\t2\t13,33%\t15\r\n"));
+                      "Total\t\t13\t0\t2\t13,33%\t15\r\n"
+                      "Erros de estrutura do arquivo: 0\r\n"));
 }
 
 TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
@@ -384,18 +422,86 @@ TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
     const int registros = Leiaute_Quantidade_Registros(leiaute);
     for (int i = 0; i < registros; ++i) {
       const char *codigo = Leiaute_Codigo_Registro(leiaute, i);
-      std::vector<std::string> campos;
-      if (std::string_view(codigo) != "9900")
-        for (int campo = 1; campo <= Leiaute_Quantidade_Campos(leiaute, codigo); ++campo)
-          campos.push_back(valor_valido(leiaute, codigo, campo));
-      EXPECT_EQ(grava(codigo, campos), 0) << codigo;
+      EXPECT_EQ(grava(codigo, campos_validos(leiaute, codigo)), 0) << codigo;
     }
     Finaliza_SPED();
     EXPECT_FALSE(existe("erro.txt")) << erro();
+    EXPECT_TRUE(log().ends_with("\r\nErros de estrutura do arquivo: 0\r\n"));
     const auto linhas_arquivo = linhas_de(sped());
     EXPECT_EQ(linhas_arquivo.back(), "|9999|" + std::to_string(linhas_arquivo.size()) + "|");
     for (const char *nome : {"SPEDECF.txt", "log.txt"})
       std::filesystem::remove(saida / nome);
+  }
+}
+
+// Small returns, each with the result of every line and what erro.txt must
+// say: registers out of place, beyond their occurrence, required ones
+// missing; absent blocks and an unclosed block are accepted.
+TEST_F(GeracaoLeiaute, EstruturaDoArquivo) {
+  struct Caso {
+    const char *nome;
+    std::vector<std::pair<std::string, int32_t>> linhas; // code (valid fields) and result
+    std::vector<std::string> erros;                      // lines erro.txt must hold
+    int32_t erros_estrutura;
+  };
+  const auto c040 = std::vector<std::pair<std::string, int32_t>>(12, {"C040", 0});
+  auto maximo = std::vector<std::pair<std::string, int32_t>>{{"0000", 0}, {"C001", 0}};
+  maximo.insert(maximo.end(), c040.begin(), c040.end());
+  maximo.push_back({"C040", -1});
+  const Caso casos[] = {
+      {"filho antes do pai",
+       {{"0000", 0}, {"J001", 0}, {"J051", -1}},
+       {"J051 fora de lugar: deve vir sob J050"},
+       2}, // with the missing 9999
+      {"filho sob outro pai",
+       {{"0000", 0}, {"0001", 0}, {"C040", -1}},
+       {"C040 fora de lugar: deve vir sob C001"},
+       6}, // with 0010, 0020, 0030, 0930 and 9999 missing
+      {"segundo registro 1:1",
+       {{"0000", 0}, {"0001", 0}, {"0001", -1}, {"0000", -1}},
+       {"O registro deve ocorrer uma única vez no arquivo"},
+       7},
+      {"máximo numerado", maximo, {"C040: ocorrência máxima atingida (12 sob o C001)"}, 2},
+      {"obrigatório ausente ao fechar o pai",
+       {{"0000", 0}, {"V001", 0}, {"V010", 0}, {"V010", 0}},
+       {" REGISTRO V010", "Registro V020 obrigatório ausente: deve haver pelo menos um sob o V010",
+        "Registro V030 obrigatório ausente: deve haver pelo menos um sob o V010"},
+       5}, // the second V010 is closed at the end of the run; no 9999
+      {"obrigatório ausente no fim do bloco",
+       {{"0000", 0}, {"0001", 0}, {"0010", 0}, {"0020", 0}, {"0930", 0}, {"0990", 0}},
+       {" REGISTRO 0001", "Registro 0030 obrigatório ausente: deve haver pelo menos um sob o 0001"},
+       2}, // and no 9999
+      {"bloco fora de ordem",
+       {{"0000", 0}, {"J001", 0}, {"J990", 0}, {"C001", -1}},
+       {"C001 fora de lugar: o bloco C vem antes no arquivo"},
+       2},
+      {"bloco sem abertura",
+       {{"0000", 0}, {"C990", -1}},
+       {"C990 fora de lugar: o bloco C começa pelo C001"},
+       2},
+      {"depois do 9999",
+       {{"0000", 0}, {"9999", 0}, {"0001", -1}},
+       {"0001 fora de lugar: nenhum registro vem depois do 9999"},
+       1},
+      {"antes do 0000", {{"0001", -1}}, {"0001 fora de lugar: deve vir sob 0000"}, 1},
+      {"blocos ausentes e abertura sem encerramento",
+       {{"0000", 0}, {"E001", 0}, {"J001", 0}, {"J990", 0}, {"9999", 0}},
+       {" REGISTRO J001",
+        "\tObservação do Registro:", "Bloco E sem o registro de encerramento E990"},
+       0},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    nova_geracao();
+    for (const auto &[codigo, resultado] : caso.linhas)
+      EXPECT_EQ(grava(codigo, campos_validos("0012", codigo.c_str())), resultado) << codigo;
+    Finaliza_SPED();
+    const auto texto = erro();
+    for (const auto &esperado : caso.erros)
+      EXPECT_NE(texto.find(cp(esperado) + "\r\n"), std::string::npos) << esperado << "\n" << texto;
+    EXPECT_TRUE(log().ends_with(
+        "\r\nErros de estrutura do arquivo: " + std::to_string(caso.erros_estrutura) + "\r\n"))
+        << log();
   }
 }
 

@@ -76,6 +76,8 @@ FISCAREL_API const char *FISCAREL_CALL Info_Leiaute_Geracao(void) {
   return leiaute == nullptr ? "" : leiaute->codigo;
 }
 
+FISCAREL_API int32_t FISCAREL_CALL Info_Erros_Estrutura(void) { return Erros_Estrutura(); }
+
 FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Leiautes(void) {
   return static_cast<int32_t>(Leiautes().size());
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "emissao.h"
+#include "leiaute/estrutura.h"
 #include "leiaute/verificacao_campo.h"
 #include "listas.h"
 #include "mensagens.h"
@@ -18,6 +19,7 @@ namespace {
 
 const Leiaute *ativo = nullptr;
 std::vector<Contagem> contagens;
+Estrutura estrutura;
 
 // Reused from call to call, so that an accepted record allocates nothing
 // once the run has warmed up.
@@ -75,9 +77,13 @@ void rastro(const Registro &registro, const char *const *campos, int32_t quantid
   }
 }
 
-// Ends a call: the diagnostics block, or the line and its count.
-int32_t conclui(Contagem &contagem, bool com_rastro, const Registro &registro,
-                const char *const *campos, int32_t quantidade) {
+// Ends a call: the diagnostics block, or the line (`linhas` records) and
+// its count.
+int32_t conclui(int indice, bool com_rastro, const char *const *campos, int32_t quantidade,
+                int32_t linhas = 1) {
+  const auto &registro = ativo->registros[indice];
+  auto &contagem = contagens[indice];
+  if (Lista_Erros.empty()) estrutura.Fecha_Escopos(indice);
   const bool com_diagnostico = !Lista_Erros.empty() || !Lista_Obs.empty();
   if (com_rastro && com_diagnostico) rastro(registro, campos, quantidade);
   if (!Lista_Obs.empty()) ++contagem.obs;
@@ -90,22 +96,23 @@ int32_t conclui(Contagem &contagem, bool com_rastro, const Registro &registro,
     ++contagem.erros;
     return -1;
   }
-  ++contagem.ok;
+  contagem.ok += linhas;
+  estrutura.Registra(indice, linhas);
   return 0;
 }
 
 // The 9900 lines: one per register written so far, in file order, then the
 // lines of 9900, 9990 and 9999 themselves.
 int32_t escreve_9900(int indice) {
-  auto &contagem = contagens[indice];
   const auto &registro = ativo->registros[indice];
   linha.clear();
-  if (contagem.ok > 0) {
-    Lista_Campos.Adiciona_Cabecalho(registro.codigo);
+  Lista_Campos.Adiciona_Cabecalho(registro.codigo);
+  if (contagens[indice].ok > 0) {
     Lista_Erros.emplace_back(
         "As linhas 9900 já foram gravadas nesta geração: a função foi chamada mais de uma vez"_cp);
-    return conclui(contagem, false, registro, nullptr, 0);
+    return conclui(indice, false, nullptr, 0);
   }
+  estrutura.Confere_Posicao(indice, Lista_Erros);
   int32_t linhas = 0;
   const auto registros = ativo->Registros();
   for (std::size_t i = 0; i < registros.size(); ++i) {
@@ -120,9 +127,7 @@ int32_t escreve_9900(int indice) {
   }
   linha += "|9900|9900|" + std::to_string(linhas + 3) + "|||\r\n";
   linha += "|9900|9990|1|||\r\n|9900|9999|1|||";
-  if (conclui(contagem, false, registro, nullptr, 0) != 0) return -1;
-  contagem.ok += linhas + 2; // conclui counted one of the lines
-  return 0;
+  return conclui(indice, false, nullptr, 0, linhas + 3);
 }
 
 } // namespace
@@ -132,7 +137,14 @@ const Leiaute *Leiaute_Geracao() { return ativo; }
 void Inicia_Geracao(const Leiaute &leiaute) {
   ativo = &leiaute;
   contagens.assign(leiaute.quantidade_registros, Contagem{});
+  estrutura.Inicia(leiaute);
 }
+
+void Conclui_Geracao() {
+  if (ativo != nullptr) estrutura.Conclui();
+}
+
+int32_t Erros_Estrutura() { return ativo == nullptr ? 0 : estrutura.Erros(); }
 
 void Encerra_Geracao() {
   ativo = nullptr;
@@ -150,6 +162,7 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
   if (quantidade > registro.quantidade_campos) return -3;
   if (codigo == "9900") return quantidade > 0 ? -3 : escreve_9900(indice);
 
+  estrutura.Confere_Posicao(indice, Lista_Erros);
   const bool com_total = encerramento_de_bloco(registro) || encerramento_do_arquivo(registro);
   linha.assign("|");
   linha += registro.codigo;
@@ -170,7 +183,7 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
     }
     linha += '|';
   }
-  return conclui(contagens[indice], true, registro, campos, quantidade);
+  return conclui(indice, true, campos, quantidade);
 }
 
 bool Escritor_Fixo_Permitido(std::string_view codigo) {

@@ -21,7 +21,14 @@ const Leiaute *Leiaute_Geracao();
 
 // Called once the run has started: from here on, lines follow `leiaute`.
 void Inicia_Geracao(const Leiaute &leiaute);
+// At the end of the run, before its statistics: the structure still open
+// (a missing required child, a block without its closer, no 9999).
+void Conclui_Geracao();
 void Encerra_Geracao();
+
+// Structure errors of the run so far: registers out of place or beyond
+// their occurrence, required registers missing, no 9999.
+int32_t Erros_Estrutura();
 
 // Per register of the run's layout, in file order.
 std::span<const Contagem> Contagens();
