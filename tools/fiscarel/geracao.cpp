@@ -1,183 +1,42 @@
 #include "geracao.h"
 
-#include <array>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
+#include "execucao.h"
 #include "fiscarel.h"
-#include "leiautes.h"
-#include "leitor_linhas.h"
-#include "linha_entrada.h"
+#include "gerador.h"
+#include "leitor_registros.h"
 #include "progresso.h"
 #include "resumo.h"
-#include "texto.h"
 
 namespace ferramenta {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::uintmax_t tamanho(const fs::path &arquivo) {
-  std::error_code erro;
-  const auto bytes = fs::file_size(arquivo, erro);
-  return erro ? 0 : bytes;
-}
-
-// X990 of blocks 0 to Y: the closers that carry their block's line count.
-bool encerra_bloco(const std::string &codigo) {
-  return codigo.size() == 4 && codigo[0] != '9' && codigo.ends_with("990");
-}
-
-// 9900, 9990 and 9999 are computed by the library from what it accepted.
-bool calculado_pela_biblioteca(const std::string &codigo) {
-  return codigo == "9900" || codigo == "9990" || codigo == "9999";
-}
-
-std::string campos(int quantidade) {
-  return std::to_string(quantidade) + (quantidade == 1 ? " campo" : " campos");
-}
-
-class Gerador {
-public:
-  Gerador(const Opcoes_Geracao &opcoes, Relato &relato)
-      : opcoes_(opcoes), relato_(relato), erro_txt_(fs::path(opcoes.saida) / "erro.txt") {}
-
-  void trata(long numero, std::string_view bruta) {
-    ++resumo_.lidas;
-    const auto texto = para_cp1252(bruta);
-    if (!texto.valido) return ignora(numero, texto.problema);
-    auto linha = separa_campos(texto.cp1252);
-    if (!linha.valida) return ignora(numero, linha.problema);
-    if (calculado_pela_biblioteca(linha.codigo)) {
-      ++resumo_.substituidas;
-      return;
-    }
-    const auto *leiaute = leiautes_.procura(linha.codigo);
-    if (leiaute == nullptr)
-      return ignora(numero, "registro desconhecido: " + citacao(linha.codigo));
-    if (static_cast<int>(linha.campos.size()) != leiaute->quantidade_campos)
-      return ignora(numero, "o registro " + linha.codigo + " tem " +
-                                campos(leiaute->quantidade_campos) + " e a linha traz " +
-                                std::to_string(linha.campos.size()));
-    prepara_datas(*leiaute, linha.campos);
-    grava(numero, linha.codigo, linha.campos);
-  }
-
-  void linha_longa(long numero) {
-    ++resumo_.lidas;
-    ignora(numero,
-           "linha longa demais (mais de " + std::to_string(tamanho_maximo_linha) + " bytes)");
-  }
-
-  // Block 9 as the library computes it, after the input's own 9001 and 9100.
-  Resumo conclui() {
-    if (!tem_9001_) bloco_9("9001", [] { return Registro9001("0"); });
-    bloco_9("9900", Registro9900);
-    bloco_9("9990", Registro9990);
-    bloco_9("9999", Registro9999);
-    return resumo_;
-  }
-
-private:
-  void ignora(long numero, const std::string &motivo) {
-    ++resumo_.ignoradas;
-    const auto texto = "linha " + std::to_string(numero) + ": " + motivo;
-    relato_.escreve(texto + " (ignorada)");
-    if (resumo_.primeiros_motivos.size() < motivos_no_resumo)
-      resumo_.primeiros_motivos.push_back(texto);
-  }
-
-  void grava(long numero, const std::string &codigo, std::vector<std::string> &campos) {
-    if (codigo == "9100" && !tem_9001_) bloco_9("9001", [] { return Registro9001("0"); });
-    if (encerra_bloco(codigo) && !opcoes_.manter_totais) recalcula_total(numero, codigo, campos[0]);
-
-    std::vector<const char *> argumentos;
-    for (const auto &campo : campos)
-      argumentos.push_back(campo.c_str());
-    const auto antes = tamanho(erro_txt_);
-    const auto resultado =
-        Grava_Registro(codigo.c_str(), argumentos.data(), static_cast<int32_t>(argumentos.size()));
-    if (resultado != 0) {
-      ++resumo_.recusadas;
-      relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo +
-                      " recusado (veja erro.txt)");
-      return;
-    }
-    ++resumo_.aceitas;
-    // An accepted line writes to erro.txt only when it has observations.
-    if (tamanho(erro_txt_) != antes) ++resumo_.com_observacoes;
-    ++aceitas_no_bloco_[static_cast<unsigned char>(codigo[0])];
-    if (codigo == "9001") tem_9001_ = true;
-  }
-
-  // The closer counts the lines accepted in its block, itself included.
-  void recalcula_total(long numero, const std::string &codigo, std::string &total) {
-    const auto calculado =
-        std::to_string(aceitas_no_bloco_[static_cast<unsigned char>(codigo[0])] + 1);
-    if (total == calculado) return;
-    ++resumo_.totais_corrigidos;
-    relato_.escreve("linha " + std::to_string(numero) + ": total do " + codigo + " " +
-                    citacao(total) + " recalculado para " + calculado +
-                    " (linhas aceitas no bloco)");
-    total = calculado;
-  }
-
-  template <typename Escritor> void bloco_9(const char *codigo, Escritor escritor) {
-    const auto antes = tamanho(erro_txt_);
-    if (escritor() != 0) {
-      resumo_.bloco_9_completo = false;
-      relato_.escreve(std::string("fiscarel: o registro ") + codigo +
-                      " calculado não foi gravado (veja erro.txt)");
-    } else if (tamanho(erro_txt_) != antes) {
-      resumo_.bloco_9_com_observacoes = true;
-    }
-    if (std::string_view(codigo) == "9001") tem_9001_ = true;
-  }
-
-  const Opcoes_Geracao &opcoes_;
-  Relato &relato_;
-  fs::path erro_txt_;
-  Leiautes leiautes_;
-  Resumo resumo_;
-  std::array<long, 256> aceitas_no_bloco_{};
-  bool tem_9001_ = false;
-};
-
-} // namespace
-
 int gera(const Opcoes_Geracao &opcoes, Saidas &saidas, Relato &relato) {
-  std::error_code erro;
+  Leiaute_Entrada leiaute;
   std::ifstream entrada;
-  if (!fs::is_directory(opcoes.entrada, erro)) entrada.open(opcoes.entrada, std::ios::binary);
-  if (!entrada.is_open()) {
-    relato.escreve("fiscarel: não foi possível ler o arquivo de entrada " + opcoes.entrada);
-    return 2;
-  }
-  if (Inicia_SPED(opcoes.saida.c_str(), opcoes.tabelas.c_str()) != 0) {
+  if (!abre_entrada(opcoes.entrada, entrada, leiaute, relato)) return 2;
+  if (!inicia_execucao(opcoes.saida, opcoes.tabelas, leiaute)) {
     relato.escreve("fiscarel: a geração não pôde começar.");
     return 2;
   }
 
-  Gerador gerador(opcoes, relato);
-  Progresso progresso(saidas.erros, saidas.terminal, tamanho(opcoes.entrada));
+  Opcoes_Gerador do_gerador;
+  do_gerador.leiaute = leiaute.tipo == Leiaute_Entrada::Tipo::Catalogo ? leiaute.codigo : "";
+  do_gerador.erro_txt = fs::path(opcoes.saida) / "erro.txt";
+  do_gerador.manter_totais = opcoes.manter_totais;
+  Gerador gerador(do_gerador, relato);
+  Progresso progresso(saidas.erros, saidas.terminal, tamanho_do_arquivo(opcoes.entrada));
   relato.acompanha(&progresso);
-  Leitor_Linhas leitor(entrada);
-  std::string linha;
-  for (auto lido = leitor.proxima(linha); lido != Leitor_Linhas::Resultado::Fim;
-       lido = leitor.proxima(linha)) {
-    if (lido == Leitor_Linhas::Resultado::Longa_Demais)
-      gerador.linha_longa(leitor.numero());
-    else
-      gerador.trata(leitor.numero(), linha);
-    progresso.avanca(leitor.numero(), leitor.bytes_lidos());
-  }
+  le_registros(entrada, do_gerador.leiaute, gerador, &progresso);
   progresso.apaga();
   relato.acompanha(nullptr);
 
   auto resumo = gerador.conclui();
   Finaliza_SPED();
+  std::error_code erro;
   const auto pasta = fs::absolute(opcoes.saida, erro).lexically_normal();
   resumo.sped = pasta / "SPEDECF.txt";
   resumo.erro = pasta / "erro.txt";

@@ -21,6 +21,17 @@ Leiautes::Leiautes() {
   }
 }
 
+Leiautes::Leiautes(const std::string &catalogo) {
+  const char *leiaute = catalogo.c_str();
+  for (int32_t i = 0; i < Leiaute_Quantidade_Registros(leiaute); ++i) {
+    const char *codigo = Leiaute_Codigo_Registro(leiaute, i);
+    Leiaute registro;
+    registro.quantidade_campos = Leiaute_Quantidade_Campos(leiaute, codigo);
+    registro.data.assign(static_cast<std::size_t>(registro.quantidade_campos), false);
+    leiautes_.emplace(codigo, std::move(registro));
+  }
+}
+
 const Leiaute *Leiautes::procura(const std::string &codigo) const {
   const auto encontrado = leiautes_.find(codigo);
   return encontrado == leiautes_.end() ? nullptr : &encontrado->second;
@@ -36,6 +47,19 @@ void prepara_datas(const Leiaute &leiaute, std::vector<std::string> &campos) {
     if (leiaute.data[i] && oito_digitos)
       valor = valor.substr(0, 2) + '/' + valor.substr(2, 2) + '/' + valor.substr(4);
   }
+}
+
+std::map<std::string, std::string> marcas_de_fim(const std::string &catalogo) {
+  std::map<std::string, std::string> marcas;
+  const char *leiaute = catalogo.c_str();
+  for (int32_t i = 0; i < Leiaute_Quantidade_Registros(leiaute); ++i) {
+    const std::string codigo = Leiaute_Codigo_Registro(leiaute, i);
+    const int32_t ultimo = Leiaute_Quantidade_Campos(leiaute, codigo.c_str());
+    if (ultimo < 1 || Leiaute_Quantidade_Valores(leiaute, codigo.c_str(), ultimo) != 1) continue;
+    const std::string valor = Leiaute_Valor_Campo(leiaute, codigo.c_str(), ultimo, 0);
+    if (valor == codigo + "FIM") marcas.emplace(codigo, valor);
+  }
+  return marcas;
 }
 
 } // namespace ferramenta

@@ -2,6 +2,7 @@
 // how many fields a line carries and which of them are dates.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,12 +12,15 @@ namespace ferramenta {
 
 struct Leiaute {
   int quantidade_campos = 0;
-  std::vector<bool> data; // per field, from field 1
+  std::vector<bool> data; // per field, from field 1; only the classic writers read dates converted
 };
 
 class Leiautes {
 public:
+  // The classic writers.
   Leiautes();
+  // The registers of a catalogue layout ("0012").
+  explicit Leiautes(const std::string &catalogo);
   // Null for a code that has no writer.
   const Leiaute *procura(const std::string &codigo) const;
 
@@ -27,5 +31,9 @@ private:
 // A date of the file's layout ("31122025") becomes the form the writers read
 // ("31/12/2025"); any other value is left for the library to judge.
 void prepara_datas(const Leiaute &leiaute, std::vector<std::string> &campos);
+
+// The long-text registers of a catalogue layout: those whose last field holds
+// only their end marker ("W300" -> "W300FIM").
+std::map<std::string, std::string> marcas_de_fim(const std::string &catalogo);
 
 } // namespace ferramenta

@@ -11,7 +11,8 @@ class Progresso;
 
 class Relato {
 public:
-  // Installs the library's message sink; the destructor restores the default.
+  // Installs the library's message sink; the destructor gives it back to the
+  // Relato that had it, or restores the default.
   explicit Relato(std::ostream &erros);
   ~Relato();
   Relato(const Relato &) = delete;
@@ -24,6 +25,7 @@ public:
 private:
   std::ostream &erros_;
   Progresso *progresso_ = nullptr;
+  Relato *anterior_;
 };
 
 } // namespace ferramenta

@@ -13,13 +13,15 @@ inline constexpr std::size_t motivos_no_resumo = 5;
 // Every input line ends in exactly one of aceitas, recusadas, ignoradas and
 // substituidas; com_observacoes counts accepted lines with observations.
 struct Resumo {
+  std::string leiaute; // of a catalogue run; empty in a classic run
   long lidas = 0;
   long aceitas = 0;
   long com_observacoes = 0;
   long recusadas = 0;         // by the library (erro.txt says why)
   long ignoradas = 0;         // by the tool, before reaching the library
   long substituidas = 0;      // input 9900, 9990 and 9999 lines: block 9 is recomputed
-  long totais_corrigidos = 0; // block closers whose count the tool recomputed differently
+  long totais_corrigidos = 0; // block closers whose count differed from the computed one
+  long erros_estrutura = 0;   // of a catalogue run, on accepted lines: a required register missing
   std::vector<std::string> primeiros_motivos; // "linha N: why", of the first skipped lines
   bool bloco_9_completo = true;               // every block 9 line the tool asked for was written
   bool bloco_9_com_observacoes = false;
@@ -28,7 +30,8 @@ struct Resumo {
 
 void imprime_resumo(const Resumo &resumo, std::ostream &saida);
 
-// 0 when every line was accepted, 1 otherwise.
+// 0 when every line was accepted (and, in a catalogue run, every block total
+// was right and no required register was missing), 1 otherwise.
 int codigo_de_saida(const Resumo &resumo);
 
 } // namespace ferramenta
