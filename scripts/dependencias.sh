@@ -3,7 +3,11 @@
 set -euo pipefail
 
 # Qt 6 and a font for the demonstration program and its headless tests.
-pacotes=(g++ cmake make python3 libgtest-dev qt6-base-dev fonts-dejavu-core "$@")
+# Python 3 compiles the layout catalogues and generates the language bindings
+# at build time; pip, Free Pascal and Mono test the bindings; pkg-config and
+# dpkg-dev check the installed library and its Debian packages.
+pacotes=(g++ cmake make libgtest-dev qt6-base-dev fonts-dejavu-core
+  python3 python3-pip fp-compiler mono-mcs mono-runtime pkg-config dpkg-dev "$@")
 faltando=()
 for pacote in "${pacotes[@]}"; do
   dpkg -s "$pacote" >/dev/null 2>&1 || faltando+=("$pacote")

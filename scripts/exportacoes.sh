@@ -4,7 +4,16 @@ set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 biblioteca="$1"
 
-exportadas=$(nm -D --defined-only "$biblioteca" | awk '{print $3}' | sort)
+# Each export is listed as name@@FISCAREL_n; the version node itself is an
+# absolute symbol.
+simbolos=$(nm -D --defined-only --with-symbol-versions "$biblioteca" | awk '$2 != "A" {print $3}')
+sem_versao=$(echo "$simbolos" | grep -v '@@FISCAREL_[0-9]*$' || true)
+if [ -n "$sem_versao" ]; then
+  echo "Exportações sem a versão de símbolo da biblioteca:" >&2
+  echo "$sem_versao" >&2
+  exit 1
+fi
+exportadas=$(echo "$simbolos" | sed 's/@@.*//' | sort)
 declaradas=$(grep -oE 'FISCAREL_CALL[[:space:]]+[A-Za-z_0-9]+\(|FISCAREL_API void Trata_SPED\(' \
   "$raiz/include/fiscarel.h" | sed -E 's/.*[[:space:]]([A-Za-z_0-9]+)\($/\1/' | sort)
 if [ "$exportadas" != "$declaradas" ]; then

@@ -15,3 +15,4 @@ for variante in normal sanitizado; do
   (cd "$dir" && ctest --output-on-failure -j"$(nproc)")
 done
 bash "$raiz/scripts/exportacoes.sh" "$raiz/build-normal/libfiscarel.so"
+bash "$raiz/scripts/instalacao.sh" "$raiz/build-normal"

@@ -1,0 +1,75 @@
+// The idiomatic layer over the generated declarations: a run as an
+// IDisposable, the message handler as an Action<string>, and the writer by
+// register code with string fields.
+using System;
+using System.Runtime.InteropServices;
+
+namespace Fiscarel
+{
+    public class ErroFiscarel : Exception
+    {
+        public int Codigo { get; }
+
+        public ErroFiscarel(string mensagem, int codigo) : base(mensagem) { Codigo = codigo; }
+    }
+
+    public static partial class Ecf
+    {
+        // The library keeps the handler's address: the delegate must live on.
+        static Tratador_Mensagem tratadorAtual;
+
+        /// <summary>Receives every message of the library; null restores the
+        /// default (standard error, or a message box on Windows).</summary>
+        public static void DefineTratadorMensagem(Action<string> tratador)
+        {
+            tratadorAtual = tratador == null ? null
+                                             : new Tratador_Mensagem(texto => tratador(Texto1252.Texto(texto)));
+            Nativo.Define_Tratador_Mensagem(tratadorAtual);
+        }
+
+        /// <summary>Calls the writer of a register code ("C050") with its fields:
+        /// 0 written, -1 rejected, -3 unknown code or wrong number of fields.</summary>
+        public static int Grava(string codigo, params string[] campos)
+        {
+            var textos = new byte[campos.Length][];
+            for (int i = 0; i < campos.Length; i++)
+                textos[i] = Texto1252.Bytes(campos[i] ?? "");
+            return Nativo.GravaPorCodigo(codigo, textos);
+        }
+    }
+
+    /// <summary>One run: opened by the constructor, ended (log.txt written) by
+    /// Dispose. Use it in a using block.</summary>
+    public sealed class Geracao : IDisposable
+    {
+        bool aberta;
+
+        public Geracao(string pastaSaida, string pastaTabelas)
+        {
+            int resultado = Nativo.Inicia_SPED(Caminho(pastaSaida), Caminho(pastaTabelas));
+            if (resultado == -1)
+                throw new ErroFiscarel("Já há uma geração aberta", resultado);
+            if (resultado != 0)
+                throw new ErroFiscarel("A geração não pôde começar: pasta ou tabela ausente", resultado);
+            aberta = true;
+        }
+
+        /// <summary>Writes one line with its register's own writer.</summary>
+        public int Grava(string codigo, params string[] campos) => Ecf.Grava(codigo, campos);
+
+        // The library hands folder names to the system as they are: Windows
+        // reads them in its code page, the others as UTF-8.
+        static byte[] Caminho(string pasta)
+        {
+            if (Environment.OSVersion.Platform == PlatformID.Win32NT) return Texto1252.Bytes(pasta);
+            return System.Text.Encoding.UTF8.GetBytes(pasta + "\0");
+        }
+
+        public void Dispose()
+        {
+            if (!aberta) return;
+            aberta = false;
+            Ecf.Finaliza_SPED();
+        }
+    }
+}

@@ -1,0 +1,49 @@
+"""A run of the library as a context manager."""
+import os
+import sys
+
+from ._nativo import FUNCOES
+from .catalogo import registro
+
+
+class ErroFiscarel(Exception):
+    def __init__(self, mensagem, codigo):
+        super().__init__(mensagem)
+        self.codigo = codigo
+
+
+def _caminho(pasta):
+    # The library hands folder names to the system as they are: Windows reads
+    # them in its code page, the others in the file system's encoding.
+    pasta = os.fspath(pasta)
+    if sys.platform == "win32":
+        return pasta.encode("cp1252") if isinstance(pasta, str) else pasta
+    return os.fsencode(pasta)
+
+
+class Geracao:
+    """with Geracao(output_folder, tables_folder) as g: ... opens the run on
+    entry (ErroFiscarel when it cannot open) and ends it, writing log.txt, on
+    exit, also when an exception leaves the block."""
+
+    def __init__(self, saida, tabelas):
+        self.saida, self.tabelas = saida, tabelas
+
+    def __enter__(self):
+        resultado = FUNCOES["Inicia_SPED"](_caminho(self.saida), _caminho(self.tabelas))
+        if resultado == -1:
+            raise ErroFiscarel("já há uma geração aberta", resultado)
+        if resultado != 0:
+            raise ErroFiscarel("a geração não pôde começar: pasta ou tabela ausente", resultado)
+        return self
+
+    def __exit__(self, *excecao):
+        FUNCOES["Finaliza_SPED"]()
+        return False
+
+    def grava(self, codigo, *campos):
+        """Writes one line with the writer of its register: 0 written, -1
+        rejected (see erro.txt). KeyError for a code without a writer."""
+        if registro(codigo) is None:
+            raise KeyError(f"registro sem escritor: {codigo}")
+        return FUNCOES["Registro" + codigo](*campos)

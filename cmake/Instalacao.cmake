@@ -1,0 +1,61 @@
+# Installation: the shared library with its soname, the header, the tool, the
+# reference tables and the sample returns, a CMake package (Fiscarel::fiscarel)
+# and a pkg-config file. Components split the Debian packages (Pacote.cmake).
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set_target_properties(fiscarel PROPERTIES
+  VERSION ${PROJECT_VERSION}
+  SOVERSION ${PROJECT_VERSION_MAJOR}
+  PUBLIC_HEADER ${PROJECT_SOURCE_DIR}/include/fiscarel.h)
+
+# The installed tool finds the library beside it however the prefix moves.
+if(UNIX AND NOT APPLE)
+  file(RELATIVE_PATH FISCAREL_BIN_PARA_LIB
+    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+  set_target_properties(fiscarel_cli PROPERTIES
+    INSTALL_RPATH "$ORIGIN/${FISCAREL_BIN_PARA_LIB}")
+endif()
+
+set(FISCAREL_DESTINO_CMAKE ${CMAKE_INSTALL_LIBDIR}/cmake/Fiscarel)
+set(FISCAREL_DESTINO_DADOS ${CMAKE_INSTALL_DATADIR}/fiscarel)
+
+install(TARGETS fiscarel EXPORT FiscarelAlvos
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT biblioteca
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT biblioteca
+    NAMELINK_COMPONENT desenvolvimento
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT desenvolvimento
+  PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT desenvolvimento
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(TARGETS fiscarel_cli
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ferramenta)
+
+# Every run reads these tables, so they travel with the library.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/exemplos/tabelas/
+  DESTINATION ${FISCAREL_DESTINO_DADOS}/tabelas COMPONENT biblioteca)
+file(GLOB FISCAREL_AMOSTRAS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/exemplos/*.txt)
+install(FILES ${FISCAREL_AMOSTRAS}
+  DESTINATION ${FISCAREL_DESTINO_DADOS}/exemplos COMPONENT ferramenta)
+
+install(EXPORT FiscarelAlvos NAMESPACE Fiscarel::
+  FILE FiscarelTargets.cmake
+  DESTINATION ${FISCAREL_DESTINO_CMAKE} COMPONENT desenvolvimento)
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/FiscarelConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/FiscarelConfig.cmake
+  INSTALL_DESTINATION ${FISCAREL_DESTINO_CMAKE}
+  PATH_VARS FISCAREL_DESTINO_DADOS)
+# A new major version changes the soname, so only the same major matches.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/FiscarelConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/FiscarelConfig.cmake
+              ${PROJECT_BINARY_DIR}/FiscarelConfigVersion.cmake
+  DESTINATION ${FISCAREL_DESTINO_CMAKE} COMPONENT desenvolvimento)
+
+# pkg-config: the prefix is taken from where the .pc file lies, so a staged or
+# moved installation still answers with its own folders.
+file(RELATIVE_PATH FISCAREL_PC_PARA_PREFIXO
+  ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" FISCAREL_PC_PARA_PREFIXO "${FISCAREL_PC_PARA_PREFIXO}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/fiscarel.pc.in ${PROJECT_BINARY_DIR}/fiscarel.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/fiscarel.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT desenvolvimento)
