@@ -25,13 +25,14 @@ constexpr const char *uso = R"(Uso:
       Y800FIM); 0001 a 0004, pelos registros clássicos. O total de cada
       encerramento de bloco (X990) é recalculado com as linhas aceitas no
       bloco, salvo com --manter-totais; nos leiautes 0011 e 0012, um total
-      informado diferente do calculado é um problema. O bloco 9 é sempre
-      calculado (as linhas 9900, 9990 e 9999 da entrada são substituídas).
-      --tabelas é a pasta de cfop.res, municipio.res, ncm.res e pais.res.
+      informado diferente das linhas do bloco na entrada é um problema. O
+      bloco 9 é sempre calculado (as linhas 9900, 9990 e 9999 da entrada são
+      substituídas). --tabelas é a pasta de cfop.res, municipio.res, ncm.res
+      e pais.res.
   fiscarel conferir ENTRADA --tabelas PASTA
-      Confere ENTRADA como está, sem gravar nada: campos, linhas, totais dos
-      encerramentos de bloco e o 9900, o 9990 e o 9999 comparados com o
-      bloco 9 calculado. O relatório sai na saída padrão.
+      Confere ENTRADA como está, sem gravar nada: campos, estrutura, linhas,
+      totais dos encerramentos de bloco e o 9900, o 9990 e o 9999 comparados
+      com o bloco 9 calculado. O relatório sai na saída padrão.
   fiscarel validar NOME VALOR [VALOR2] [--tabelas PASTA]
       Confere VALOR com o validador NOME (vCNPJ, vCPF, vCOD_PAIS...), como o
       campo de uma linha, e responde "válido" ou "inválido". vCOD_CFOP,
@@ -46,9 +47,9 @@ constexpr const char *uso = R"(Uso:
       registros na ordem do arquivo.
   fiscarel ajuda
 
-Código de saída: 0 tudo certo; 1 linhas recusadas ou ignoradas ou totais
-errados (gerar, conferir) ou valor inválido (validar); 2 argumentos errados,
-leiaute não suportado, pastas ou tabelas ausentes.
+Código de saída: 0 tudo certo; 1 linhas recusadas ou ignoradas, totais
+errados ou erros de estrutura (gerar, conferir) ou valor inválido (validar);
+2 argumentos errados, leiaute não suportado, pastas ou tabelas ausentes.
 )";
 
 int argumentos_errados(Relato &relato, const std::string &erro) {
