@@ -76,10 +76,10 @@ int main(int argc, char **argv) {
   Finaliza_SPED();
 
   const auto pasta = std::filesystem::absolute(saida);
-  std::printf("SPEDECF.txt: %s\n", (pasta / "SPEDECF.txt").c_str());
+  std::printf("SPEDECF.txt: %s\n", (pasta / "SPEDECF.txt").string().c_str());
   const bool com_diagnostico = std::filesystem::exists(pasta / "erro.txt", erro);
-  std::printf("erro.txt:    %s%s\n", (pasta / "erro.txt").c_str(),
+  std::printf("erro.txt:    %s%s\n", (pasta / "erro.txt").string().c_str(),
               com_diagnostico ? "" : " (não gerado: nenhuma recusa nem observação)");
-  std::printf("log.txt:     %s\n", (pasta / "log.txt").c_str());
+  std::printf("log.txt:     %s\n", (pasta / "log.txt").string().c_str());
   return rejeitadas == 0 ? 0 : 1;
 }

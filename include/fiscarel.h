@@ -9,8 +9,13 @@
  * is open. Validators return 1 (valid) or 0 (invalid).
  *
  * Every text is single-byte Windows-1252; a null text is read as empty. The
- * library keeps no pointer it was given and lets no exception escape. Calls
- * are not thread-safe: one call at a time.
+ * library keeps no pointer it was given and lets no exception escape.
+ *
+ * Calls from several threads are serialised: every export holds one lock of
+ * the library while it runs, so a call never sees another one half done. The
+ * lock is recursive: the message handler may call the library. There is one
+ * run per process, not one per thread: lines written from several threads
+ * during a run go into it in the order the calls take the lock.
  */
 #ifndef FISCAREL_H
 #define FISCAREL_H
@@ -21,12 +26,29 @@
 #define FISCAREL_CALL __stdcall
 #if defined(FISCAREL_BUILD)
 #define FISCAREL_API __declspec(dllexport)
+#elif defined(FISCAREL_ESTATICA) /* linked with the static library */
+#define FISCAREL_API
 #else
 #define FISCAREL_API __declspec(dllimport)
 #endif
 #else
 #define FISCAREL_CALL
 #define FISCAREL_API __attribute__((visibility("default")))
+#endif
+
+/* Trata_SPED alone takes its argument in a register on 32-bit Windows: EAX,
+ * the "register" convention of the Delphi programs it was made for. Compilers
+ * that cannot declare that (32-bit MSVC) do not see it; everywhere else it is
+ * the plain C convention. */
+#if defined(_WIN32) && (defined(__i386__) || defined(_M_IX86))
+#if defined(__GNUC__)
+#define FISCAREL_REGISTRO __attribute__((regparm(1)))
+#else
+#define FISCAREL_SEM_TRATA_SPED
+#endif
+#endif
+#ifndef FISCAREL_REGISTRO
+#define FISCAREL_REGISTRO
 #endif
 
 #ifdef __cplusplus
@@ -44,17 +66,21 @@ FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem(Tratador_Mensagem trata
 FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void);
 
 /* Opens a run. 0: opened. -1: a run is already open (nothing changes).
- * -2: the output or input folder, or one of cfop.res, municipio.res, ncm.res
- * and pais.res is missing, or an old output file could not be removed (the
- * message says which; no run is open). */
+ * -2: the output or input folder is missing (an empty or null text names no
+ * folder), or one of cfop.res, municipio.res, ncm.res and pais.res is
+ * missing (or is not a regular file), or an old output file could not be
+ * removed (the message says which; no run is open, and no old output was
+ * removed). */
 FISCAREL_API int32_t FISCAREL_CALL Inicia_SPED(const char *diretorio_saida,
                                                const char *diretorio_entrada);
 
 /* Ends the run and writes log.txt; does nothing without an open run. */
 FISCAREL_API void FISCAREL_CALL Finaliza_SPED(void);
 
-/* Appends a ready line to SPEDECF.txt (plain C calling convention). */
-FISCAREL_API void Trata_SPED(const char *linha);
+/* Appends a ready line to SPEDECF.txt (see FISCAREL_REGISTRO above). */
+#ifndef FISCAREL_SEM_TRATA_SPED
+FISCAREL_API void Trata_SPED(const char *linha) FISCAREL_REGISTRO;
+#endif
 
 /* ---- the writers by register code ----
  * For tools that work from the layout or from text lines. Codes are the four

@@ -8,13 +8,21 @@ namespace fiscarel {
 
 bool Diretorio_Existe(const std::string &caminho);
 bool Arquivo_Existe(const std::string &caminho);
+// A regular file (not a folder, FIFO, device or socket) stands at the path.
+bool Arquivo_Comum(const std::string &caminho);
 // Anything at all stands at the path (an output file that would be in the way).
 bool Caminho_Ocupado(const std::string &caminho);
 bool Remove_Arquivo(const std::string &caminho);
 
 // Appends text (already holding its CR LF line ends), creating the file when
-// missing. False when the file could not be opened, written or closed.
+// missing: all of it or nothing. A write that stops short is taken back, so
+// the file keeps the size it had; false then, and also when the file could
+// not be opened or closed. A file whose partial write could not be taken
+// back shows a message and takes no further text until the next run.
 bool Anexa_Arquivo(const std::string &caminho, std::string_view texto);
+
+// A new run starts: files damaged in an earlier run are forgotten.
+void Prepara_Arquivos_Da_Execucao();
 
 // Joins a caller's directory text, unchanged, with a file name.
 std::string Junta_Caminho(std::string_view diretorio, std::string_view nome);

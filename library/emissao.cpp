@@ -38,10 +38,15 @@ void escreve_bloco_diagnostico() {
 } // namespace
 
 bool Trata_SPED(std::string_view linha) {
-  if (!Verifica_Inicio("-1")) return false;
-  std::string texto(linha);
+  static std::string texto; // kept: an accepted line allocates nothing once it has grown
+  texto.assign(linha);
   texto += fim_de_linha;
-  const bool escrita = Anexa_Arquivo(Arquivo_SPED, texto);
+  return Emite_Linha(texto);
+}
+
+bool Emite_Linha(std::string_view linha) {
+  if (!Verifica_Inicio("-1")) return false;
+  const bool escrita = Anexa_Arquivo(Arquivo_SPED, linha);
   if (!escrita) Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_SPED);
   if (!Lista_Obs.empty()) escreve_bloco_diagnostico();
   Limpa_Listas();

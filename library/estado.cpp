@@ -7,7 +7,9 @@
 #include "leiaute/geracao.h"
 #include "listas.h"
 #include "mensagens.h"
+#include "remocao.h"
 #include "texto1252.h"
+#include "validation/tabelas_referencia.h"
 
 namespace fiscarel {
 
@@ -37,7 +39,14 @@ struct Tabela_Entrada {
   const char *mensagem;
 };
 
-bool diretorio_presente(std::string_view diretorio, const char *mensagem) {
+// An empty folder text is no folder: joined with a file name it would name
+// a file at the root of the file system.
+bool diretorio_presente(std::string_view diretorio, const char *mensagem,
+                        const char *mensagem_vazio) {
+  if (diretorio.empty()) {
+    Mostra_Mensagem(mensagem_vazio);
+    return false;
+  }
   const std::string com_barra = std::string(diretorio) + separador_caminho;
   if (Diretorio_Existe(com_barra)) return true;
   Mostra_Mensagem(mensagem + com_barra);
@@ -56,13 +65,20 @@ bool tabelas_presentes() {
       Mostra_Mensagem(tabela.mensagem + tabela.caminho);
       return false;
     }
+    // A FIFO or a device would hang or flood the lookups.
+    if (!Arquivo_Comum(tabela.caminho)) {
+      Mostra_Mensagem("Erro. A tabela de entrada "_cp + tabela.caminho +
+                      " não é um arquivo comum"_cp);
+      return false;
+    }
   }
   return true;
 }
 
-// Removes what an earlier run left, noting each replaced file. False when a
-// file exists and cannot be removed.
-bool remove_saidas_anteriores() {
+// Removes what an earlier run left, noting each replaced file. Every file is
+// checked before the first is removed: false, with nothing removed, when one
+// of them cannot be.
+bool remove_saidas_anteriores(std::string_view saida) {
   const Tabela_Entrada saidas[] = {
       {Arquivo_SPED,
        "\tO arquivo de SPED previamente existente foi substituído pelo novo arquivo gerado."_cp},
@@ -71,13 +87,18 @@ bool remove_saidas_anteriores() {
       {Arquivo_Log,
        "\tO arquivo de LOG previamente existente foi substituído pelo novo arquivo gerado."_cp},
   };
-  for (const auto &saida : saidas) {
-    if (!Caminho_Ocupado(saida.caminho)) continue;
-    if (!Remove_Arquivo(saida.caminho)) {
-      Mostra_Mensagem("Erro. Não foi possível remover o arquivo "_cp + saida.caminho);
-      return false;
-    }
-    Lista_Obs.emplace_back(saida.mensagem);
+  const auto nao_removido = [](const std::string &caminho) {
+    Mostra_Mensagem("Erro. Não foi possível remover o arquivo "_cp + caminho);
+    return false;
+  };
+  const std::string pasta = std::string(saida) + separador_caminho;
+  for (const auto &anterior : saidas)
+    if (Caminho_Ocupado(anterior.caminho) && !Pode_Remover(pasta, anterior.caminho))
+      return nao_removido(anterior.caminho);
+  for (const auto &anterior : saidas) {
+    if (!Caminho_Ocupado(anterior.caminho)) continue;
+    if (!Remove_Arquivo(anterior.caminho)) return nao_removido(anterior.caminho);
+    Lista_Obs.emplace_back(anterior.mensagem);
   }
   return true;
 }
@@ -98,16 +119,20 @@ int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
 
   // A start that cannot be completed leaves no run open, so that the caller
   // sees the failure in the result and old files stay where they were.
-  if (!diretorio_presente(saida, "Erro. Diretório de saída informado inexistente. "_cp) ||
-      !diretorio_presente(entrada, "Erro. Diretório de entrada informado inexistente. "_cp) ||
+  if (!diretorio_presente(saida, "Erro. Diretório de saída informado inexistente. "_cp,
+                          "Erro. Diretório de saída não informado."_cp) ||
+      !diretorio_presente(entrada, "Erro. Diretório de entrada informado inexistente. "_cp,
+                          "Erro. Diretório de entrada não informado."_cp) ||
       !tabelas_presentes())
     return -2;
-  if (!remove_saidas_anteriores()) {
+  if (!remove_saidas_anteriores(saida)) {
     Limpa_Listas();
     return -2;
   }
 
   Iniciado = true;
+  Prepara_Arquivos_Da_Execucao();
+  validacao::Prepara_Tabelas_Da_Execucao();
   if (!Lista_Obs.empty()) Grava_Erros();
   Configura_Tabela_Registros();
   return 0;

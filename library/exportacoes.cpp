@@ -11,10 +11,15 @@ using namespace fiscarel;
 extern "C" {
 
 FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem(Tratador_Mensagem tratador) {
-  Define_Tratador(tratador);
+  Protege(0, [&] {
+    Define_Tratador(tratador);
+    return 0;
+  });
 }
 
-FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void) { return 110; }
+FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void) {
+  return Protege(110, [] { return 110; });
+}
 
 FISCAREL_API int32_t FISCAREL_CALL Inicia_SPED(const char *diretorio_saida,
                                                const char *diretorio_entrada) {

@@ -8,13 +8,37 @@ Lista_Rastro Lista_Campos;
 std::vector<std::string> Lista_Erros;
 std::vector<std::string> Lista_Obs;
 
-void Lista_Rastro::Adiciona_Cabecalho(std::string_view codigo) {
-  itens_.push_back({nullptr, std::string(codigo), {}});
+Lista_Rastro::Item &Lista_Rastro::proximo(const char *descricao, std::string_view recebido) {
+  if (usados_ == itens_.size()) itens_.emplace_back();
+  auto &item = itens_[usados_++];
+  item.descricao = descricao;
+  item.recebido.assign(recebido);
+  item.normalizado.clear();
+  return item;
 }
 
-void Lista_Rastro::Adiciona_Campo(const char *descricao, std::string recebido,
-                                  std::string normalizado) {
-  itens_.push_back({descricao, std::move(recebido), std::move(normalizado)});
+void Lista_Rastro::Adiciona_Cabecalho(std::string_view codigo) { proximo(nullptr, codigo); }
+
+void Lista_Rastro::Adiciona_Campo(const char *descricao, std::string_view recebido,
+                                  std::string_view normalizado) {
+  proximo(descricao, recebido).normalizado.assign(normalizado);
+}
+
+const std::string &Lista_Rastro::Recebe_Campo(const char *descricao, std::string &valor) {
+  auto &item = proximo(descricao, {});
+  item.recebido.swap(valor);
+  valor.clear();
+  return item.recebido;
+}
+
+void Lista_Rastro::Normaliza_Campo(std::string_view normalizado) {
+  itens_[usados_ - 1].normalizado.assign(normalizado);
+}
+
+void Lista_Rastro::Libera() {
+  usados_ = 0;
+  itens_.clear();
+  itens_.shrink_to_fit();
 }
 
 namespace {
@@ -37,15 +61,15 @@ void anexa_linha(std::string &destino, const char *descricao, const std::string 
 } // namespace
 
 void Lista_Rastro::Escreve(std::string &destino) const {
-  for (const auto &item : itens_) {
-    anexa_linha(destino, item.descricao, item.recebido, item.normalizado);
+  for (std::size_t i = 0; i < usados_; ++i) {
+    anexa_linha(destino, itens_[i].descricao, itens_[i].recebido, itens_[i].normalizado);
     destino += fim_de_linha;
   }
 }
 
 std::vector<std::string> Lista_Rastro::Linhas() const {
-  std::vector<std::string> linhas(itens_.size());
-  for (std::size_t i = 0; i < itens_.size(); ++i)
+  std::vector<std::string> linhas(usados_);
+  for (std::size_t i = 0; i < usados_; ++i)
     anexa_linha(linhas[i], itens_[i].descricao, itens_[i].recebido, itens_[i].normalizado);
   return linhas;
 }
@@ -58,6 +82,7 @@ void Limpa_Listas() {
 
 void Libera_Listas() {
   Limpa_Listas();
+  Lista_Campos.Libera();
   Lista_Erros.shrink_to_fit();
   Lista_Obs.shrink_to_fit();
 }

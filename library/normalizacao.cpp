@@ -11,19 +11,40 @@ bool Caracteres_Proibidos(unsigned char c) { return c < 0x20 || c == '!' || c ==
 
 bool Caracteres_Numericos(unsigned char c) { return (c >= '0' && c <= '9') || c == ','; }
 
+namespace {
+
+// Appends the characters of `valor` that `mantem` keeps.
+template <typename Mantem>
+void anexa_filtrado(std::string_view valor, std::string &destino, Mantem mantem) {
+  const auto inicio = destino.size();
+  destino.resize(inicio + valor.size());
+  char *fim = destino.data() + inicio;
+  for (unsigned char c : valor)
+    if (mantem(c)) *fim++ = static_cast<char>(c);
+  destino.resize(static_cast<std::size_t>(fim - destino.data()));
+}
+
+void anexa_texto_filtrado(std::string_view valor, std::string &destino) {
+  anexa_filtrado(valor, destino, [](unsigned char c) { return !Caracteres_Proibidos(c); });
+}
+
+void anexa_numero_filtrado(std::string_view valor, std::string &destino) {
+  anexa_filtrado(valor, destino, Caracteres_Numericos);
+}
+
+} // namespace
+
 std::string Filtra_Texto(std::string_view valor) {
   std::string saida;
   saida.reserve(valor.size() + 1);
-  for (unsigned char c : valor)
-    if (!Caracteres_Proibidos(c)) saida += static_cast<char>(c);
+  anexa_texto_filtrado(valor, saida);
   return saida;
 }
 
 std::string Filtra_Numero(std::string_view valor) {
   std::string saida;
   saida.reserve(valor.size() + 1);
-  for (unsigned char c : valor)
-    if (Caracteres_Numericos(c)) saida += static_cast<char>(c);
+  anexa_numero_filtrado(valor, saida);
   return saida;
 }
 
@@ -66,42 +87,50 @@ void observa_excesso(int maximo, std::size_t passados, const char *descricao) {
   Lista_Obs.push_back(std::move(obs));
 }
 
-void conclui(std::string &valor, std::string limpo, int maximo, const char *descricao) {
+// The value as received moves to the trace, which the normaliser then reads
+// while it writes `valor` anew: no allocation once the trace's entries have
+// grown to the size of the values.
+const std::string &recebe(std::string &valor, const char *descricao) {
+  return Lista_Campos.Recebe_Campo(descricao, valor);
+}
+
+// Cuts to the maximum (noting the excess), ends with "|" and traces.
+void conclui(std::string &valor, int maximo, const char *descricao) {
   const auto limite = static_cast<std::size_t>(maximo < 0 ? 0 : maximo);
-  if (limpo.size() > limite) {
-    observa_excesso(maximo, limpo.size(), descricao);
-    limpo.resize(limite);
+  if (valor.size() > limite) {
+    observa_excesso(maximo, valor.size(), descricao);
+    valor.resize(limite);
   }
-  limpo += '|';
-  std::string recebido = std::move(valor);
-  valor = std::move(limpo);
-  Lista_Campos.Adiciona_Campo(descricao, std::move(recebido), valor);
+  valor += '|';
+  Lista_Campos.Normaliza_Campo(valor);
 }
 
 } // namespace
 
 void Formata_Texto(std::string &valor, int maximo, const char *descricao) {
-  std::string_view sem_inicio = valor;
+  std::string_view sem_inicio = recebe(valor, descricao);
   while (!sem_inicio.empty() && static_cast<unsigned char>(sem_inicio.front()) <= ' ')
     sem_inicio.remove_prefix(1);
-  conclui(valor, Filtra_Texto(sem_inicio), maximo, descricao);
+  anexa_texto_filtrado(sem_inicio, valor);
+  conclui(valor, maximo, descricao);
 }
 
 void Formata_Numero(std::string &valor, int maximo, const char *descricao) {
-  conclui(valor, Filtra_Numero(valor), maximo, descricao);
+  anexa_numero_filtrado(recebe(valor, descricao), valor);
+  conclui(valor, maximo, descricao);
 }
 
 void Formata_Numero_Com_Sinal(std::string &valor, int maximo, const char *descricao) {
-  std::string limpo;
-  for (unsigned char c : valor) {
+  const std::string &recebido = recebe(valor, descricao);
+  for (unsigned char c : recebido) {
     if (c >= '0' && c <= '9') break;
     if (c == '-') {
-      limpo = "-";
+      valor += '-'; // `valor` is empty here
       break;
     }
   }
-  limpo += Filtra_Numero(valor);
-  conclui(valor, std::move(limpo), maximo, descricao);
+  anexa_numero_filtrado(recebido, valor);
+  conclui(valor, maximo, descricao);
 }
 
 namespace {

@@ -1,8 +1,11 @@
-// What every export does at the boundary: a null text reads as empty, and no
-// exception reaches the caller.
+// What every export does at the boundary: a null text reads as empty, calls
+// from several threads are serialised, and no exception reaches the caller.
 #pragma once
 
+#include <mutex>
 #include <string_view>
+
+#include "trava.h"
 
 namespace fiscarel {
 
@@ -10,9 +13,11 @@ inline std::string_view Argumento(const char *texto) {
   return texto != nullptr ? std::string_view(texto) : std::string_view();
 }
 
-// Runs the body; should anything throw (memory exhausted), answers `falha`.
+// Runs the body holding the exports' lock; should anything throw (memory
+// exhausted), answers `falha`.
 template <typename Resultado, typename Corpo> Resultado Protege(Resultado falha, Corpo &&corpo) {
   try {
+    const std::lock_guard trava(Trava_Exportacoes());
     return corpo();
   } catch (...) {
     return falha;

@@ -2,11 +2,12 @@
 # Installs what the build needs on Debian 12, when it is missing.
 set -euo pipefail
 
-# Qt 6 and a font for the demonstration program and its headless tests.
-# Python 3 compiles the layout catalogues and generates the language bindings
-# at build time; pip, Free Pascal and Mono test the bindings; pkg-config and
-# dpkg-dev check the installed library and its Debian packages.
-pacotes=(g++ cmake make libgtest-dev qt6-base-dev fonts-dejavu-core
+# Qt 6 and a font for the demonstration program and its headless tests;
+# Google Benchmark for the benchmarks. Python 3 compiles the layout catalogues
+# and generates the language bindings at build time; pip, Free Pascal and Mono
+# test the bindings; pkg-config and dpkg-dev check the installed library and
+# its Debian packages.
+pacotes=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core
   python3 python3-pip fp-compiler mono-mcs mono-runtime pkg-config dpkg-dev "$@")
 faltando=()
 for pacote in "${pacotes[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds from scratch and runs every test twice: a plain build, then one
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer; then the Windows
+# builds, their checks and tests under Wine (scripts/windows.sh).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -16,3 +17,4 @@ for variante in normal sanitizado; do
 done
 bash "$raiz/scripts/exportacoes.sh" "$raiz/build-normal/libfiscarel.so"
 bash "$raiz/scripts/instalacao.sh" "$raiz/build-normal"
+bash "$raiz/scripts/windows.sh" "$raiz/build-normal"

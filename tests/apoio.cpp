@@ -148,6 +148,8 @@ void Execucao::TearDown() {
   std::filesystem::remove_all(raiz, ignorado);
 }
 
-void Execucao::inicia() { ASSERT_EQ(Inicia_SPED(saida.c_str(), entrada.c_str()), 0); }
+void Execucao::inicia() {
+  ASSERT_EQ(Inicia_SPED(saida.string().c_str(), entrada.string().c_str()), 0);
+}
 
 } // namespace teste

@@ -346,6 +346,24 @@ TEST_F(Bloco9, SegundasChamadasSaoRecusadas) {
   EXPECT_EQ(info.Qtd_Erros, 1);
 }
 
+TEST_F(Bloco9, Segundo9900ERecusadoEOTotalConfereComOArquivo) {
+  inicia();
+  EXPECT_EQ(escreve("9001", {"0"}), 0);
+  EXPECT_EQ(escreve("9900", {}), 0);
+  EXPECT_EQ(escreve("9900", {}), -1);
+  EXPECT_EQ(escreve("9990", {}), 0);
+  EXPECT_EQ(escreve("9999", {}), 0);
+  EXPECT_EQ(sped(), linhas({"|9001|0|", "|9900|9001|1|||", "|9900|9900|4|||", "|9900|9990|1|||",
+                            "|9900|9999|1|||", "|9990|7|", "|9999|7|"}));
+  // The 9999 observations about missing registers follow the refusal.
+  const auto recusa = linhas({"", " REGISTRO 9900", "", "\tErro(s) do Registro:",
+                              cp("\t  -1   Só deve haver 1(um) Registro9900 no arquivo do SPED : "
+                                 "Função Registro9900 chamada mais de 1(uma) vez")});
+  EXPECT_EQ(erro().substr(0, recusa.size()), recusa);
+  const auto &info = fiscarel::Tabela_Registros[fiscarel::Indice_Registro("9900")];
+  EXPECT_EQ(info.Qtd_Erros, 1);
+}
+
 TEST_F(Bloco9, Registro9001RecusaIndicadorInvalido) {
   inicia();
   EXPECT_EQ(escreve("9001", {"7"}), -1);

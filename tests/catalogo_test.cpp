@@ -58,7 +58,7 @@ TEST_F(Catalogo, InicioFalhoMantemContadores) {
   fiscarel::Tabela_Registros[3].Qtd_Erros = 4;
   Finaliza_SPED();
   std::filesystem::remove(entrada / "pais.res");
-  EXPECT_EQ(Inicia_SPED(saida.c_str(), entrada.c_str()), -2);
+  EXPECT_EQ(Inicia_SPED(saida.string().c_str(), entrada.string().c_str()), -2);
   EXPECT_EQ(fiscarel::Tabela_Registros[3].Qtd_Erros, 4);
 }
 

@@ -115,6 +115,22 @@ TEST_F(FerramentaGerar, ResumoContaCadaDestinoDasLinhas) {
                 arquivos);
 }
 
+// Only a field over its maximum draws an observation; a longer text that
+// normalises within it does not.
+TEST_F(FerramentaGerar, ObservacaoSoComCampoAlemDoMaximo) {
+  struct Caso {
+    const char *indicador; // 0001's one field, maximum 1
+    int observacoes;
+  } casos[] = {{"0", 0}, {"0..", 0}, {"00", 1}};
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.indicador);
+    const auto resultado = gera(linhas({abertura, "|0001|"s + caso.indicador + "|", "|0990|3|"}));
+    EXPECT_TRUE(contem(resultado.saida, "  aceitas: 3\n  com observações: " +
+                                            std::to_string(caso.observacoes) + "\n"))
+        << resultado.saida;
+  }
+}
+
 TEST_F(FerramentaGerar, LinhaRuimEIgnoradaComSeuNumeroEOMotivo) {
   struct Caso {
     std::string linha, motivo;

@@ -1,5 +1,6 @@
 // Run lifecycle, emission and statistics of the core.
 #include "apoio.h"
+#include "arquivos.h"
 #include "catalogo.h"
 #include "emissao.h"
 #include "estado.h"
@@ -24,7 +25,7 @@ TEST_F(Ciclo, VersaoNaoPrecisaDeExecucao) {
 TEST_F(Ciclo, SegundoInicioRetornaMenosUmENadaMuda) {
   inicia();
   fiscarel::Tabela_Registros[1].Qtd_OK = 5;
-  EXPECT_EQ(Inicia_SPED(saida.c_str(), entrada.c_str()), -1);
+  EXPECT_EQ(Inicia_SPED(saida.string().c_str(), entrada.string().c_str()), -1);
   EXPECT_EQ(fiscarel::Tabela_Registros[1].Qtd_OK, 5);
   Finaliza_SPED();
   inicia();
@@ -57,22 +58,28 @@ TEST_F(Ciclo, InicioEmPastaLimpaNaoCriaErro) {
 
 TEST_F(Ciclo, InicioFalhoNaoDeixaExecucaoAberta) {
   const auto saida_txt = saida.string(), entrada_txt = entrada.string();
+  const std::string barra(1, fiscarel::separador_caminho);
   struct Caso {
     std::string saida, entrada, apagar, mensagem;
   } casos[] = {
-      {saida_txt + "/nao-existe", entrada_txt, "",
-       cp("Erro. Diretório de saída informado inexistente. ") + saida_txt + "/nao-existe/"},
-      {saida_txt, entrada_txt + "/nao-existe", "",
-       cp("Erro. Diretório de entrada informado inexistente. ") + entrada_txt + "/nao-existe/"},
+      {saida_txt + barra + "nao-existe", entrada_txt, "",
+       cp("Erro. Diretório de saída informado inexistente. ") + saida_txt + barra + "nao-existe" +
+           barra},
+      {saida_txt, entrada_txt + barra + "nao-existe", "",
+       cp("Erro. Diretório de entrada informado inexistente. ") + entrada_txt + barra +
+           "nao-existe" + barra},
       {saida_txt, entrada_txt, "cfop.res",
-       "Erro. O arquivo de entrada CFOP.RES n\xe3o foi encontrado em " + entrada_txt + "/cfop.res"},
+       "Erro. O arquivo de entrada CFOP.RES n\xe3o foi encontrado em " + entrada_txt + barra +
+           "cfop.res"},
       {saida_txt, entrada_txt, "municipio.res",
-       "Erro. O arquivo de entrada MUNICIPIO.RES n\xe3o foi encontrado em " + entrada_txt +
-           "/municipio.res"},
+       "Erro. O arquivo de entrada MUNICIPIO.RES n\xe3o foi encontrado em " + entrada_txt + barra +
+           "municipio.res"},
       {saida_txt, entrada_txt, "ncm.res",
-       "Erro. O arquivo de entrada NCM.RES n\xe3o foi encontrado em " + entrada_txt + "/ncm.res"},
+       "Erro. O arquivo de entrada NCM.RES n\xe3o foi encontrado em " + entrada_txt + barra +
+           "ncm.res"},
       {saida_txt, entrada_txt, "pais.res",
-       "Erro. O arquivo de entrada PAIS.RES n\xe3o foi encontrado em " + entrada_txt + "/pais.res"},
+       "Erro. O arquivo de entrada PAIS.RES n\xe3o foi encontrado em " + entrada_txt + barra +
+           "pais.res"},
   };
   grava_arquivo(saida / "SPEDECF.txt", "velho");
   for (const auto &caso : casos) {
@@ -102,11 +109,64 @@ TEST_F(Ciclo, ArquivoAnteriorQueNaoPodeSerRemovidoFalhaOInicio) {
   // A folder named like the output file exists but cannot be removed as a file.
   std::filesystem::create_directories(saida / "erro.txt" / "dentro");
   grava_arquivo(saida / "SPEDECF.txt", "velho");
-  EXPECT_EQ(Inicia_SPED(saida.c_str(), entrada.c_str()), -2);
+  EXPECT_EQ(Inicia_SPED(saida.string().c_str(), entrada.string().c_str()), -2);
   EXPECT_FALSE(fiscarel::Iniciado);
   EXPECT_TRUE(fiscarel::Lista_Obs.empty());
   EXPECT_EQ(mensagens, std::vector<std::string>{cp("Erro. Não foi possível remover o arquivo ") +
                                                 (saida / "erro.txt").string()});
+}
+
+TEST_F(Ciclo, PastaVaziaOuNulaEPastaAusente) {
+  const auto saida_txt = saida.string(), entrada_txt = entrada.string();
+  struct Caso {
+    const char *saida, *entrada;
+    std::string mensagem;
+  } casos[] = {
+      {nullptr, entrada_txt.c_str(), cp("Erro. Diretório de saída não informado.")},
+      {"", entrada_txt.c_str(), cp("Erro. Diretório de saída não informado.")},
+      {saida_txt.c_str(), nullptr, cp("Erro. Diretório de entrada não informado.")},
+      {saida_txt.c_str(), "", cp("Erro. Diretório de entrada não informado.")},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.mensagem);
+    mensagens.clear();
+    const auto resultado = Inicia_SPED(caso.saida, caso.entrada);
+    if (resultado == 0) fiscarel::Iniciado = false; // never write a log at the root
+    EXPECT_EQ(resultado, -2);
+    EXPECT_EQ(mensagens, std::vector<std::string>{caso.mensagem});
+  }
+}
+
+TEST_F(Ciclo, InicioQueNaoPodeRemoverUmArquivoNaoRemoveNenhum) {
+  const char *nomes[] = {"SPEDECF.txt", "erro.txt", "log.txt"};
+  for (const char *preso : nomes) {
+    SCOPED_TRACE(preso);
+    // A folder with an entry stands where the output file would be.
+    std::filesystem::create_directories(saida / preso / "dentro");
+    for (const char *nome : nomes)
+      if (nome != preso) grava_arquivo(saida / nome, "velho");
+    mensagens.clear();
+    EXPECT_EQ(Inicia_SPED(saida.c_str(), entrada.c_str()), -2);
+    EXPECT_FALSE(fiscarel::Iniciado);
+    EXPECT_TRUE(fiscarel::Lista_Obs.empty());
+    EXPECT_EQ(mensagens, std::vector<std::string>{cp("Erro. Não foi possível remover o arquivo ") +
+                                                  (saida / preso).string()});
+    for (const char *nome : nomes) {
+      if (nome != preso) {
+        EXPECT_EQ(le_arquivo(saida / nome), "velho") << nome;
+      }
+    }
+    std::filesystem::remove_all(saida);
+    std::filesystem::create_directories(saida);
+  }
+}
+
+TEST_F(Ciclo, PastaVaziaComONomeDeUmArquivoESubstituida) {
+  std::filesystem::create_directories(saida / "log.txt");
+  grava_arquivo(saida / "SPEDECF.txt", "velho");
+  inicia();
+  EXPECT_FALSE(existe("SPEDECF.txt"));
+  EXPECT_FALSE(existe("log.txt"));
 }
 
 TEST_F(Ciclo, GuardaAntesDoInicioEDepoisDoFim) {
@@ -127,6 +187,7 @@ TEST_F(Ciclo, FinalizaSemExecucaoNaoEscreveLog) {
   EXPECT_TRUE(mensagens.empty());
 }
 
+#ifndef _WIN32 // the Windows default, a message box, is tested on its own
 TEST_F(Ciclo, TratadorNuloRestauraOPadrao) {
   Define_Tratador_Mensagem(nullptr);
   testing::internal::CaptureStderr();
@@ -135,6 +196,7 @@ TEST_F(Ciclo, TratadorNuloRestauraOPadrao) {
   EXPECT_EQ(texto, "-0   Função Inicia_SPED não foi chamada antes de chamar uma função de "
                    "registro\n");
 }
+#endif
 
 class Emissao : public Execucao {};
 

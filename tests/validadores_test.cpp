@@ -330,17 +330,21 @@ TEST_F(TabelasReferencia, TabelaRelidaACadaConsulta) {
   EXPECT_FALSE(fiscarel::validacao::vCOD_CFOP("5101|"));
 }
 
-TEST_F(TabelasReferencia, TabelaAusenteRespondeZeroSemMensagem) {
+TEST_F(TabelasReferencia, TabelaAusenteRespondeZeroEAvisa) {
   inicia();
-  for (const char *arquivo : {"cfop.res", "ncm.res", "municipio.res", "pais.res"})
+  std::vector<std::string> avisos;
+  for (const char *arquivo : {"cfop.res", "ncm.res", "municipio.res", "pais.res"}) {
     std::filesystem::remove(entrada / arquivo);
+    avisos.push_back(cp("Erro. Não foi possível ler a tabela de referência ") +
+                     (entrada / arquivo).string() + cp(": o arquivo não existe"));
+  }
   confere({
       {V(vCOD_CFOP), "5101|", false},
       {V(vCOD_NCM), "01012100|", false},
       {V(vCod_Municipio), "3550308|", false},
       {V(vCOD_PAIS), "105|", false},
   });
-  EXPECT_TRUE(mensagens.empty());
+  EXPECT_EQ(mensagens, avisos);
 }
 
 TEST_F(TabelasReferencia, SemExecucaoAbertaMostraAGuarda) {
@@ -360,7 +364,7 @@ TEST_F(TabelasReferencia, SemExecucaoAbertaMostraAGuarda) {
 }
 
 TEST_F(TabelasReferencia, TabelasReais) {
-  ASSERT_EQ(Inicia_SPED(saida.c_str(), FISCAREL_TABELAS), 0);
+  ASSERT_EQ(Inicia_SPED(saida.string().c_str(), FISCAREL_TABELAS), 0);
   confere({
       {V(vCOD_CFOP), "5101|", true},
       {V(vCOD_NCM), "38249988|", true}, // a line of over 1,400 bytes
@@ -376,7 +380,7 @@ TEST_F(TabelasReferencia, TabelasReais) {
 // invalid value; the lookups read the real tables.
 class ValidadoresExportados : public Execucao {};
 
-using Exportado = uint8_t (*)(const char *);
+using Exportado = uint8_t(FISCAREL_CALL *)(const char *);
 
 #define E(nome) #nome, nome
 
@@ -455,7 +459,7 @@ TEST_F(ValidadoresExportados, TodosRespondemUmEZero) {
       {E(vCOD_PROD), "3|", "3"},
       {E(vIND_SIT), "D", "d"},
   };
-  ASSERT_EQ(Inicia_SPED(saida.c_str(), FISCAREL_TABELAS), 0);
+  ASSERT_EQ(Inicia_SPED(saida.string().c_str(), FISCAREL_TABELAS), 0);
   std::set<std::string> testados;
   for (const auto &caso : casos) {
     testados.insert(caso.nome);

@@ -72,123 +72,162 @@ FISCAREL_API int32_t FISCAREL_CALL Inicia_ECF(const char *diretorio_saida,
 }
 
 FISCAREL_API const char *FISCAREL_CALL Info_Leiaute_Geracao(void) {
-  const auto *leiaute = Leiaute_Geracao();
-  return leiaute == nullptr ? "" : leiaute->codigo;
+  return Protege<const char *>("", [&]() -> const char * {
+    const auto *leiaute = Leiaute_Geracao();
+    return leiaute == nullptr ? "" : leiaute->codigo;
+  });
 }
 
-FISCAREL_API int32_t FISCAREL_CALL Info_Erros_Estrutura(void) { return Erros_Estrutura(); }
+FISCAREL_API int32_t FISCAREL_CALL Info_Erros_Estrutura(void) {
+  return Protege<int32_t>(0, [&]() -> int32_t { return Erros_Estrutura(); });
+}
 
 FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Leiautes(void) {
-  return static_cast<int32_t>(Leiautes().size());
+  return Protege<int32_t>(0, [&]() -> int32_t { return static_cast<int32_t>(Leiautes().size()); });
 }
 
 FISCAREL_API const char *FISCAREL_CALL Info_Codigo_Leiaute(int32_t indice) {
-  const auto leiautes = Leiautes();
-  return indice >= 0 && static_cast<std::size_t>(indice) < leiautes.size() ? leiautes[indice].codigo
-                                                                           : nullptr;
+  return Protege<const char *>(nullptr, [&]() -> const char * {
+    const auto leiautes = Leiautes();
+    return indice >= 0 && static_cast<std::size_t>(indice) < leiautes.size()
+               ? leiautes[indice].codigo
+               : nullptr;
+  });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Leiaute_Quantidade_Registros(const char *leiaute) {
-  const auto *encontrado = Procura_Leiaute(Argumento(leiaute));
-  return encontrado == nullptr ? -1 : encontrado->quantidade_registros;
+  return Protege<int32_t>(-1, [&]() -> int32_t {
+    const auto *encontrado = Procura_Leiaute(Argumento(leiaute));
+    return encontrado == nullptr ? -1 : encontrado->quantidade_registros;
+  });
 }
 
 FISCAREL_API const char *FISCAREL_CALL Leiaute_Codigo_Registro(const char *leiaute,
                                                                int32_t indice) {
-  const auto *encontrado = Procura_Leiaute(Argumento(leiaute));
-  if (encontrado == nullptr || indice < 0 || indice >= encontrado->quantidade_registros)
-    return nullptr;
-  return encontrado->registros[indice].codigo;
+  return Protege<const char *>(nullptr, [&]() -> const char * {
+    const auto *encontrado = Procura_Leiaute(Argumento(leiaute));
+    if (encontrado == nullptr || indice < 0 || indice >= encontrado->quantidade_registros)
+      return nullptr;
+    return encontrado->registros[indice].codigo;
+  });
 }
 
 FISCAREL_API const char *FISCAREL_CALL Leiaute_Nome_Registro(const char *leiaute,
                                                              const char *codigo) {
-  const auto *registro = registro_de(leiaute, codigo);
-  return registro == nullptr ? nullptr : registro->nome;
+  return Protege<const char *>(nullptr, [&]() -> const char * {
+    const auto *registro = registro_de(leiaute, codigo);
+    return registro == nullptr ? nullptr : registro->nome;
+  });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Leiaute_Nivel_Registro(const char *leiaute, const char *codigo) {
-  const auto *registro = registro_de(leiaute, codigo);
-  return registro == nullptr ? -1 : registro->nivel;
+  return Protege<int32_t>(-1, [&]() -> int32_t {
+    const auto *registro = registro_de(leiaute, codigo);
+    return registro == nullptr ? -1 : registro->nivel;
+  });
 }
 
 FISCAREL_API const char *FISCAREL_CALL Leiaute_Pai_Registro(const char *leiaute,
                                                             const char *codigo) {
-  const auto *encontrado = Procura_Leiaute(Argumento(leiaute));
-  const auto *registro = registro_de(leiaute, codigo);
-  if (registro == nullptr) return nullptr;
-  return registro->pai < 0 ? "" : encontrado->registros[registro->pai].codigo;
+  return Protege<const char *>(nullptr, [&]() -> const char * {
+    const auto *encontrado = Procura_Leiaute(Argumento(leiaute));
+    const auto *registro = registro_de(leiaute, codigo);
+    if (registro == nullptr) return nullptr;
+    return registro->pai < 0 ? "" : encontrado->registros[registro->pai].codigo;
+  });
 }
 
 FISCAREL_API const char *FISCAREL_CALL Leiaute_Ocorrencia_Registro(const char *leiaute,
                                                                    const char *codigo) {
-  const auto *registro = registro_de(leiaute, codigo);
-  return registro == nullptr ? nullptr : registro->ocorrencia;
+  return Protege<const char *>(nullptr, [&]() -> const char * {
+    const auto *registro = registro_de(leiaute, codigo);
+    return registro == nullptr ? nullptr : registro->ocorrencia;
+  });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Leiaute_Quantidade_Campos(const char *leiaute,
                                                              const char *codigo) {
-  const auto *registro = registro_de(leiaute, codigo);
-  return registro == nullptr ? -1 : registro->quantidade_campos;
+  return Protege<int32_t>(-1, [&]() -> int32_t {
+    const auto *registro = registro_de(leiaute, codigo);
+    return registro == nullptr ? -1 : registro->quantidade_campos;
+  });
 }
 
 FISCAREL_API const char *FISCAREL_CALL Leiaute_Nome_Campo(const char *leiaute, const char *codigo,
                                                           int32_t campo) {
-  const auto *encontrado = campo_de(leiaute, codigo, campo);
-  return encontrado == nullptr ? nullptr : encontrado->nome;
+  return Protege<const char *>(nullptr, [&]() -> const char * {
+    const auto *encontrado = campo_de(leiaute, codigo, campo);
+    return encontrado == nullptr ? nullptr : encontrado->nome;
+  });
 }
 
 FISCAREL_API const char *FISCAREL_CALL Leiaute_Tipo_Campo(const char *leiaute, const char *codigo,
                                                           int32_t campo) {
-  const auto *encontrado = campo_de(leiaute, codigo, campo);
-  if (encontrado == nullptr) return nullptr;
-  switch (encontrado->tipo) {
-  case Tipo_Campo::Texto:
-    return "C";
-  case Tipo_Campo::Numero:
-    return "N";
-  case Tipo_Campo::Numero_Com_Sinal:
-    return "NS";
-  }
-  return nullptr;
+  return Protege<const char *>(nullptr, [&]() -> const char * {
+    const auto *encontrado = campo_de(leiaute, codigo, campo);
+    if (encontrado == nullptr) return nullptr;
+    switch (encontrado->tipo) {
+    case Tipo_Campo::Texto:
+      return "C";
+    case Tipo_Campo::Numero:
+      return "N";
+    case Tipo_Campo::Numero_Com_Sinal:
+      return "NS";
+    }
+    return nullptr;
+  });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Leiaute_Tamanho_Campo(const char *leiaute, const char *codigo,
                                                          int32_t campo) {
-  return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.tamanho; });
+  return Protege<int32_t>(-1, [&]() -> int32_t {
+    return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.tamanho; });
+  });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Leiaute_Tamanho_Fixo(const char *leiaute, const char *codigo,
                                                         int32_t campo) {
-  return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.tamanho_fixo; });
+  return Protege<int32_t>(-1, [&]() -> int32_t {
+    return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.tamanho_fixo; });
+  });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Leiaute_Decimais_Campo(const char *leiaute, const char *codigo,
                                                           int32_t campo) {
-  return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.decimais; });
+  return Protege<int32_t>(-1, [&]() -> int32_t {
+    return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.decimais; });
+  });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Leiaute_Data_Campo(const char *leiaute, const char *codigo,
                                                       int32_t campo) {
-  return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.data; });
+  return Protege<int32_t>(-1, [&]() -> int32_t {
+    return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.data; });
+  });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Leiaute_Obrigatorio_Campo(const char *leiaute,
                                                              const char *codigo, int32_t campo) {
-  return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.obrigatorio; });
+  return Protege<int32_t>(-1, [&]() -> int32_t {
+    return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.obrigatorio; });
+  });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Leiaute_Quantidade_Valores(const char *leiaute,
                                                               const char *codigo, int32_t campo) {
-  return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.quantidade_valores; });
+  return Protege<int32_t>(-1, [&]() -> int32_t {
+    return atributo_de(leiaute, codigo, campo, [](const Campo &c) { return c.quantidade_valores; });
+  });
 }
 
 FISCAREL_API const char *FISCAREL_CALL Leiaute_Valor_Campo(const char *leiaute, const char *codigo,
                                                            int32_t campo, int32_t indice) {
-  const auto *encontrado = campo_de(leiaute, codigo, campo);
-  if (encontrado == nullptr || indice < 0 || indice >= encontrado->quantidade_valores)
-    return nullptr;
-  return encontrado->valores[indice];
+  return Protege<const char *>(nullptr, [&]() -> const char * {
+    const auto *encontrado = campo_de(leiaute, codigo, campo);
+    if (encontrado == nullptr || indice < 0 || indice >= encontrado->quantidade_valores)
+      return nullptr;
+    return encontrado->valores[indice];
+  });
 }
 
 } // extern "C"

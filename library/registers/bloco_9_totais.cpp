@@ -52,6 +52,14 @@ constexpr Dependencia Tabela_Dependencias[] = {
 
 Registro_Info &info(const char *codigo) { return Tabela_Registros[Indice_Registro(codigo)]; }
 
+// "-" and a number, the start of an observation. Built in place: GCC 12 at -O3
+// flags `"-" + std::to_string(n)` with a false -Wrestrict.
+std::string numero_com_traco(int numero) {
+  std::string texto(1, '-');
+  texto += std::to_string(numero);
+  return texto;
+}
+
 // Ends a hand-written writer like the engine ends a described one.
 int32_t conclui(Registro_Info &registro, const std::string &linha) {
   if (!Lista_Obs.empty()) ++registro.Qtd_Obs;
@@ -74,6 +82,13 @@ int32_t Escreve_9900() {
   if (!Verifica_Inicio("9900") || !leiaute::Escritor_Fixo_Permitido("9900")) return -1;
   Lista_Campos.Adiciona_Cabecalho("9900");
   auto &registro = info("9900");
+  // A second block of counts would repeat every 9900 line and make the 9999
+  // total disagree with the file.
+  if (registro.Qtd_OK > 0) {
+    Lista_Erros.emplace_back("-1   Só deve haver 1(um) Registro9900 no arquivo do SPED : Função "
+                             "Registro9900 chamada mais de 1(uma) vez"_cp);
+    return conclui(registro, {});
+  }
   bool todas_escritas = true;
   for (const auto &entrada : Tabela_Registros) {
     if (entrada.Qtd_OK <= 0) continue;
@@ -141,7 +156,7 @@ int32_t Escreve_9999() {
     const auto &entrada = Tabela_Registros[posicao];
     if (entrada.Obrigatorio && entrada.Qtd_OK == 0)
       Lista_Obs.push_back(
-          "-" + std::to_string(posicao + 1) + " Registro" + entrada.Codigo +
+          numero_com_traco(posicao + 1) + " Registro" + entrada.Codigo +
           " obrigatório : O arquivo deve conter pelo menos 1 registro deste tipo"_cp);
   }
 
@@ -149,10 +164,10 @@ int32_t Escreve_9999() {
   for (const auto &par : Tabela_Dependencias) {
     const auto &pai = info(par.pai), &filho = info(par.filho);
     if (pai.Qtd_OK != 0 || filho.Qtd_OK <= 0) continue;
-    Lista_Obs.push_back("-" + std::to_string(numero++) + "Deve haver pelo menos 1 Registro" +
-                        par.pai + " para cada Registro" + par.filho + " - Total de Registros" +
-                        par.pai + " = " + std::to_string(pai.Qtd_OK) + " - Total de Registros" +
-                        par.filho + " = " + std::to_string(filho.Qtd_OK));
+    Lista_Obs.push_back(numero_com_traco(numero++) + "Deve haver pelo menos 1 Registro" + par.pai +
+                        " para cada Registro" + par.filho + " - Total de Registros" + par.pai +
+                        " = " + std::to_string(pai.Qtd_OK) + " - Total de Registros" + par.filho +
+                        " = " + std::to_string(filho.Qtd_OK));
   }
   return conclui(registro, "|9999|" + quantidade);
 }

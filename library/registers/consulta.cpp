@@ -47,43 +47,55 @@ const Campo *campo_de(const char *codigo, int32_t numero) {
 
 extern "C" {
 
-FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Registros(void) { return quantidade_escritores; }
+FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Registros(void) {
+  return Protege(quantidade_escritores, [] { return quantidade_escritores; });
+}
 
 FISCAREL_API const char *FISCAREL_CALL Info_Codigo_Registro(int32_t indice) {
-  return indice >= 0 && indice < quantidade_escritores ? escritores[indice].codigo : nullptr;
+  return Protege<const char *>(nullptr, [&]() -> const char * {
+    return indice >= 0 && indice < quantidade_escritores ? escritores[indice].codigo : nullptr;
+  });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Campos(const char *codigo) {
-  const auto *escritor = procura(codigo);
-  return escritor == nullptr ? -1 : escritor->aridade;
+  return Protege(-1, [&] {
+    const auto *escritor = procura(codigo);
+    return escritor == nullptr ? -1 : escritor->aridade;
+  });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Info_Maximo_Campo(const char *codigo, int32_t campo) {
-  const auto *encontrado = campo_de(codigo, campo);
-  return encontrado == nullptr ? 0 : encontrado->maximo;
+  return Protege(0, [&] {
+    const auto *encontrado = campo_de(codigo, campo);
+    return encontrado == nullptr ? 0 : encontrado->maximo;
+  });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Info_Tipo_Campo(const char *codigo, int32_t campo) {
-  const auto *encontrado = campo_de(codigo, campo);
-  if (encontrado == nullptr) return 0;
-  if (encontrado->data) return 3;
-  return encontrado->normalizador == Normalizador::Texto ? 1 : 2;
+  return Protege(0, [&] {
+    const auto *encontrado = campo_de(codigo, campo);
+    if (encontrado == nullptr) return 0;
+    if (encontrado->data) return 3;
+    return encontrado->normalizador == Normalizador::Texto ? 1 : 2;
+  });
 }
 
 FISCAREL_API const char *FISCAREL_CALL Info_Descricao_Campo(const char *codigo, int32_t campo) {
-  const auto *encontrado = campo_de(codigo, campo);
-  return encontrado == nullptr ? nullptr : encontrado->descricao;
+  return Protege<const char *>(nullptr, [&]() -> const char * {
+    const auto *encontrado = campo_de(codigo, campo);
+    return encontrado == nullptr ? nullptr : encontrado->descricao;
+  });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Grava_Registro(const char *codigo, const char *const *campos,
                                                   int32_t quantidade) {
-  if (leiaute::Leiaute_Geracao() != nullptr)
-    return Protege(-1, [&] { return leiaute::Grava(Argumento(codigo), campos, quantidade); });
-  const auto *escritor = procura(codigo);
-  if (escritor == nullptr || quantidade != escritor->aridade ||
-      (quantidade > 0 && campos == nullptr))
-    return -3;
   return Protege(-1, [&] {
+    if (leiaute::Leiaute_Geracao() != nullptr)
+      return leiaute::Grava(Argumento(codigo), campos, quantidade);
+    const auto *escritor = procura(codigo);
+    if (escritor == nullptr || quantidade != escritor->aridade ||
+        (quantidade > 0 && campos == nullptr))
+      return -3;
     return escritor->registro != nullptr ? Escreve_Registro(*escritor->registro, campos)
                                          : escritor->totalizador();
   });

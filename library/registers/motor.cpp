@@ -1,6 +1,8 @@
 // The writer skeleton shared by every table-described register.
 #include <string>
+#include <unordered_map>
 
+#include "arquivos.h"
 #include "catalogo.h"
 #include "emissao.h"
 #include "estado.h"
@@ -9,8 +11,11 @@
 #include "normalizacao.h"
 #include "registro.h"
 #include "validation/lista_codigos.h"
+#include "validation/tabelas_referencia.h"
 
 namespace fiscarel {
+
+using namespace literais;
 
 namespace {
 
@@ -64,6 +69,37 @@ void normaliza(const Campo &campo, std::string &valor) {
   }
 }
 
+// The error line of a lookup whose table could not be read: the field could
+// not be checked, which is not the same as an invalid code.
+// "-2   Código do País Inválido :: " becomes
+// "-2   Código do País não conferido: não foi possível ler a tabela <path> :: ".
+std::string erro_tabela_nao_lida(std::string_view mensagem, const std::string &tabela) {
+  const auto invalido = mensagem.rfind(" Inválido"_cp);
+  std::string erro(mensagem.substr(0, invalido));
+  erro += " não conferido: não foi possível ler a tabela "_cp;
+  erro += tabela;
+  erro += " :: ";
+  return erro;
+}
+
+// The catalog entry of a register, remembered per register and checked, so
+// that the catalog is not searched on every call.
+Registro_Info &info_de(const Registro &registro) {
+  static std::unordered_map<const Registro *, int> posicoes;
+  auto &posicao = posicoes[&registro];
+  if (Tabela_Registros[posicao].Codigo != registro.codigo)
+    posicao = Indice_Registro(registro.codigo);
+  return Tabela_Registros[posicao];
+}
+
+std::string erro_da_regra(const Regra &regra, std::string_view valor) {
+  const auto *tabela = validacao::Tabela_Nao_Lida();
+  std::string erro = tabela != nullptr ? erro_tabela_nao_lida(regra.mensagem, *tabela)
+                                       : std::string(regra.mensagem);
+  if (regra.anexa_valor) erro += valor;
+  return erro;
+}
+
 } // namespace
 
 int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos) {
@@ -71,10 +107,13 @@ int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos
     return -1;
   Lista_Campos.Adiciona_Cabecalho(registro.codigo);
 
+  // Kept from call to call: once grown, an accepted call allocates nothing.
+  static std::vector<std::string> valores;
+  static std::string linha;
   const auto quantidade = registro.campos.size();
-  std::vector<std::string> valores(quantidade);
+  if (valores.size() < quantidade) valores.resize(quantidade);
   for (std::size_t i = 0; i < quantidade; ++i)
-    if (argumentos[i] != nullptr) valores[i] = argumentos[i];
+    valores[i].assign(argumentos[i] != nullptr ? argumentos[i] : "");
 
   if (registro.ordem_normalizacao.empty()) {
     for (std::size_t i = 0; i < quantidade; ++i)
@@ -84,14 +123,12 @@ int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos
       normaliza(registro.campos[numero - 1], valores[numero - 1]);
   }
 
-  auto &info = Tabela_Registros[Indice_Registro(registro.codigo)];
+  auto &info = info_de(registro);
   for (const auto &regra : registro.regras) {
     const std::string_view valor =
         regra.campo > 0 ? std::string_view(valores[regra.campo - 1]) : std::string_view();
-    if (!regra_falha(regra, info, valor)) continue;
-    std::string erro(regra.mensagem);
-    if (regra.anexa_valor) erro += valor;
-    Lista_Erros.push_back(std::move(erro));
+    validacao::Esquece_Tabela_Nao_Lida();
+    if (regra_falha(regra, info, valor)) Lista_Erros.push_back(erro_da_regra(regra, valor));
   }
 
   if (!Lista_Obs.empty()) ++info.Qtd_Obs;
@@ -101,12 +138,13 @@ int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos
     return -1;
   }
 
-  std::string linha = "|";
+  linha = '|';
   linha += registro.codigo;
   linha += '|';
-  for (const auto &valor : valores)
-    linha += valor;
-  if (!Trata_SPED(linha)) {
+  for (std::size_t i = 0; i < quantidade; ++i)
+    linha += valores[i];
+  linha += fim_de_linha;
+  if (!Emite_Linha(linha)) {
     ++info.Qtd_Erros; // a line that could not be written is not counted as written
     return -1;
   }

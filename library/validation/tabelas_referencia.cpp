@@ -1,59 +1,82 @@
 // Lookups of a code in the reference tables of the run's input folder.
-#include <fstream>
-#include <string>
+#include "tabelas_referencia.h"
 
 #include "estado.h"
-#include "normalizacao.h"
+#include "mensagens.h"
+#include "tabela_codigos.h"
+#include "texto1252.h"
 #include "validadores.h"
 
 namespace fiscarel::validacao {
 
+using namespace literais;
+
 namespace {
 
-// How the code column of a table line is compared.
-enum class Coluna {
-  exata,
-  aparada, // country codes are shorter than their column and padded to it
+struct Referencia {
+  const std::string &caminho;
+  Tabela_Codigos tabela;
+  bool avisada = false; // its message was shown in this run
 };
+
+Referencia cfop{Arquivo_CFOP, {4, Coluna::exata}};
+Referencia ncm{Arquivo_NCM, {8, Coluna::exata}};
+Referencia municipio{Arquivo_Municipio, {7, Coluna::exata}};
+Referencia pais{Arquivo_Pais, {4, Coluna::aparada}};
+
+const std::string *nao_lida = nullptr;
+
+const char *motivo(Falha_Tabela falha) {
+  switch (falha) {
+  case Falha_Tabela::ausente:
+    return "o arquivo não existe"_cp;
+  case Falha_Tabela::sem_permissao:
+    return "sem permissão de leitura"_cp;
+  case Falha_Tabela::nao_comum:
+    return "não é um arquivo comum"_cp;
+  case Falha_Tabela::grande:
+    return "o arquivo passa de 16 MiB"_cp;
+  case Falha_Tabela::leitura:
+  case Falha_Tabela::nenhuma:
+    break;
+  }
+  return "erro de leitura";
+}
 
 // True when a data line of the table begins with the code. `valor` is a
 // normalised field: its last character, whatever it is, is the terminator.
-// The first line of a table is its header. The table is read anew on every
-// call, so a table replaced during a run is seen at once; a table that cannot
-// be opened holds nothing (its absence was reported when the run started).
-bool consta_na_tabela(std::string_view valor, const std::string &tabela, std::size_t largura,
-                      Coluna comparacao) {
+bool consta_na_tabela(std::string_view valor, Referencia &referencia) {
+  nao_lida = nullptr;
   if (!Verifica_Inicio({})) return false;
   const auto codigo = valor.substr(0, valor.empty() ? 0 : valor.size() - 1);
-
-  std::ifstream arquivo(tabela, std::ios::binary);
-  std::string linha;
-  if (!std::getline(arquivo, linha)) return false;
-  while (std::getline(arquivo, linha)) {
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    auto coluna = std::string_view(linha).substr(0, largura);
-    if (comparacao == Coluna::aparada) coluna = Apara(coluna);
-    if (coluna == codigo) return true;
+  const auto falha = referencia.tabela.Atualiza(referencia.caminho);
+  if (falha == Falha_Tabela::nenhuma) return referencia.tabela.Contem(codigo);
+  nao_lida = &referencia.caminho;
+  if (!referencia.avisada) {
+    referencia.avisada = true;
+    Mostra_Mensagem("Erro. Não foi possível ler a tabela de referência "_cp + referencia.caminho +
+                    ": " + motivo(falha));
   }
   return false;
 }
 
 } // namespace
 
-bool vCOD_CFOP(std::string_view valor) {
-  return consta_na_tabela(valor, Arquivo_CFOP, 4, Coluna::exata);
+const std::string *Tabela_Nao_Lida() { return nao_lida; }
+
+void Esquece_Tabela_Nao_Lida() { nao_lida = nullptr; }
+
+void Prepara_Tabelas_Da_Execucao() {
+  for (auto *referencia : {&cfop, &ncm, &municipio, &pais})
+    referencia->avisada = false;
 }
 
-bool vCOD_NCM(std::string_view valor) {
-  return consta_na_tabela(valor, Arquivo_NCM, 8, Coluna::exata);
-}
+bool vCOD_CFOP(std::string_view valor) { return consta_na_tabela(valor, cfop); }
 
-bool vCod_Municipio(std::string_view valor) {
-  return consta_na_tabela(valor, Arquivo_Municipio, 7, Coluna::exata);
-}
+bool vCOD_NCM(std::string_view valor) { return consta_na_tabela(valor, ncm); }
 
-bool vCOD_PAIS(std::string_view valor) {
-  return consta_na_tabela(valor, Arquivo_Pais, 4, Coluna::aparada);
-}
+bool vCod_Municipio(std::string_view valor) { return consta_na_tabela(valor, municipio); }
+
+bool vCOD_PAIS(std::string_view valor) { return consta_na_tabela(valor, pais); }
 
 } // namespace fiscarel::validacao

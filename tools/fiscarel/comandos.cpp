@@ -49,7 +49,8 @@ constexpr const char *uso = R"(Uso:
 
 Código de saída: 0 tudo certo; 1 linhas recusadas ou ignoradas, totais
 errados ou erros de estrutura (gerar, conferir) ou valor inválido (validar);
-2 argumentos errados, leiaute não suportado, pastas ou tabelas ausentes.
+2 argumentos errados, leiaute não suportado, pastas ou tabelas ausentes,
+entrada que é um dos arquivos de saída ou saída que não pôde ser gravada.
 )";
 
 int argumentos_errados(Relato &relato, const std::string &erro) {

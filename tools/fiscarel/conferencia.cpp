@@ -5,6 +5,7 @@
 
 #include "bloco_9.h"
 #include "execucao.h"
+#include "falhas_gravacao.h"
 #include "fiscarel.h"
 #include "gerador.h"
 #include "pasta_temporaria.h"
@@ -40,6 +41,7 @@ int confere(const Opcoes_Conferencia &opcoes, Saidas &saidas, Relato &relato) {
   relatorio << "Conferência de " << opcoes.entrada << " (leiaute "
             << (catalogo || leiaute.codigo.empty() ? "" : "clássico ")
             << (leiaute.codigo.empty() ? "clássico" : leiaute.codigo) << ")\n";
+  Falhas_Gravacao falhas;
   Resumo resumo;
   std::vector<std::string> diferencas;
   bool comparado = false;
@@ -51,10 +53,13 @@ int confere(const Opcoes_Conferencia &opcoes, Saidas &saidas, Relato &relato) {
     do_gerador.erro_txt = pasta.caminho() / "erro.txt";
     do_gerador.mostra_diagnosticos = true;
     do_gerador.exige_totais = true;
-    Gerador gerador(do_gerador, do_relatorio);
-    le_registros(entrada, do_gerador.leiaute, gerador, nullptr);
+    do_relatorio.ouve_biblioteca([&falhas](std::string_view mensagem) { falhas.ouve(mensagem); });
+    Gerador gerador(do_gerador, do_relatorio, falhas);
+    le_registros(entrada, do_gerador.leiaute, gerador, nullptr, do_relatorio);
     resumo = gerador.conclui();
     Finaliza_SPED();
+    do_relatorio.ouve_biblioteca({});
+    gerador.registra_falhas(resumo);
     // The computed block 9 counts the accepted records only: with any record
     // left out, every count would differ for that reason alone.
     comparado = resumo.recusadas == 0 && resumo.ignoradas == 0;
@@ -66,6 +71,11 @@ int confere(const Opcoes_Conferencia &opcoes, Saidas &saidas, Relato &relato) {
       do_relatorio.escreve(diferenca);
   }
 
+  // The check needs the whole run written in its folder.
+  if (!resumo.saidas_com_falha.empty()) {
+    relato.escreve("fiscarel: a conferência não pôde gravar na pasta temporária " + saida);
+    return 2;
+  }
   const long problemas = resumo.recusadas + resumo.ignoradas + resumo.totais_corrigidos +
                          resumo.erros_estrutura + static_cast<long>(diferencas.size()) +
                          (resumo.bloco_9_completo ? 0 : 1);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "falhas_gravacao.h"
 #include "fiscarel.h"
 #include "leitor_registros.h"
 #include "progresso.h"
@@ -28,6 +29,18 @@ bool abre_entrada(const std::string &caminho, std::ifstream &entrada, Leiaute_En
   return true;
 }
 
+bool entrada_fora_das_saidas(const std::string &entrada, const std::string &saida, Relato &relato) {
+  std::error_code erro;
+  for (const char *nome : nomes_saidas) {
+    if (fs::equivalent(entrada, fs::path(saida) / nome, erro)) {
+      relato.escreve("fiscarel: o arquivo de entrada é o " + std::string(nome) +
+                     " da pasta de saída, que a geração substituiria; use outra pasta de saída.");
+      return false;
+    }
+  }
+  return true;
+}
+
 bool inicia_execucao(const std::string &saida, const std::string &tabelas,
                      const Leiaute_Entrada &leiaute) {
   if (leiaute.tipo == Leiaute_Entrada::Tipo::Catalogo)
@@ -36,7 +49,7 @@ bool inicia_execucao(const std::string &saida, const std::string &tabelas,
 }
 
 void le_registros(std::istream &entrada, const std::string &catalogo, Gerador &gerador,
-                  Progresso *progresso) {
+                  Progresso *progresso, Relato &relato) {
   Leitor_Registros leitor(entrada, catalogo.empty() ? std::map<std::string, std::string>{}
                                                     : marcas_de_fim(catalogo));
   std::vector<std::string> partes;
@@ -48,6 +61,12 @@ void le_registros(std::istream &entrada, const std::string &catalogo, Gerador &g
       gerador.sem_fim(leitor.primeira_linha(), leitor.ultima_linha(), partes.front());
     else
       gerador.trata(leitor.primeira_linha(), partes);
+    if (gerador.interrompida()) {
+      relato.escreve("fiscarel: geração interrompida na linha " +
+                     std::to_string(leitor.ultima_linha()) +
+                     ": um arquivo de saída não pôde ser gravado.");
+      break;
+    }
     if (progresso != nullptr) progresso->avanca(leitor.ultima_linha(), leitor.bytes_lidos());
   }
 }

@@ -19,14 +19,19 @@ class Progresso;
 bool abre_entrada(const std::string &caminho, std::ifstream &entrada, Leiaute_Entrada &leiaute,
                   Relato &relato);
 
+// False, with the message said, when the input is one of the outputs of the
+// folder, which the run would remove as it begins.
+bool entrada_fora_das_saidas(const std::string &entrada, const std::string &saida, Relato &relato);
+
 // Inicia_SPED for the classic layouts, Inicia_ECF for a catalogue one.
 bool inicia_execucao(const std::string &saida, const std::string &tabelas,
                      const Leiaute_Entrada &leiaute);
 
-// Every record of the input to the generator; `catalogo` is the run's
-// catalogue layout (empty for a classic run), whose long texts span lines.
+// Every record of the input to the generator, until it stops on an output
+// that could not be written; `catalogo` is the run's catalogue layout (empty
+// for a classic run), whose long texts span lines.
 void le_registros(std::istream &entrada, const std::string &catalogo, Gerador &gerador,
-                  Progresso *progresso);
+                  Progresso *progresso, Relato &relato);
 
 std::uintmax_t tamanho_do_arquivo(const std::string &caminho);
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "execucao.h"
+#include "falhas_gravacao.h"
 #include "fiscarel.h"
 #include "gerador.h"
 #include "leitor_registros.h"
@@ -18,7 +19,12 @@ int gera(const Opcoes_Geracao &opcoes, Saidas &saidas, Relato &relato) {
   Leiaute_Entrada leiaute;
   std::ifstream entrada;
   if (!abre_entrada(opcoes.entrada, entrada, leiaute, relato)) return 2;
+  // The run begins by removing its old outputs: an input among them would be lost.
+  if (!entrada_fora_das_saidas(opcoes.entrada, opcoes.saida, relato)) return 2;
+  Falhas_Gravacao falhas;
+  relato.ouve_biblioteca([&falhas](std::string_view mensagem) { falhas.ouve(mensagem); });
   if (!inicia_execucao(opcoes.saida, opcoes.tabelas, leiaute)) {
+    relato.ouve_biblioteca({});
     relato.escreve("fiscarel: a geração não pôde começar.");
     return 2;
   }
@@ -27,15 +33,17 @@ int gera(const Opcoes_Geracao &opcoes, Saidas &saidas, Relato &relato) {
   do_gerador.leiaute = leiaute.tipo == Leiaute_Entrada::Tipo::Catalogo ? leiaute.codigo : "";
   do_gerador.erro_txt = fs::path(opcoes.saida) / "erro.txt";
   do_gerador.manter_totais = opcoes.manter_totais;
-  Gerador gerador(do_gerador, relato);
+  Gerador gerador(do_gerador, relato, falhas);
   Progresso progresso(saidas.erros, saidas.terminal, tamanho_do_arquivo(opcoes.entrada));
   relato.acompanha(&progresso);
-  le_registros(entrada, do_gerador.leiaute, gerador, &progresso);
+  le_registros(entrada, do_gerador.leiaute, gerador, &progresso, relato);
   progresso.apaga();
   relato.acompanha(nullptr);
 
   auto resumo = gerador.conclui();
   Finaliza_SPED();
+  relato.ouve_biblioteca({});
+  gerador.registra_falhas(resumo);
   std::error_code erro;
   const auto pasta = fs::absolute(opcoes.saida, erro).lexically_normal();
   resumo.sped = pasta / "SPEDECF.txt";

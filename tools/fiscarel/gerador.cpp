@@ -55,8 +55,8 @@ Texto_Convertido converte(const std::vector<std::string> &partes) {
 
 } // namespace
 
-Gerador::Gerador(Opcoes_Gerador opcoes, Relato &relato)
-    : opcoes_(std::move(opcoes)), relato_(relato),
+Gerador::Gerador(Opcoes_Gerador opcoes, Relato &relato, const Falhas_Gravacao &falhas)
+    : opcoes_(std::move(opcoes)), relato_(relato), falhas_(falhas),
       leiautes_(leiautes_da_execucao(opcoes_.leiaute)) {
   resumo_.leiaute = opcoes_.leiaute;
 }
@@ -84,7 +84,7 @@ void Gerador::trata(long numero, const std::vector<std::string> &partes) {
                               campos(leiaute->quantidade_campos) + " e a linha traz " +
                               std::to_string(trazidos));
   prepara_datas(*leiaute, linha.campos);
-  grava(numero, linha.codigo, linha.campos);
+  grava(numero, linha.codigo, linha.campos, *leiaute);
 }
 
 void Gerador::longo_demais(long numero) {
@@ -97,6 +97,11 @@ void Gerador::sem_fim(long numero, long ultima, const std::string &primeira_linh
   const auto codigo = primeira_linha.substr(1, 4);
   ignora(numero, "o registro " + codigo + " não termina: falta o campo final " + codigo +
                      "FIM até o fim do arquivo (linha " + std::to_string(ultima) + ")");
+}
+
+void Gerador::registra_falhas(Resumo &resumo) const {
+  for (const char *nome : nomes_saidas)
+    if (falhas_.falhou(nome)) resumo.saidas_com_falha.insert(nome);
 }
 
 Resumo Gerador::conclui() {
@@ -115,11 +120,11 @@ void Gerador::ignora(long numero, const std::string &motivo) {
 }
 
 int32_t Gerador::chama(const std::string &codigo, const std::vector<std::string> &campos,
-                       std::uintmax_t &antes) {
+                       std::uintmax_t &antes, bool medir) {
   std::vector<const char *> argumentos;
   for (const auto &campo : campos)
     argumentos.push_back(campo.c_str());
-  antes = tamanho(opcoes_.erro_txt);
+  antes = medir ? tamanho(opcoes_.erro_txt) : 0;
   const int32_t estrutura = Info_Erros_Estrutura();
   const int32_t resultado =
       Grava_Registro(codigo.c_str(), argumentos.empty() ? nullptr : argumentos.data(),
@@ -129,15 +134,35 @@ int32_t Gerador::chama(const std::string &codigo, const std::vector<std::string>
   return resultado;
 }
 
-void Gerador::grava(long numero, const std::string &codigo, std::vector<std::string> &campos) {
+void Gerador::grava(long numero, const std::string &codigo, std::vector<std::string> &campos,
+                    const Leiaute &leiaute) {
   if (codigo == "9100" && !tem_9001_) bloco_9("9001", {"0"});
+  if (falhas_.alguma()) {
+    resumo_.interrompida_na_linha = numero;
+    ++resumo_.nao_gravadas;
+    return;
+  }
   if (encerra_bloco(codigo) && !opcoes_.manter_totais) {
     if (campos.empty()) campos.emplace_back(); // a catalogue closer without its count
     confere_total(numero, codigo, campos[0]);
   }
+  // When no field can draw an observation, erro.txt need not be measured
+  // around the call (two system calls a line). Catalogue runs always can.
+  const bool medir = !opcoes_.leiaute.empty() || opcoes_.mostra_diagnosticos ||
+                     !cabe_sem_observacao(leiaute, campos);
 
   std::uintmax_t antes = 0;
-  if (chama(codigo, campos, antes) != 0) {
+  const auto falhas_antes = falhas_.quantas();
+  const auto sped_antes = falhas_.falhou("SPEDECF.txt");
+  const auto resultado = chama(codigo, campos, antes, medir);
+  if (falhas_.quantas() != falhas_antes) resumo_.interrompida_na_linha = numero;
+  if (resultado != 0 && falhas_.falhou("SPEDECF.txt") && !sped_antes) {
+    ++resumo_.nao_gravadas;
+    relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo +
+                    " não gravado: SPEDECF.txt não pôde ser gravado");
+    return;
+  }
+  if (resultado != 0) {
     ++resumo_.recusadas;
     relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo + " recusado" +
                     onde_ver());
@@ -146,7 +171,7 @@ void Gerador::grava(long numero, const std::string &codigo, std::vector<std::str
   }
   ++resumo_.aceitas;
   // An accepted line writes to erro.txt only when it has observations.
-  if (tamanho(opcoes_.erro_txt) != antes) {
+  if (medir && tamanho(opcoes_.erro_txt) != antes) {
     ++resumo_.com_observacoes;
     if (opcoes_.mostra_diagnosticos)
       relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo +
@@ -179,11 +204,16 @@ void Gerador::confere_total(long numero, const std::string &codigo, std::string 
 }
 
 void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> &campos) {
+  if (falhas_.alguma()) {
+    resumo_.bloco_9_completo = false;
+    return;
+  }
   std::uintmax_t antes = 0;
   if (chama(codigo, campos, antes) != 0) {
     resumo_.bloco_9_completo = false;
-    relato_.escreve("fiscarel: o registro " + codigo + " calculado não foi gravado" + onde_ver());
-    mostra_diagnostico(antes);
+    relato_.escreve("fiscarel: o registro " + codigo + " calculado não foi gravado" +
+                    (falhas_.alguma() ? "" : onde_ver()));
+    if (!falhas_.alguma()) mostra_diagnostico(antes);
   } else if (tamanho(opcoes_.erro_txt) != antes) {
     resumo_.bloco_9_com_observacoes = true;
     if (opcoes_.mostra_diagnosticos)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "falhas_gravacao.h"
 #include "leiautes.h"
 #include "relato.h"
 #include "resumo.h"
@@ -30,7 +31,11 @@ struct Linha_Calculada {
 
 class Gerador {
 public:
-  Gerador(Opcoes_Gerador opcoes, Relato &relato);
+  Gerador(Opcoes_Gerador opcoes, Relato &relato, const Falhas_Gravacao &falhas);
+
+  // Once an output could not be written, later lines would only make a
+  // damaged file look complete: the run stops.
+  bool interrompida() const { return resumo_.interrompida_na_linha > 0; }
 
   // One record: its physical lines (more than one only for a long text).
   void trata(long numero, const std::vector<std::string> &partes);
@@ -41,20 +46,25 @@ public:
   // Block 9 as the library computes it, after the input's own 9001 and 9100.
   Resumo conclui();
 
+  // After the library's last write (log.txt), which may fail too.
+  void registra_falhas(Resumo &resumo) const;
+
   const std::vector<Linha_Calculada> &calculadas_da_entrada() const { return calculadas_; }
 
 private:
   void ignora(long numero, const std::string &motivo);
-  void grava(long numero, const std::string &codigo, std::vector<std::string> &campos);
+  void grava(long numero, const std::string &codigo, std::vector<std::string> &campos,
+             const Leiaute &leiaute);
   void confere_total(long numero, const std::string &codigo, std::string &total);
   void bloco_9(const std::string &codigo, const std::vector<std::string> &campos);
   int32_t chama(const std::string &codigo, const std::vector<std::string> &campos,
-                std::uintmax_t &antes);
+                std::uintmax_t &antes, bool medir = true);
   void mostra_diagnostico(std::uintmax_t antes);
   std::string onde_ver() const;
 
   Opcoes_Gerador opcoes_;
   Relato &relato_;
+  const Falhas_Gravacao &falhas_;
   Leiautes leiautes_;
   Resumo resumo_;
   std::array<long, 256> aceitas_no_bloco_{}, lidas_no_bloco_{}; // by the code's first character

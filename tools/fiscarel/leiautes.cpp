@@ -15,8 +15,10 @@ Leiautes::Leiautes() {
     const char *codigo = Info_Codigo_Registro(i);
     Leiaute leiaute;
     leiaute.quantidade_campos = Info_Quantidade_Campos(codigo);
-    for (int32_t campo = 1; campo <= leiaute.quantidade_campos; ++campo)
+    for (int32_t campo = 1; campo <= leiaute.quantidade_campos; ++campo) {
       leiaute.data.push_back(Info_Tipo_Campo(codigo, campo) == tipo_data);
+      leiaute.maximo.push_back(Info_Maximo_Campo(codigo, campo));
+    }
     leiautes_.emplace(codigo, std::move(leiaute));
   }
 }
@@ -47,6 +49,15 @@ void prepara_datas(const Leiaute &leiaute, std::vector<std::string> &campos) {
     if (leiaute.data[i] && oito_digitos)
       valor = valor.substr(0, 2) + '/' + valor.substr(2, 2) + '/' + valor.substr(4);
   }
+}
+
+bool cabe_sem_observacao(const Leiaute &leiaute, const std::vector<std::string> &campos) {
+  const auto n = std::min(campos.size(), leiaute.maximo.size());
+  for (std::size_t i = 0; i < n; ++i)
+    if (leiaute.data[i] ? leiaute.maximo[i] < 8
+                        : campos[i].size() > static_cast<std::size_t>(leiaute.maximo[i]))
+      return false;
+  return true;
 }
 
 std::map<std::string, std::string> marcas_de_fim(const std::string &catalogo) {

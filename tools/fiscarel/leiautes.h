@@ -1,5 +1,5 @@
 // The layout of every register, read once from the library's public API:
-// how many fields a line carries and which of them are dates.
+// how many fields a line carries, which of them are dates and their maxima.
 #pragma once
 
 #include <map>
@@ -12,7 +12,8 @@ namespace ferramenta {
 
 struct Leiaute {
   int quantidade_campos = 0;
-  std::vector<bool> data; // per field, from field 1; only the classic writers read dates converted
+  std::vector<bool> data;  // per field, from field 1; only the classic writers read dates converted
+  std::vector<int> maximo; // per field; empty for a catalogue layout
 };
 
 class Leiautes {
@@ -31,6 +32,11 @@ private:
 // A date of the file's layout ("31122025") becomes the form the writers read
 // ("31/12/2025"); any other value is left for the library to judge.
 void prepara_datas(const Leiaute &leiaute, std::vector<std::string> &campos);
+
+// False when a field is longer than its maximum, the only way a described
+// register gets an observation: normalising never lengthens a field, and a
+// date becomes eight characters at most. For the classic writers only.
+bool cabe_sem_observacao(const Leiaute &leiaute, const std::vector<std::string> &campos);
 
 // The long-text registers of a catalogue layout: those whose last field holds
 // only their end marker ("W300" -> "W300FIM").

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "comandos.h"
+#include "console.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -16,6 +17,7 @@
 #endif
 
 int main(int argc, char **argv) {
+  [[maybe_unused]] const ferramenta::Console_UTF8 console;
   ferramenta::Saidas saidas{std::cout, std::cerr, FERRAMENTA_TERMINAL(stderr) != 0};
   try {
     return ferramenta::executa(std::vector<std::string>(argv + 1, argv + argc), saidas);

@@ -13,20 +13,25 @@ namespace {
 // The library's sink is a plain function: it reaches the Relato through here.
 Relato *relato_ativo = nullptr;
 
-void FISCAREL_CALL da_biblioteca(const char *texto) {
-  if (relato_ativo != nullptr) relato_ativo->escreve("fiscarel: " + para_utf8(texto));
+void FISCAREL_CALL recebe_da_biblioteca(const char *texto) {
+  if (relato_ativo != nullptr) relato_ativo->da_biblioteca(para_utf8(texto));
 }
 
 } // namespace
 
 Relato::Relato(std::ostream &erros) : erros_(erros), anterior_(relato_ativo) {
   relato_ativo = this;
-  Define_Tratador_Mensagem(da_biblioteca);
+  Define_Tratador_Mensagem(recebe_da_biblioteca);
 }
 
 Relato::~Relato() {
   relato_ativo = anterior_;
   if (anterior_ == nullptr) Define_Tratador_Mensagem(nullptr);
+}
+
+void Relato::da_biblioteca(std::string_view mensagem) {
+  escreve("fiscarel: " + std::string(mensagem));
+  if (ouvinte_) ouvinte_(mensagem);
 }
 
 void Relato::escreve(std::string_view texto) {

@@ -1,0 +1,24 @@
+// What every benchmark of the program shares: a temporary output folder, the
+// reference tables and the line the floor writes.
+#pragma once
+
+#include <string>
+
+namespace medicoes {
+
+struct Ambiente {
+  std::string saida;   // temporary folder of the run (and of the floor's file)
+  std::string tabelas; // cfop.res, municipio.res, ncm.res and pais.res
+  std::string ferramenta;
+  long linhas_geracao = 1000000;
+};
+
+extern Ambiente ambiente;
+
+// The accepted K155 line, exactly as the library writes it.
+inline constexpr char linha_k155[] = "|K155|1.01.01.01|CC1|1000,00|D|500,00|200,00|1300,00|D|\r\n";
+
+void Registra_Chamadas();
+void Registra_Geracao_Grande();
+
+} // namespace medicoes

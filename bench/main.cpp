@@ -1,0 +1,62 @@
+// fiscarel_medicoes: measures the library against the bare append floor.
+// Besides Google Benchmark's own flags: --linhas=N, the size of the
+// generated file of `gerar` (1000000 by default; 0 skips it).
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+#include "ambiente.h"
+#include "fiscarel.h"
+#include "razoes.h"
+
+namespace medicoes {
+Ambiente ambiente;
+} // namespace medicoes
+
+namespace {
+
+void FISCAREL_CALL ignora(const char *) {}
+
+bool le_opcoes(int argc, char **argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--linhas=", 9) != 0) {
+      std::cerr << "opção desconhecida: " << argv[i] << '\n';
+      return false;
+    }
+    medicoes::ambiente.linhas_geracao = std::atol(argv[i] + 9);
+  }
+  return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (!le_opcoes(argc, argv)) return 2;
+
+  namespace fs = std::filesystem;
+  auto &ambiente = medicoes::ambiente;
+  const fs::path pasta =
+      fs::temp_directory_path() / ("fiscarel-medicoes-" + std::to_string(getpid()));
+  fs::create_directories(pasta);
+  ambiente.saida = pasta.string();
+  ambiente.tabelas = FISCAREL_TABELAS;
+  ambiente.ferramenta = FISCAREL_FERRAMENTA;
+
+  Define_Tratador_Mensagem(ignora);
+  if (Inicia_SPED(ambiente.saida.c_str(), ambiente.tabelas.c_str()) != 0) {
+    std::cerr << "a geração não pôde começar\n";
+    return 2;
+  }
+  medicoes::Registra_Chamadas();
+  if (ambiente.linhas_geracao > 0) medicoes::Registra_Geracao_Grande();
+  medicoes::Relatorio_Razoes relatorio;
+  benchmark::RunSpecifiedBenchmarks(&relatorio);
+  benchmark::Shutdown();
+  Finaliza_SPED();
+  fs::remove_all(pasta);
+  return relatorio.Houve_Erro() ? 1 : 0;
+}

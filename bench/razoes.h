@@ -1,0 +1,28 @@
+// Console report followed by each measurement's ratio to the floor, in real
+// time and in CPU time (user and system; the steadier on a busy machine).
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+namespace medicoes {
+
+class Relatorio_Razoes : public benchmark::ConsoleReporter {
+public:
+  Relatorio_Razoes() : ConsoleReporter(OO_Tabular) {} // plain text: read in CI logs too
+  void ReportRuns(const std::vector<Run> &execucoes) override;
+  void Finalize() override;
+  // A measurement stopped on an error (a wrong result, a failed generation).
+  bool Houve_Erro() const { return houve_erro_; }
+
+private:
+  struct Medida {
+    std::string nome;
+    double real_ns, cpu_ns; // per call; a generation per line written
+  };
+  std::vector<Medida> medidas_;
+  bool houve_erro_ = false;
+};
+
+} // namespace medicoes

@@ -1,0 +1,111 @@
+// The tool's line reader, then a whole `fiscarel gerar` on the same bytes.
+//
+// Input: the bytes of an input file. The reader runs with a small line limit
+// taken from the first byte; every line it answers must be the input's line
+// without its end (and the first one without a UTF-8 byte order mark), a line
+// over the limit must be reported as such, and the lines and bytes counted
+// must match the input. `gerar` must then count every line read exactly once
+// (accepted, refused, not written, skipped or replaced), exit with 0 or 1
+// consistently with those counts and leave only well-formed lines.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "apoio_fuzz.h"
+#include "comandos.h"
+#include "leitor_linhas.h"
+
+namespace {
+
+using Resultado = ferramenta::Leitor_Linhas::Resultado;
+
+// Runs the reader and answers how many lines it found.
+long confere_leitor(std::string_view entrada, std::size_t limite) {
+  std::istringstream fluxo{std::string(entrada)};
+  ferramenta::Leitor_Linhas leitor(fluxo, limite);
+  const auto esperadas = fuzz::separa(entrada, '\n');
+  // A final line feed ends the last line; it does not open another one.
+  const auto quantas = static_cast<long>(esperadas.size()) - (esperadas.back().empty() ? 1 : 0);
+  std::string linha;
+  long lidas = 0;
+  for (auto resultado = leitor.proxima(linha); resultado != Resultado::Fim;
+       resultado = leitor.proxima(linha)) {
+    FUZZ_EXIGE(lidas < quantas, "o leitor achou linhas demais");
+    std::string_view bruta = esperadas[lidas];
+    ++lidas;
+    FUZZ_EXIGE(leitor.numero() == lidas, "número da linha errado");
+    if (resultado == Resultado::Longa_Demais) {
+      FUZZ_EXIGE(bruta.size() > limite, "linha curta dada como longa demais");
+      FUZZ_EXIGE(linha.empty(), "linha longa demais com texto");
+      continue;
+    }
+    FUZZ_EXIGE(bruta.size() <= limite, "linha longa demais não percebida");
+    if (bruta.ends_with('\r')) bruta.remove_suffix(1);
+    if (lidas == 1 && bruta.starts_with("\xEF\xBB\xBF")) bruta.remove_prefix(3);
+    FUZZ_EXIGE(linha == bruta, "linha lida diferente da entrada: " + linha);
+  }
+  FUZZ_EXIGE(lidas == quantas, "o leitor perdeu linhas");
+  FUZZ_EXIGE(leitor.bytes_lidos() == entrada.size(), "bytes lidos diferentes do tamanho");
+  return lidas;
+}
+
+// The number after `rotulo` at the start of a line of the summary; 0 when
+// the line is absent (the summary omits some zero counts).
+long conta(const std::string &resumo, const std::string &rotulo) {
+  const auto posicao = resumo.find("\n" + rotulo);
+  if (posicao == std::string::npos) return 0;
+  return std::stol(resumo.substr(posicao + 1 + rotulo.size()));
+}
+
+void confere_geracao(std::string_view entrada, long linhas) {
+  const auto arquivo = fuzz::pastas().saida + "/../entrada.txt";
+  {
+    std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
+    saida.write(entrada.data(), static_cast<std::streamsize>(entrada.size()));
+  }
+  std::ostringstream saida_padrao, erros;
+  ferramenta::Saidas saidas{saida_padrao, erros, false};
+  const int codigo = ferramenta::executa(
+      {"gerar", arquivo, "--saida", fuzz::pastas().saida, "--tabelas", fuzz::pastas().tabelas},
+      saidas);
+  fuzz::silencia_mensagens(); // the command restored the default sink
+  const auto resumo = "\n" + saida_padrao.str();
+  FUZZ_EXIGE(codigo == 0 || codigo == 1,
+             "gerar saiu com " + std::to_string(codigo) + ": " + erros.str());
+
+  const auto lidas = conta(resumo, "Linhas lidas: "), aceitas = conta(resumo, "  aceitas: "),
+             recusadas = conta(resumo, "  recusadas: "),
+             nao_gravadas = conta(resumo, "  não gravadas: "),
+             ignoradas = conta(resumo, "  ignoradas: "),
+             substituidas = conta(
+                 resumo, "  9900, 9990 e 9999 da entrada, substituídos pelo bloco 9 calculado: ");
+  FUZZ_EXIGE(lidas == linhas, "o resumo conta " + std::to_string(lidas) + " linhas lidas de " +
+                                  std::to_string(linhas) + resumo);
+  FUZZ_EXIGE(aceitas + recusadas + nao_gravadas + ignoradas + substituidas == lidas,
+             "as contas do resumo não fecham:" + resumo);
+  FUZZ_EXIGE(nao_gravadas == 0, "linha não gravada numa pasta que aceita gravação");
+  const bool bloco_9_completo = resumo.find("O bloco 9 não foi gravado") == std::string::npos;
+  FUZZ_EXIGE((codigo == 0) == (recusadas == 0 && ignoradas == 0 && bloco_9_completo),
+             "código de saída " + std::to_string(codigo) + " para o resumo" + resumo);
+
+  const auto sped = fuzz::le_desde(fuzz::saida("SPEDECF.txt"), 0);
+  FUZZ_EXIGE(fuzz::linhas_bem_formadas(sped), "SPEDECF.txt malformado");
+  long gravadas = 0;
+  for (auto fim = sped.find("\r\n"); fim != std::string::npos; fim = sped.find("\r\n", fim + 2))
+    ++gravadas;
+  FUZZ_EXIGE(gravadas >= aceitas, "menos linhas em SPEDECF.txt que as aceitas");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
+  static const bool preparado = (fuzz::silencia_mensagens(), true);
+  (void)preparado;
+  const std::string_view entrada(reinterpret_cast<const char *>(dados), tamanho);
+  const std::size_t limite = tamanho == 0 ? 1 : 1 + dados[0] % 64;
+  confere_leitor(entrada, limite);
+  // With the tool's own limit, far above any input the fuzzer makes.
+  const auto linhas = confere_leitor(entrada, ferramenta::tamanho_maximo_linha);
+  confere_geracao(entrada, linhas);
+  return 0;
+}
