@@ -32,7 +32,9 @@ class Parametro:
 class Assinatura:
     nome: str
     retorno: str  # a value of TIPOS
-    convencao: str  # "padrao": stdcall on Windows, cdecl elsewhere; "c": cdecl
+    # "padrao": stdcall on Windows, cdecl elsewhere; "c": cdecl; "registro":
+    # Delphi's register convention on 32-bit Windows, cdecl elsewhere
+    convencao: str
     parametros: tuple
 
     @property
@@ -107,6 +109,9 @@ def _fecha_parenteses(simbolos, inicio, onde):
 
 
 def _funcao(simbolos, callbacks, texto):
+    registro = bool(simbolos) and simbolos[-1] == "FISCAREL_REGISTRO"
+    if registro:
+        simbolos = simbolos[:-1]
     if "(" not in simbolos:
         raise ErroCabecalho(f"declaração não reconhecida: '{texto}'")
     abre = simbolos.index("(")
@@ -117,7 +122,7 @@ def _funcao(simbolos, callbacks, texto):
     if simbolos[abre - 2] == "FISCAREL_CALL":
         convencao, tipo = "padrao", simbolos[1 : abre - 2]
     else:
-        convencao, tipo = "c", simbolos[1 : abre - 1]
+        convencao, tipo = "registro" if registro else "c", simbolos[1 : abre - 1]
     return Assinatura(
         nome,
         _tipo(tipo, callbacks, nome),

@@ -9,7 +9,13 @@ _NATIVOS = {"vazio": "void", "int32": "int", "uint8": "byte", "texto": "byte[]",
             "textos": "IntPtr[]", "ponteiro": "IntPtr"}
 _IDIOMATICOS = {"vazio": "void", "int32": "int", "uint8": "bool", "texto": "string",
                 "ponteiro": "IntPtr"}
-_CONVENCOES = {"padrao": "CallingConvention.Winapi", "c": "CallingConvention.Cdecl"}
+# P/Invoke has no register convention: a FISCAREL_REGISTRO export is declared
+# cdecl, right on every platform but 32-bit Windows, where it must not be called.
+_CONVENCOES = {
+    "padrao": "CallingConvention.Winapi",
+    "c": "CallingConvention.Cdecl",
+    "registro": "CallingConvention.Cdecl",
+}
 _RESERVADAS = set("""
 abstract as base bool break byte case catch char checked class const continue decimal default
 delegate do double else enum event explicit extern false finally fixed float for foreach goto

@@ -2,7 +2,12 @@
 
 _TIPOS = {"int32": "Int32", "uint8": "Byte", "texto": "PAnsiChar", "textos": "PPAnsiChar",
           "ponteiro": "Pointer"}
-_CONVENCOES = {"padrao": "{$IFDEF MSWINDOWS}stdcall;{$ELSE}cdecl;{$ENDIF}", "c": "cdecl;"}
+_CONVENCOES = {
+    "padrao": "{$IFDEF MSWINDOWS}stdcall;{$ELSE}cdecl;{$ENDIF}",
+    "c": "cdecl;",
+    # Delphi's own register convention (first argument in EAX) on 32-bit Windows.
+    "registro": "{$IF DEFINED(MSWINDOWS) AND DEFINED(CPUI386)}register;{$ELSE}cdecl;{$IFEND}",
+}
 _RESERVADAS = set("""
 and array as asm begin case class const constructor destructor dispinterface div do downto
 else end except exports file finalization finally for function goto if implementation in

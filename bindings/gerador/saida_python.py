@@ -8,7 +8,7 @@ _CTYPES = {
     "textos": "POINTER(c_char_p)",
     "ponteiro": "c_void_p",
 }
-_CONVENCOES = {"padrao": "PADRAO", "c": "C"}
+_CONVENCOES = {"padrao": "PADRAO", "c": "C", "registro": "REGISTRO"}
 
 
 def _tipo(tipo):
@@ -27,7 +27,7 @@ def gera(api, versao, soversion):
         "Generated from the header by bindings/gerador at build time; do not edit.",
         '"""',
         "import sys",
-        "from ctypes import CFUNCTYPE, POINTER, c_char_p, c_int32, c_uint8, c_void_p",
+        "from ctypes import CFUNCTYPE, POINTER, c_char_p, c_int32, c_uint8, c_void_p, sizeof",
         "",
         f'VERSAO = "{versao}"',
         f'SOVERSION = "{soversion}"',
@@ -38,6 +38,9 @@ def gera(api, versao, soversion):
         "else:",
         "    PADRAO = CFUNCTYPE",
         "C = CFUNCTYPE",
+        "# FISCAREL_REGISTRO: Delphi's register convention on 32-bit Windows, which",
+        "# ctypes cannot call (the export is left out there); cdecl elsewhere.",
+        "REGISTRO = None if sys.platform == 'win32' and sizeof(c_void_p) == 4 else CFUNCTYPE",
         "",
         "# Callback types.",
     ]

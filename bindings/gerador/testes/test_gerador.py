@@ -34,7 +34,7 @@ class Leitura(unittest.TestCase):
         self.assertIn("Registro9999", nomes)
         self.assertEqual(sum(f.escritor for f in lida.funcoes), 173)
         trata = next(f for f in lida.funcoes if f.nome == "Trata_SPED")
-        self.assertEqual(trata.convencao, "c")
+        self.assertEqual(trata.convencao, "registro")
 
     def test_declaracoes_nao_entendidas_param_a_geracao(self):
         for declaracao in (

@@ -80,4 +80,6 @@ def _exporta(nome, convencao, retorno, parametros):
 
 NATIVAS, FUNCOES = {}, {}
 for _declaracao in _declaracoes.FUNCOES:
+    if _declaracao[1] is None:  # a convention ctypes cannot call on this platform
+        continue
     NATIVAS[_declaracao[0]], FUNCOES[_declaracao[0]] = _exporta(*_declaracao)
