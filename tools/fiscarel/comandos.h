@@ -1,4 +1,4 @@
-// The command line of `fiscarel`: gerar, validar, campos, ajuda.
+// The command line of `fiscarel`: gerar, conferir, validar, campos, leiautes, ajuda.
 #pragma once
 
 #include <string>

@@ -23,6 +23,17 @@ Leiautes::Leiautes() {
   }
 }
 
+Leiautes::Leiautes(const std::string &catalogo) {
+  const char *leiaute = catalogo.c_str();
+  for (int32_t i = 0; i < Leiaute_Quantidade_Registros(leiaute); ++i) {
+    const char *codigo = Leiaute_Codigo_Registro(leiaute, i);
+    Leiaute registro;
+    registro.quantidade_campos = Leiaute_Quantidade_Campos(leiaute, codigo);
+    registro.data.assign(static_cast<std::size_t>(registro.quantidade_campos), false);
+    leiautes_.emplace(codigo, std::move(registro));
+  }
+}
+
 const Leiaute *Leiautes::procura(const std::string &codigo) const {
   const auto encontrado = leiautes_.find(codigo);
   return encontrado == leiautes_.end() ? nullptr : &encontrado->second;
@@ -47,6 +58,19 @@ bool cabe_sem_observacao(const Leiaute &leiaute, const std::vector<std::string> 
                         : campos[i].size() > static_cast<std::size_t>(leiaute.maximo[i]))
       return false;
   return true;
+}
+
+std::map<std::string, std::string> marcas_de_fim(const std::string &catalogo) {
+  std::map<std::string, std::string> marcas;
+  const char *leiaute = catalogo.c_str();
+  for (int32_t i = 0; i < Leiaute_Quantidade_Registros(leiaute); ++i) {
+    const std::string codigo = Leiaute_Codigo_Registro(leiaute, i);
+    const int32_t ultimo = Leiaute_Quantidade_Campos(leiaute, codigo.c_str());
+    if (ultimo < 1 || Leiaute_Quantidade_Valores(leiaute, codigo.c_str(), ultimo) != 1) continue;
+    const std::string valor = Leiaute_Valor_Campo(leiaute, codigo.c_str(), ultimo, 0);
+    if (valor == codigo + "FIM") marcas.emplace(codigo, valor);
+  }
+  return marcas;
 }
 
 } // namespace ferramenta

@@ -2,6 +2,7 @@
 // how many fields a line carries, which of them are dates and their maxima.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,13 +12,16 @@ namespace ferramenta {
 
 struct Leiaute {
   int quantidade_campos = 0;
-  std::vector<bool> data; // per field, from field 1
-  std::vector<int> maximo;
+  std::vector<bool> data;  // per field, from field 1; only the classic writers read dates converted
+  std::vector<int> maximo; // per field; empty for a catalogue layout
 };
 
 class Leiautes {
 public:
+  // The classic writers.
   Leiautes();
+  // The registers of a catalogue layout ("0012").
+  explicit Leiautes(const std::string &catalogo);
   // Null for a code that has no writer.
   const Leiaute *procura(const std::string &codigo) const;
 
@@ -31,7 +35,11 @@ void prepara_datas(const Leiaute &leiaute, std::vector<std::string> &campos);
 
 // False when a field is longer than its maximum, the only way a described
 // register gets an observation: normalising never lengthens a field, and a
-// date becomes eight characters at most.
+// date becomes eight characters at most. For the classic writers only.
 bool cabe_sem_observacao(const Leiaute &leiaute, const std::vector<std::string> &campos);
+
+// The long-text registers of a catalogue layout: those whose last field holds
+// only their end marker ("W300" -> "W300FIM").
+std::map<std::string, std::string> marcas_de_fim(const std::string &catalogo);
 
 } // namespace ferramenta

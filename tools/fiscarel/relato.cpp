@@ -19,14 +19,14 @@ void FISCAREL_CALL recebe_da_biblioteca(const char *texto) {
 
 } // namespace
 
-Relato::Relato(std::ostream &erros) : erros_(erros) {
+Relato::Relato(std::ostream &erros) : erros_(erros), anterior_(relato_ativo) {
   relato_ativo = this;
   Define_Tratador_Mensagem(recebe_da_biblioteca);
 }
 
 Relato::~Relato() {
-  Define_Tratador_Mensagem(nullptr);
-  relato_ativo = nullptr;
+  relato_ativo = anterior_;
+  if (anterior_ == nullptr) Define_Tratador_Mensagem(nullptr);
 }
 
 void Relato::da_biblioteca(std::string_view mensagem) {

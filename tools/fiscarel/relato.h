@@ -12,7 +12,8 @@ class Progresso;
 
 class Relato {
 public:
-  // Installs the library's message sink; the destructor restores the default.
+  // Installs the library's message sink; the destructor gives it back to the
+  // Relato that had it, or restores the default.
   explicit Relato(std::ostream &erros);
   ~Relato();
   Relato(const Relato &) = delete;
@@ -31,6 +32,7 @@ private:
   std::ostream &erros_;
   Progresso *progresso_ = nullptr;
   std::function<void(std::string_view)> ouvinte_;
+  Relato *anterior_;
 };
 
 } // namespace ferramenta

@@ -20,6 +20,7 @@ std::string situacao(const Resumo &resumo, const std::string &nome,
 } // namespace
 
 void imprime_resumo(const Resumo &resumo, std::ostream &saida) {
+  if (!resumo.leiaute.empty()) saida << "Leiaute: " << resumo.leiaute << '\n';
   saida << "Linhas lidas: " << resumo.lidas << '\n'
         << "  aceitas: " << resumo.aceitas << '\n'
         << "  com observações: " << resumo.com_observacoes << '\n'
@@ -34,8 +35,13 @@ void imprime_resumo(const Resumo &resumo, std::ostream &saida) {
     saida << "  9900, 9990 e 9999 da entrada, substituídos pelo bloco 9 calculado: "
           << resumo.substituidas << '\n';
   if (resumo.totais_corrigidos > 0)
-    saida << "  totais de bloco recalculados com valor diferente do informado: "
+    saida << (resumo.leiaute.empty()
+                  ? "  totais de bloco recalculados com valor diferente do informado: "
+                  : "  totais de bloco diferentes do calculado (gravado o calculado): ")
           << resumo.totais_corrigidos << '\n';
+  if (resumo.erros_estrutura > 0)
+    saida << "  erros de estrutura sem recusa da linha (veja erro.txt): " << resumo.erros_estrutura
+          << '\n';
   if (resumo.interrompida_na_linha > 0)
     saida << "  A geração foi interrompida na linha " << resumo.interrompida_na_linha
           << ": um arquivo de saída não pôde ser gravado.\n";
@@ -53,7 +59,11 @@ void imprime_resumo(const Resumo &resumo, std::ostream &saida) {
 
 int codigo_de_saida(const Resumo &resumo) {
   if (!resumo.saidas_com_falha.empty()) return 2;
-  return resumo.recusadas == 0 && resumo.ignoradas == 0 && resumo.bloco_9_completo ? 0 : 1;
+  const bool totais_certos = resumo.leiaute.empty() || resumo.totais_corrigidos == 0;
+  return resumo.recusadas == 0 && resumo.ignoradas == 0 && resumo.bloco_9_completo &&
+                 totais_certos && resumo.erros_estrutura == 0
+             ? 0
+             : 1;
 }
 
 } // namespace ferramenta

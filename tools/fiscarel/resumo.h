@@ -15,6 +15,7 @@ inline constexpr std::size_t motivos_no_resumo = 5;
 // nao_gravadas, ignoradas and substituidas; com_observacoes counts accepted
 // lines with observations.
 struct Resumo {
+  std::string leiaute; // of a catalogue run; empty in a classic run
   long lidas = 0;
   long aceitas = 0;
   long com_observacoes = 0;
@@ -22,7 +23,8 @@ struct Resumo {
   long nao_gravadas = 0;      // valid or not, lost because SPEDECF.txt could not be written
   long ignoradas = 0;         // by the tool, before reaching the library
   long substituidas = 0;      // input 9900, 9990 and 9999 lines: block 9 is recomputed
-  long totais_corrigidos = 0; // block closers whose count the tool recomputed differently
+  long totais_corrigidos = 0; // block closers whose count differed from the computed one
+  long erros_estrutura = 0;   // of a catalogue run, on accepted lines: a required register missing
   std::vector<std::string> primeiros_motivos; // "linha N: why", of the first skipped lines
   bool bloco_9_completo = true;               // every block 9 line the tool asked for was written
   bool bloco_9_com_observacoes = false;
@@ -35,8 +37,10 @@ struct Resumo {
 
 void imprime_resumo(const Resumo &resumo, std::ostream &saida);
 
-// 0 when every line was accepted; 1 when some line was refused or skipped;
-// 2 when an output could not be written.
+// 0 when every line was accepted (and, in a catalogue run, every block total
+// was right and no required register was missing); 1 when some line was
+// refused or skipped (or a catalogue total or structure was wrong); 2 when an
+// output could not be written.
 int codigo_de_saida(const Resumo &resumo);
 
 } // namespace ferramenta

@@ -1,17 +1,14 @@
 #include "validacao.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <random>
 #include <string_view>
 
 #include "fiscarel.h"
+#include "pasta_temporaria.h"
 #include "texto.h"
 #include "validation/lista_validadores.h"
 
 namespace ferramenta {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -62,35 +59,20 @@ bool como_campo(const std::string &digitado, std::string &campo, Relato &relato)
   return true;
 }
 
-// A fresh folder of our own under the system's temporary folder.
-bool cria_pasta_temporaria(fs::path &pasta) {
-  std::random_device aleatorio;
-  std::error_code erro;
-  const auto base = fs::temp_directory_path(erro);
-  for (int tentativa = 0; tentativa < 8 && !erro; ++tentativa) {
-    pasta =
-        base / ("fiscarel-validar-" + std::to_string(aleatorio()) + std::to_string(aleatorio()));
-    if (fs::create_directory(pasta, erro)) return true;
-  }
-  return false;
-}
-
 // The lookups read the tables of an open run: one is opened for the call in a
 // scratch folder, which takes its log.txt away with it.
 bool consulta(Funcao funcao, const std::string &valor, const std::string &tabelas, Relato &relato,
               uint8_t &resposta) {
-  fs::path pasta;
-  if (!cria_pasta_temporaria(pasta)) {
+  const Pasta_Temporaria pasta("fiscarel-validar-");
+  if (!pasta.criada()) {
     relato.escreve("fiscarel: não foi possível criar uma pasta temporária");
     return false;
   }
-  const bool iniciada = Inicia_SPED(pasta.string().c_str(), tabelas.c_str()) == 0;
+  const bool iniciada = Inicia_SPED(pasta.caminho().string().c_str(), tabelas.c_str()) == 0;
   if (iniciada) {
     resposta = funcao(valor.c_str());
     Finaliza_SPED();
   }
-  std::error_code ignorado;
-  fs::remove_all(pasta, ignorado);
   return iniciada;
 }
 

@@ -1,0 +1,498 @@
+// The command-line tool with the catalogue layouts (0011, 0012): the layout
+// read from the input, long texts over several lines, block totals,
+// `conferir`, `campos --leiaute`, `leiautes`, and the shared sample returns.
+#include <sstream>
+
+#include "apoio.h"
+#include "comandos.h"
+#include "leitor_registros.h"
+
+using namespace teste;
+
+namespace {
+
+struct Resultado {
+  int codigo;
+  std::string saida, erros;
+};
+
+Resultado roda(const std::vector<std::string> &argumentos) {
+  std::ostringstream saida, erros;
+  ferramenta::Saidas saidas{saida, erros, false};
+  const int codigo = ferramenta::executa(argumentos, saidas);
+  return {codigo, saida.str(), erros.str()};
+}
+
+bool contem(const std::string &texto, std::string_view trecho) {
+  return texto.find(trecho) != std::string::npos;
+}
+
+const std::filesystem::path exemplos = FISCAREL_TABELAS "/..";
+const std::filesystem::path amostras = FISCAREL_FIXTURES "/leiautes";
+
+// The 0000 of Leiaute 12 ends with EVENTO_SCP, which Leiaute 11 lacks.
+std::string abertura(const std::string &leiaute) {
+  return "|0000|LECF|" + leiaute +
+         "|24513687000127|EMPRESA EXEMPLO LTDA|0|0|||01012025|31122025|N||0||" +
+         (leiaute == "0012" ? "|" : "");
+}
+const std::string abertura_12 = abertura("0012");
+
+// The smallest block 0 both catalogue layouts accept: its required
+// registers, and the 0020 of each (Leiaute 12 adds CEBAS at the end).
+std::vector<std::string> bloco_0(const std::string &leiaute) {
+  return {abertura(leiaute),
+          "|0001|0|",
+          "|0010||N|1|A|01|EEEE|EEEEEEEEEEEE||||||",
+          "|0020|1|1|N|N|S|S|N|S|N|N|N|N|N|S|N|S|S|N|S|N|N|N|S|S|N|N|N|N|N|N|" +
+              std::string(leiaute == "0012" ? "|" : ""),
+          "|0030|2062|4639701|RUA DAS PALMEIRAS IMPERIAIS|1250|GALPAO 3|JARDIM DO LAGO|SP|3509502|"
+          "13050415|1932104455|fiscal@serraazul.com.br|",
+          "|0930|ANA BEATRIZ MONTEIRO|35846127053|203||ana.monteiro@serraazul.com.br|1932104455|",
+          "|0990|7|"};
+}
+const std::vector<std::string> bloco_0_12 = bloco_0("0012");
+
+// Block 9 of bloco_0_12 alone.
+const std::vector<std::string> bloco_9_12 = {
+    "|9001|0|",        "|9900|0000|1|||", "|9900|0001|1|||", "|9900|0010|1|||", "|9900|0020|1|||",
+    "|9900|0030|1|||", "|9900|0930|1|||", "|9900|0990|1|||", "|9900|9001|1|||", "|9900|9900|11|||",
+    "|9900|9990|1|||", "|9900|9999|1|||", "|9990|13|",       "|9999|21|"};
+
+// The lines with the one at `indice` replaced.
+std::vector<std::string> com(std::vector<std::string> linhas, std::size_t indice,
+                             const std::string &linha) {
+  linhas.at(indice) = linha;
+  return linhas;
+}
+
+class FerramentaLeiaute : public Execucao {
+protected:
+  std::filesystem::path arquivo() const { return raiz / "entrada.txt"; }
+
+  Resultado gera(std::string_view conteudo, std::vector<std::string> extras = {}) {
+    grava_arquivo(arquivo(), conteudo);
+    return gera_arquivo(arquivo(), std::move(extras));
+  }
+  Resultado gera_arquivo(const std::filesystem::path &entrada_gerar,
+                         std::vector<std::string> extras = {}) {
+    std::vector<std::string> argumentos = {
+        "gerar", entrada_gerar.string(), "--saida", saida.string(), "--tabelas", FISCAREL_TABELAS};
+    argumentos.insert(argumentos.end(), extras.begin(), extras.end());
+    return roda(argumentos);
+  }
+  Resultado confere(std::string_view conteudo) {
+    grava_arquivo(arquivo(), conteudo);
+    return confere_arquivo(arquivo());
+  }
+  Resultado confere_arquivo(const std::filesystem::path &entrada_conferir) {
+    return roda({"conferir", entrada_conferir.string(), "--tabelas", FISCAREL_TABELAS});
+  }
+};
+
+TEST_F(FerramentaLeiaute, ExemploDoLeiaute12VoltaIgual) {
+  const auto exemplo = exemplos / "empresa-exemplo-0012.txt";
+  const auto gerado = gera_arquivo(exemplo);
+  EXPECT_EQ(gerado.codigo, 0) << gerado.erros;
+  EXPECT_EQ(gerado.erros, "");
+  EXPECT_TRUE(gerado.saida.starts_with("Leiaute: 0012\n")) << gerado.saida;
+  EXPECT_FALSE(existe("erro.txt"));
+  EXPECT_EQ(sped(), le_arquivo(exemplo));
+
+  const auto conferido = confere_arquivo(exemplo);
+  EXPECT_EQ(conferido.codigo, 0) << conferido.saida << conferido.erros;
+  EXPECT_TRUE(contem(conferido.saida, "Nenhum problema encontrado.")) << conferido.saida;
+}
+
+TEST_F(FerramentaLeiaute, LeiauteVemDoCodVerDo0000) {
+  const std::string classica =
+      "|0000|LECF|0004|24513687000127|EMPRESA EXEMPLO LTDA|0|0|||01012025|31122025|N||0||";
+  struct Caso {
+    std::vector<std::string> entrada;
+    int codigo;
+    std::string saida_comeca; // the summary names a catalogue layout
+  };
+  const Caso casos[] = {
+      {bloco_0("0012"), 0, "Leiaute: 0012\nLinhas lidas: 7\n"},
+      {bloco_0("0011"), 0, "Leiaute: 0011\nLinhas lidas: 7\n"},
+      {{classica, "|0001|0|", "|0990|3|"}, 0, "Linhas lidas: 3\n"},
+      // Not a 0000 first: the classic run, as before the catalogue layouts.
+      {{"|0001|0|", classica, "|0990|3|"}, 0, "Linhas lidas: 3\n"},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.entrada[0]);
+    const auto resultado = gera(linhas(caso.entrada));
+    EXPECT_EQ(resultado.codigo, caso.codigo) << resultado.erros;
+    EXPECT_TRUE(resultado.saida.starts_with(caso.saida_comeca)) << resultado.saida;
+  }
+}
+
+TEST_F(FerramentaLeiaute, LeiauteNaoSuportadoSai2SemGerar) {
+  for (const std::string leiaute : {"0010", "0005", "", "12"}) {
+    SCOPED_TRACE(leiaute);
+    const std::string conteudo = linhas({abertura(leiaute), "|0001|0|", "|0990|3|"});
+    const auto gerado = gera(conteudo);
+    EXPECT_EQ(gerado.codigo, 2);
+    EXPECT_EQ(gerado.erros, "fiscarel: linha 1: leiaute \"" + leiaute +
+                                "\" (COD_VER do 0000) não suportado; leiautes suportados: 0011, "
+                                "0012 e os clássicos 0001 a 0004\n");
+    EXPECT_FALSE(existe("SPEDECF.txt"));
+    const auto conferido = confere(conteudo);
+    EXPECT_EQ(conferido.codigo, 2);
+    EXPECT_EQ(conferido.erros, gerado.erros);
+    EXPECT_EQ(conferido.saida, "");
+  }
+}
+
+// A catalogue run writes what it accepted and computes block 9 and the block
+// totals; a total that differs from the input's own lines is its mistake.
+TEST_F(FerramentaLeiaute, TotalDeBlocoErradoEProblema) {
+  const auto resultado = gera(linhas(com(bloco_0_12, 6, "|0990|9|")));
+  EXPECT_EQ(resultado.codigo, 1);
+  EXPECT_EQ(resultado.erros, "linha 7: total do 0990 \"9\" diferente do calculado, 7 (linhas do "
+                             "bloco na entrada)\n");
+  EXPECT_TRUE(contem(resultado.saida,
+                     "  totais de bloco diferentes do calculado (gravado o calculado): 1\n"));
+  EXPECT_EQ(sped(), linhas(junta({bloco_0_12, bloco_9_12})));
+
+  // An empty count asks for the computed one; --manter-totais hands the
+  // wrong one to the library, which rejects the closer.
+  const auto vazio = gera(linhas(com(bloco_0_12, 6, "|0990||")));
+  EXPECT_EQ(vazio.codigo, 0) << vazio.erros;
+  EXPECT_EQ(sped(), linhas(junta({bloco_0_12, bloco_9_12})));
+  const auto mantido = gera(linhas(com(bloco_0_12, 6, "|0990|9|")), {"--manter-totais"});
+  EXPECT_EQ(mantido.codigo, 1);
+  EXPECT_TRUE(contem(mantido.erros, "linha 7: registro 0990 recusado (veja erro.txt)\n"))
+      << mantido.erros;
+}
+
+// A closer counts the lines of its block in the input, a skipped one too.
+TEST_F(FerramentaLeiaute, CamposFinaisAusentesSaoVaziosEAMaisIgnoram) {
+  auto entrada_curta = com(bloco_0_12, 0, abertura_12.substr(0, abertura_12.size() - 1));
+  entrada_curta.insert(entrada_curta.begin() + 5, "|0035|40715369000103|SCP JUNDIAI|A MAIS|");
+  entrada_curta.back() = "|0990|8|";
+  const auto resultado = gera(linhas(entrada_curta));
+  EXPECT_EQ(resultado.codigo, 1);
+  EXPECT_EQ(resultado.erros, "linha 6: o registro 0035 tem 2 campos e a linha traz 3 (ignorada)\n");
+  EXPECT_EQ(sped(), linhas(junta({bloco_0_12, bloco_9_12})));
+}
+
+TEST_F(FerramentaLeiaute, TextoLongoEmVariasLinhas) {
+  const std::string w300 = "|W300|BR|N|N|S|N|N|N|N|N|N|N|PRIMEIRA LINHA";
+  const std::string y800 = "|Y800|003|NOTAS||";
+  const std::vector<std::string> blocos_w_y = {"|W001|0|",          w300,          "SEGUNDA LINHA",
+                                               "TERCEIRA|W300FIM|", "|W990|3|",    "|Y001|0|",
+                                               y800 + "{\\rtf1 A",  "B}|Y800FIM|", "|Y990|3|"};
+  const std::string texto = linhas(junta({bloco_0_12, blocos_w_y}));
+  const auto resultado = gera(texto);
+  EXPECT_EQ(resultado.codigo, 0) << resultado.erros;
+  EXPECT_TRUE(contem(resultado.saida, "Linhas lidas: 13\n")) << resultado.saida;
+  // Counted per record: 13 before block 9, 19 in it.
+  const std::vector<std::string> nove = {
+      "|9001|0|",        "|9900|0000|1|||", "|9900|0001|1|||", "|9900|0010|1|||",
+      "|9900|0020|1|||", "|9900|0030|1|||", "|9900|0930|1|||", "|9900|0990|1|||",
+      "|9900|W001|1|||", "|9900|W300|1|||", "|9900|W990|1|||", "|9900|Y001|1|||",
+      "|9900|Y800|1|||", "|9900|Y990|1|||", "|9900|9001|1|||", "|9900|9900|17|||",
+      "|9900|9990|1|||", "|9900|9999|1|||", "|9990|19|",       "|9999|33|"};
+  EXPECT_EQ(sped(), texto + linhas(nove));
+
+  // Without its end marker the record runs to the end of the input.
+  const auto sem_fim = gera(linhas(junta({bloco_0_12, {"|W001|0|", w300, "|W990|3|"}})));
+  EXPECT_EQ(sem_fim.codigo, 1);
+  EXPECT_TRUE(sem_fim.erros.starts_with("linha 9: o registro W300 não termina: falta o campo "
+                                        "final W300FIM até o fim do arquivo (linha 10) "
+                                        "(ignorada)\n"))
+      << sem_fim.erros;
+}
+
+// The shared sample returns (fixtures/leiautes; their LEIAME.md says where
+// they come from). The synthetic ones are fragments, the 0000 and one block,
+// with no block 9 but the 9's own; some of their values break the
+// catalogue's rules, and each case says what the tool must make of them.
+TEST_F(FerramentaLeiaute, AmostrasCompartilhadas) {
+  struct Caso {
+    std::string arquivo;
+    int gerar;
+    std::vector<std::string> recusadas; // "linha registro", rejected by the library
+    int conferir;
+    std::string conclusao; // the last line of conferir's report
+  };
+  const std::string sem_9 = "Problemas encontrados: 1."; // the block 9 lines are missing
+  const Caso casos[] = {
+      // A real return of Leiaute 11, anonymised: its municipality code does not
+      // exist (0030). The 0011 catalogue keeps manual facts the official program
+      // does not enforce, and so rejects what that program accepted: 0020
+      // without IND_QTE_SCP, TIPO_LANCAMENTO "R" (M300, M350), a text NOM_REGRA
+      // (9100); J051 missing under a synthetic J050 is a structure error.
+      {"leiaute11-ecf-layout-11.txt",
+       1,
+       {"4 0020", "5 0030", "50 M300", "51 M350", "82 9100"},
+       1,
+       "Problemas encontrados: 8."},
+      {"sinteticas-bloco-0.txt", 1, {"5 0021"}, 1, "Problemas encontrados: 1."}, // no IND_REDATA
+      {"sinteticas-bloco-9.txt", 0, {}, 0, "Nenhum problema encontrado."},
+      {"sinteticas-bloco-c.txt", 0, {}, 1, sem_9},
+      {"sinteticas-bloco-e.txt", 0, {}, 1, sem_9},
+      {"sinteticas-bloco-j.txt", 0, {}, 1, sem_9},
+      {"sinteticas-bloco-k.txt", 0, {}, 1, sem_9},
+      {"sinteticas-bloco-l.txt", 0, {}, 1, sem_9},
+      // Negative values in unsigned fields; M362 has lost its parent.
+      {"sinteticas-bloco-m.txt",
+       1,
+       {"12 M360", "13 M362", "17 M500", "18 M510"},
+       1,
+       "Problemas encontrados: 4."},
+      {"sinteticas-bloco-n.txt", 1, {"6 N605"}, 1, "Problemas encontrados: 1."},
+      {"sinteticas-bloco-p.txt", 1, {"6 P150"}, 1, "Problemas encontrados: 1."},
+      {"sinteticas-bloco-q.txt", 0, {}, 1, sem_9},
+      {"sinteticas-bloco-t.txt", 0, {}, 1, sem_9},
+      {"sinteticas-bloco-u.txt", 1, {"9 U100", "10 U150"}, 1, "Problemas encontrados: 2."},
+      {"sinteticas-bloco-v.txt", 0, {}, 1, sem_9},
+      // The second W300 leaves its required indicators empty.
+      {"sinteticas-bloco-w.txt", 1, {"10 W300"}, 1, "Problemas encontrados: 1."},
+      // X340's CNPJ has wrong check digits, which leaves X350 to X357
+      // without a parent; 076 and 392 are not codes of the ECF's country
+      // table (X410, X420, X450, whose X451 is left alone); negative values
+      // (X420, X430); a PORT_CEBAS with "/" (X485).
+      {"sinteticas-bloco-x.txt",
+       1,
+       {"5 X340", "6 X350", "7 X351", "8 X352", "9 X353", "10 X354", "11 X355", "12 X356",
+        "13 X357", "22 X410", "23 X420", "24 X430", "25 X450", "26 X451", "30 X485"},
+       1,
+       "Problemas encontrados: 15."},
+      // 001 is no country code (Y520); negative values (Y682, Y720, Y730).
+      {"sinteticas-bloco-y.txt",
+       1,
+       {"3 Y520", "16 Y682", "17 Y720", "18 Y730"},
+       1,
+       "Problemas encontrados: 4."},
+      {"sinteticas-minimo.txt", 0, {}, 1, sem_9},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.arquivo);
+    const auto amostra = amostras / caso.arquivo;
+    const auto gerado = gera_arquivo(amostra);
+    EXPECT_EQ(gerado.codigo, caso.gerar);
+    std::string recusas;
+    for (const auto &recusada : caso.recusadas) {
+      const auto espaco = recusada.find(' ');
+      recusas += "linha " + recusada.substr(0, espaco) + ": registro " +
+                 recusada.substr(espaco + 1) + " recusado (veja erro.txt)\n";
+    }
+    EXPECT_EQ(gerado.erros, recusas);
+    // What was accepted is written as given; the synthetic 0000 leaves out
+    // EVENTO_SCP, which is written empty.
+    if (caso.recusadas.empty() && caso.arquivo.starts_with("sinteticas")) {
+      auto texto = le_arquivo(amostra);
+      texto.insert(texto.find("\r\n"), "|");
+      const auto antes_do_9 = std::min(texto.find("|9001|"), texto.size());
+      EXPECT_EQ(sped().substr(0, antes_do_9), texto.substr(0, antes_do_9));
+    }
+    const auto conferido = confere_arquivo(amostra);
+    EXPECT_EQ(conferido.codigo, caso.conferir);
+    EXPECT_TRUE(conferido.saida.ends_with(caso.conclusao + "\n")) << conferido.saida;
+  }
+  // The Leiaute 10 return: a layout the library does not write.
+  EXPECT_EQ(gera_arquivo(amostras / "leiaute10-ecf-layout-10.txt").codigo, 2);
+  EXPECT_EQ(confere_arquivo(amostras / "leiaute10-ecf-layout-10.txt").codigo, 2);
+  // Block 9's sample is whole: it comes back as it went, EVENTO_SCP apart.
+  gera_arquivo(amostras / "sinteticas-bloco-9.txt");
+  auto bloco_9 = le_arquivo(amostras / "sinteticas-bloco-9.txt");
+  EXPECT_EQ(sped(), bloco_9.insert(bloco_9.find("\r\n"), "|"));
+}
+
+TEST(FerramentaLeitorRegistros, JuntaTextoLongoAteOMarcador) {
+  using R = ferramenta::Leitor_Registros::Resultado;
+  struct Caso {
+    std::string entrada;
+    std::vector<std::pair<R, std::vector<std::string>>> registros;
+    std::vector<long> primeiras;
+  };
+  const Caso casos[] = {
+      {"|A|\r\n|W300|a|W300FIM|\r\n|B|\r\n",
+       {{R::Registro, {"|A|"}}, {R::Registro, {"|W300|a|W300FIM|"}}, {R::Registro, {"|B|"}}},
+       {1, 2, 3}},
+      {"|W300|a\r\nb\r\n\r\nc|W300FIM|\n|Y800|x\ny|Y800FIM|\n",
+       {{R::Registro, {"|W300|a", "b", "", "c|W300FIM|"}},
+        {R::Registro, {"|Y800|x", "y|Y800FIM|"}}},
+       {1, 5}},
+      // A code of another register, or a marker that is not the last field.
+      {"|W3000|a\n|W300|W300FIM|b\nc|W300FIM|\n",
+       {{R::Registro, {"|W3000|a"}}, {R::Registro, {"|W300|W300FIM|b", "c|W300FIM|"}}},
+       {1, 2}},
+      {"|W300|a\nb|Y800FIM|\n", {{R::Sem_Fim, {"|W300|a", "b|Y800FIM|"}}}, {1}},
+      // The limit (32 bytes here) holds for the record as a whole; a line
+      // over it hides its marker, so the record runs to the end.
+      {"|W300|" + std::string(20, 'a') + "\nb|W300FIM|\n|B|\n",
+       {{R::Longa_Demais, {}}, {R::Registro, {"|B|"}}},
+       {1, 3}},
+      {"|W300|a\n" + std::string(40, 'x') + "|W300FIM|\n|B|\n", {{R::Longa_Demais, {}}}, {1}},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.entrada);
+    std::istringstream entrada(caso.entrada);
+    ferramenta::Leitor_Registros leitor(entrada, {{"W300", "W300FIM"}, {"Y800", "Y800FIM"}}, 32);
+    std::vector<std::string> partes;
+    for (std::size_t i = 0; i < caso.registros.size(); ++i) {
+      EXPECT_EQ(leitor.proximo(partes), caso.registros[i].first);
+      EXPECT_EQ(partes, caso.registros[i].second);
+      EXPECT_EQ(leitor.primeira_linha(), caso.primeiras[i]);
+    }
+    EXPECT_EQ(leitor.proximo(partes), R::Fim);
+  }
+  // Without markers (a classic run) every line is a record.
+  std::istringstream classico("|W300|a\nb|W300FIM|\n");
+  ferramenta::Leitor_Registros leitor(classico, {});
+  std::vector<std::string> partes;
+  EXPECT_EQ(leitor.proximo(partes), R::Registro);
+  EXPECT_EQ(partes, std::vector<std::string>{"|W300|a"});
+}
+
+TEST_F(FerramentaLeiaute, ConferirRelataSemGravar) {
+  const auto certo = linhas(junta({bloco_0_12, bloco_9_12}));
+  const auto antes = std::distance(std::filesystem::directory_iterator(raiz),
+                                   std::filesystem::directory_iterator());
+  const auto limpo = confere(certo);
+  EXPECT_EQ(limpo.codigo, 0) << limpo.saida;
+  EXPECT_EQ(limpo.erros, "");
+  EXPECT_EQ(limpo.saida, "Conferência de " + arquivo().string() +
+                             " (leiaute 0012)\n"
+                             "Registros lidos: 21\n"
+                             "  aceitos: 8 (com observações: 0)\n"
+                             "  recusados: 0\n"
+                             "  ignorados: 0\n"
+                             "  9900, 9990 e 9999: 13\n"
+                             "Erros de estrutura sem recusa da linha: 0\n"
+                             "Totais de bloco diferentes do calculado: 0\n"
+                             "Diferenças no bloco 9 (9900, 9990, 9999): 0\n"
+                             "Nenhum problema encontrado.\n");
+  // Nothing but the input beside the fixture's folders.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(raiz),
+                          std::filesystem::directory_iterator()),
+            antes + 1);
+  EXPECT_FALSE(existe("SPEDECF.txt"));
+
+  // A wrong total, a wrong 9900 and no 9999: each one reported.
+  auto errado = com(bloco_9_12, 2, "|9900|0001|2|||");
+  errado.pop_back();
+  const auto problemas = confere(linhas(junta({com(bloco_0_12, 6, "|0990|8|"), errado})));
+  EXPECT_EQ(problemas.codigo, 1);
+  EXPECT_EQ(problemas.saida,
+            "Conferência de " + arquivo().string() +
+                " (leiaute 0012)\n"
+                "linha 7: total do 0990 \"8\" diferente do calculado, 7 (linhas do bloco na "
+                "entrada)\n"
+                "linha 10: 9900 de 0001 informa \"2\", calculado 1\n"
+                "9999 ausente da entrada (calculado 21)\n"
+                "Registros lidos: 20\n"
+                "  aceitos: 8 (com observações: 0)\n"
+                "  recusados: 0\n"
+                "  ignorados: 0\n"
+                "  9900, 9990 e 9999: 12\n"
+                "Erros de estrutura sem recusa da linha: 0\n"
+                "Totais de bloco diferentes do calculado: 1\n"
+                "Diferenças no bloco 9 (9900, 9990, 9999): 2\n"
+                "Problemas encontrados: 3.\n");
+
+  // A rejected record, with the library's reason; block 9 is then left
+  // uncompared, as every count would differ.
+  const auto recusa = confere(linhas(
+      junta({com(bloco_0_12, 4, "|0030|2062|4639701|RUA|1250||CENTRO|SP|9999999|13050415||a@b.br|"),
+             bloco_9_12})));
+  EXPECT_EQ(recusa.codigo, 1);
+  EXPECT_TRUE(recusa.saida.starts_with(
+      "Conferência de " + arquivo().string() +
+      " (leiaute 0012)\n"
+      "linha 5: registro 0030 recusado:\n"
+      "    Erro(s) do Registro:\n"
+      "    COD_MUN: código de município ausente da tabela municipio.res :: 9999999\n"))
+      << recusa.saida;
+  EXPECT_TRUE(contem(recusa.saida, "Diferenças no bloco 9 (9900, 9990, 9999): não comparado (há "
+                                   "registros recusados ou ignorados)\n"))
+      << recusa.saida;
+
+  // A classic return is checked by the classic writers.
+  const auto classico = confere_arquivo(exemplos / "empresa-exemplo.txt");
+  EXPECT_EQ(classico.codigo, 0) << classico.saida;
+  EXPECT_TRUE(contem(classico.saida, " (leiaute clássico 0004)\n")) << classico.saida;
+}
+
+TEST_F(FerramentaLeiaute, ConferirSemComoComecarSai2) {
+  grava_arquivo(arquivo(), linhas({abertura_12}));
+  const std::string a = arquivo().string();
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string mensagem;
+  };
+  const Caso casos[] = {
+      {{"conferir", a}, "falta a opção --tabelas"},
+      {{"conferir", (raiz / "ausente").string(), "--tabelas", FISCAREL_TABELAS},
+       "não foi possível ler"},
+      {{"conferir", a, "--tabelas", (raiz / "ausente").string()}, "não pôde começar"},
+      {{"conferir", "--tabelas", FISCAREL_TABELAS}, "conferir recebe um arquivo de entrada"},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.mensagem);
+    const auto resultado = roda(caso.argumentos);
+    EXPECT_EQ(resultado.codigo, 2);
+    EXPECT_TRUE(contem(resultado.erros, caso.mensagem)) << resultado.erros;
+    EXPECT_EQ(resultado.saida, "");
+  }
+}
+
+TEST(FerramentaLeiautes, ListaOsLeiautesSuportados) {
+  const auto resultado = roda({"leiautes"});
+  EXPECT_EQ(resultado.codigo, 0);
+  EXPECT_EQ(resultado.saida,
+            "Leiautes suportados (COD_VER do registro 0000):\n"
+            "  0011  179 registros; fiscarel campos --leiaute 0011 REGISTRO\n"
+            "  0012  189 registros; fiscarel campos --leiaute 0012 REGISTRO\n"
+            "  0001 a 0004  173 registros (clássicos); fiscarel campos REGISTRO\n");
+  const auto registros = roda({"leiautes", "0012"});
+  EXPECT_EQ(registros.codigo, 0);
+  EXPECT_TRUE(registros.saida.starts_with("Leiaute 0012: 189 registros, na ordem do arquivo\n"
+                                          "reg.  nível  ocorr.  nome\n"
+                                          "0000      0  1:1     Abertura do Arquivo Digital"))
+      << registros.saida;
+  EXPECT_TRUE(contem(registros.saida, "\nS990      1  1:1     Encerramento do Bloco S\n"));
+  EXPECT_TRUE(
+      registros.saida.ends_with("\n9999      1  1:1     Encerramento do Arquivo Digital\n"));
+  EXPECT_EQ(roda({"leiautes", "0004"}).codigo, 2);
+  EXPECT_EQ(roda({"leiautes", "0011", "0012"}).codigo, 2);
+}
+
+TEST(FerramentaLeiautes, CamposDoRegistroNoLeiaute) {
+  const auto x280 = roda({"campos", "--leiaute", "0012", "x280"});
+  EXPECT_EQ(x280.codigo, 0) << x280.erros;
+  EXPECT_EQ(x280.saida,
+            "Registro X280 do leiaute 0012: Atividades Incentivadas – PJ em Geral\n"
+            "Nível 2, dentro do X001, ocorrência 0:N; 10 campos, na ordem da linha "
+            "|X280|campo 1|...|\n"
+            "nº  campo              tipo  tam.  dec.  obrig.  valores\n"
+            " 1  IND_ATIV           C        2        sim     00, 01, 02, 03, 04, 05, 06, 07, 08, "
+            "09, 10, 99\n"
+            " 2  IND_CONCEDENTE     C        2        sim     AM, NE, OU\n"
+            " 3  IND_PROJ           C        2        sim     00, 01, 02, 03, 04, 05, 06, 07, 08, "
+            "09, 10, 11, 99\n"
+            " 4  ATO_CONC           C       30        sim\n"
+            " 5  VIG_INI            data     8        sim\n"
+            " 6  VIG_FIM            data     8        sim\n"
+            " 7  CNPJ_INCENTIVO     C       14        sim\n"
+            " 8  NCM_INCENTIVO      C        8\n"
+            " 9  REC_LIQ_INCENTIVO  NS      19     2  sim\n"
+            "10  VL_INCENTIVO       NS      19     2  sim\n"
+            "Tamanho: máximo de caracteres (dígitos, nos números); =N exatamente N; - sem limite.\n"
+            "Números com vírgula decimal (1234,56); datas ddmmaaaa (31122025).\n");
+  // The exact size, and a field without limit, of Leiaute 11's 0000 and 9900.
+  EXPECT_TRUE(contem(roda({"campos", "--leiaute", "0011", "0000"}).saida,
+                     "12  NUM_REC          C      =41\n"));
+  EXPECT_TRUE(contem(roda({"campos", "--leiaute=0012", "9900"}).saida,
+                     " 2  QTD_REG_BLC  N        -        sim\n"));
+  // A classic layout is the classic listing.
+  EXPECT_EQ(roda({"campos", "--leiaute", "0004", "9001"}).saida, roda({"campos", "9001"}).saida);
+  EXPECT_EQ(roda({"campos", "--leiaute", "0012", "Y999"}).codigo, 2);
+  EXPECT_EQ(roda({"campos", "--leiaute", "0013", "X280"}).codigo, 2);
+  EXPECT_EQ(roda({"campos", "--leiaute", "0012"}).codigo, 2);
+}
+
+} // namespace

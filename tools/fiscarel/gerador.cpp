@@ -1,0 +1,249 @@
+#include "gerador.h"
+
+#include <fstream>
+
+#include "fiscarel.h"
+#include "leitor_linhas.h"
+#include "linha_entrada.h"
+#include "texto.h"
+
+namespace ferramenta {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::uintmax_t tamanho(const fs::path &arquivo) {
+  std::error_code erro;
+  const auto bytes = fs::file_size(arquivo, erro);
+  return erro ? 0 : bytes;
+}
+
+// X990 of blocks 0 to Y: the closers that carry their block's line count.
+bool encerra_bloco(const std::string &codigo) {
+  return codigo.size() == 4 && codigo[0] != '9' && codigo.ends_with("990");
+}
+
+// 9900, 9990 and 9999 are computed by the library from what it accepted.
+bool calculado_pela_biblioteca(const std::string &codigo) {
+  return codigo == "9900" || codigo == "9990" || codigo == "9999";
+}
+
+std::string campos(int quantidade) {
+  return std::to_string(quantidade) + (quantidade == 1 ? " campo" : " campos");
+}
+
+Leiautes leiautes_da_execucao(const std::string &leiaute) {
+  return leiaute.empty() ? Leiautes() : Leiautes(leiaute);
+}
+
+// The text of a record in Windows-1252, its physical lines joined by CR LF.
+Texto_Convertido converte(const std::vector<std::string> &partes) {
+  Texto_Convertido registro;
+  for (std::size_t i = 0; i < partes.size(); ++i) {
+    auto parte = para_cp1252(partes[i]);
+    if (!parte.valido) {
+      if (partes.size() > 1) parte.problema += " (linha " + std::to_string(i + 1) + " do registro)";
+      return parte;
+    }
+    if (i > 0) registro.cp1252 += "\r\n";
+    registro.cp1252 += parte.cp1252;
+  }
+  registro.valido = true;
+  return registro;
+}
+
+} // namespace
+
+Gerador::Gerador(Opcoes_Gerador opcoes, Relato &relato, const Falhas_Gravacao &falhas)
+    : opcoes_(std::move(opcoes)), relato_(relato), falhas_(falhas),
+      leiautes_(leiautes_da_execucao(opcoes_.leiaute)) {
+  resumo_.leiaute = opcoes_.leiaute;
+}
+
+void Gerador::trata(long numero, const std::vector<std::string> &partes) {
+  ++resumo_.lidas;
+  const auto texto = converte(partes);
+  if (!texto.valido) return ignora(numero, texto.problema);
+  auto linha = separa_campos(texto.cp1252);
+  if (!linha.valida) return ignora(numero, linha.problema);
+  if (!linha.codigo.empty()) ++lidas_no_bloco_[static_cast<unsigned char>(linha.codigo[0])];
+  if (calculado_pela_biblioteca(linha.codigo)) {
+    ++resumo_.substituidas;
+    calculadas_.push_back({numero, linha.codigo, std::move(linha.campos)});
+    return;
+  }
+  const auto *leiaute = leiautes_.procura(linha.codigo);
+  if (leiaute == nullptr) return ignora(numero, "registro desconhecido: " + citacao(linha.codigo));
+  // A catalogue run reads missing trailing fields as empty.
+  const auto trazidos = static_cast<int>(linha.campos.size());
+  const bool catalogo = !opcoes_.leiaute.empty();
+  if (trazidos > leiaute->quantidade_campos ||
+      (!catalogo && trazidos != leiaute->quantidade_campos))
+    return ignora(numero, "o registro " + linha.codigo + " tem " +
+                              campos(leiaute->quantidade_campos) + " e a linha traz " +
+                              std::to_string(trazidos));
+  prepara_datas(*leiaute, linha.campos);
+  grava(numero, linha.codigo, linha.campos, *leiaute);
+}
+
+void Gerador::longo_demais(long numero) {
+  ++resumo_.lidas;
+  ignora(numero, "linha longa demais (mais de " + std::to_string(tamanho_maximo_linha) + " bytes)");
+}
+
+void Gerador::sem_fim(long numero, long ultima, const std::string &primeira_linha) {
+  ++resumo_.lidas;
+  const auto codigo = primeira_linha.substr(1, 4);
+  ignora(numero, "o registro " + codigo + " não termina: falta o campo final " + codigo +
+                     "FIM até o fim do arquivo (linha " + std::to_string(ultima) + ")");
+}
+
+void Gerador::registra_falhas(Resumo &resumo) const {
+  for (const char *nome : nomes_saidas)
+    if (falhas_.falhou(nome)) resumo.saidas_com_falha.insert(nome);
+}
+
+Resumo Gerador::conclui() {
+  if (!tem_9001_) bloco_9("9001", {"0"});
+  for (const char *codigo : {"9900", "9990", "9999"})
+    bloco_9(codigo, {});
+  return resumo_;
+}
+
+void Gerador::ignora(long numero, const std::string &motivo) {
+  ++resumo_.ignoradas;
+  const auto texto = "linha " + std::to_string(numero) + ": " + motivo;
+  relato_.escreve(texto + " (ignorada)");
+  if (resumo_.primeiros_motivos.size() < motivos_no_resumo)
+    resumo_.primeiros_motivos.push_back(texto);
+}
+
+int32_t Gerador::chama(const std::string &codigo, const std::vector<std::string> &campos,
+                       std::uintmax_t &antes, bool medir) {
+  std::vector<const char *> argumentos;
+  for (const auto &campo : campos)
+    argumentos.push_back(campo.c_str());
+  antes = medir ? tamanho(opcoes_.erro_txt) : 0;
+  const int32_t estrutura = Info_Erros_Estrutura();
+  const int32_t resultado =
+      Grava_Registro(codigo.c_str(), argumentos.empty() ? nullptr : argumentos.data(),
+                     static_cast<int32_t>(argumentos.size()));
+  // A rejected line is counted as such, whatever the reason.
+  if (resultado == 0) resumo_.erros_estrutura += Info_Erros_Estrutura() - estrutura;
+  return resultado;
+}
+
+void Gerador::grava(long numero, const std::string &codigo, std::vector<std::string> &campos,
+                    const Leiaute &leiaute) {
+  if (codigo == "9100" && !tem_9001_) bloco_9("9001", {"0"});
+  if (falhas_.alguma()) {
+    resumo_.interrompida_na_linha = numero;
+    ++resumo_.nao_gravadas;
+    return;
+  }
+  if (encerra_bloco(codigo) && !opcoes_.manter_totais) {
+    if (campos.empty()) campos.emplace_back(); // a catalogue closer without its count
+    confere_total(numero, codigo, campos[0]);
+  }
+  // When no field can draw an observation, erro.txt need not be measured
+  // around the call (two system calls a line). Catalogue runs always can.
+  const bool medir = !opcoes_.leiaute.empty() || opcoes_.mostra_diagnosticos ||
+                     !cabe_sem_observacao(leiaute, campos);
+
+  std::uintmax_t antes = 0;
+  const auto falhas_antes = falhas_.quantas();
+  const auto sped_antes = falhas_.falhou("SPEDECF.txt");
+  const auto resultado = chama(codigo, campos, antes, medir);
+  if (falhas_.quantas() != falhas_antes) resumo_.interrompida_na_linha = numero;
+  if (resultado != 0 && falhas_.falhou("SPEDECF.txt") && !sped_antes) {
+    ++resumo_.nao_gravadas;
+    relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo +
+                    " não gravado: SPEDECF.txt não pôde ser gravado");
+    return;
+  }
+  if (resultado != 0) {
+    ++resumo_.recusadas;
+    relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo + " recusado" +
+                    onde_ver());
+    mostra_diagnostico(antes);
+    return;
+  }
+  ++resumo_.aceitas;
+  // An accepted line writes to erro.txt only when it has observations.
+  if (medir && tamanho(opcoes_.erro_txt) != antes) {
+    ++resumo_.com_observacoes;
+    if (opcoes_.mostra_diagnosticos)
+      relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo +
+                      " aceito, com diagnósticos:");
+    mostra_diagnostico(antes);
+  }
+  ++aceitas_no_bloco_[static_cast<unsigned char>(codigo[0])];
+  if (codigo == "9001") tem_9001_ = true;
+}
+
+// The classic writers take the closer's count from the tool: the lines
+// accepted in its block, itself included. A catalogue run computes it from an
+// empty count, and the input's count is checked against the input's own
+// lines of the block, so that a rejected line does not make it look wrong.
+void Gerador::confere_total(long numero, const std::string &codigo, std::string &total) {
+  const auto bloco = static_cast<unsigned char>(codigo[0]);
+  const bool catalogo = !opcoes_.leiaute.empty();
+  const bool da_entrada = catalogo || opcoes_.exige_totais;
+  const auto calculado =
+      std::to_string(da_entrada ? lidas_no_bloco_[bloco] : aceitas_no_bloco_[bloco] + 1);
+  const bool calcular = catalogo && total.empty() && !opcoes_.exige_totais;
+  if (total != calculado && !calcular) {
+    ++resumo_.totais_corrigidos;
+    relato_.escreve(
+        "linha " + std::to_string(numero) + ": total do " + codigo + " " + citacao(total) +
+        (da_entrada ? " diferente do calculado, " + calculado + " (linhas do bloco na entrada)"
+                    : " recalculado para " + calculado + " (linhas aceitas no bloco)"));
+  }
+  total = catalogo ? "" : std::to_string(aceitas_no_bloco_[bloco] + 1);
+}
+
+void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> &campos) {
+  if (falhas_.alguma()) {
+    resumo_.bloco_9_completo = false;
+    return;
+  }
+  std::uintmax_t antes = 0;
+  if (chama(codigo, campos, antes) != 0) {
+    resumo_.bloco_9_completo = false;
+    relato_.escreve("fiscarel: o registro " + codigo + " calculado não foi gravado" +
+                    (falhas_.alguma() ? "" : onde_ver()));
+    if (!falhas_.alguma()) mostra_diagnostico(antes);
+  } else if (tamanho(opcoes_.erro_txt) != antes) {
+    resumo_.bloco_9_com_observacoes = true;
+    if (opcoes_.mostra_diagnosticos)
+      relato_.escreve("registro " + codigo + " calculado, com diagnósticos:");
+    mostra_diagnostico(antes);
+  }
+  if (codigo == "9001") tem_9001_ = true;
+}
+
+// The diagnostics follow the message, or wait in erro.txt.
+std::string Gerador::onde_ver() const {
+  return opcoes_.mostra_diagnosticos ? ":" : " (veja erro.txt)";
+}
+
+// The error and observation lines the call appended to erro.txt, under the
+// message about it; the header and the trace of each field are left out.
+void Gerador::mostra_diagnostico(std::uintmax_t antes) {
+  if (!opcoes_.mostra_diagnosticos) return;
+  std::ifstream erro(opcoes_.erro_txt, std::ios::binary);
+  erro.seekg(static_cast<std::streamoff>(antes));
+  std::string linha;
+  while (std::getline(erro, linha)) {
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    const auto inicio = linha.find_first_not_of(" \t");
+    if (inicio == std::string::npos) continue;
+    linha.erase(0, inicio);
+    const bool rastro =
+        linha.find('\t') != std::string::npos && linha.find(" -> ") != std::string::npos;
+    if (!rastro && !linha.starts_with("REGISTRO ")) relato_.escreve("    " + para_utf8(linha));
+  }
+}
+
+} // namespace ferramenta

@@ -1,0 +1,29 @@
+// The layout a return declares: COD_VER, the second field of the 0000 that
+// opens the file, chooses between a catalogue run and the classic one.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ferramenta {
+
+struct Leiaute_Entrada {
+  enum class Tipo { Classico, Catalogo, Nao_Suportado };
+  Tipo tipo = Tipo::Classico;
+  std::string codigo; // COD_VER as read (Windows-1252), blanks trimmed
+};
+
+// A first line that is not a 0000 leaves the choice to the classic run, as
+// before the catalogue layouts existed. False when the file cannot be read.
+bool leiaute_da_entrada(const std::filesystem::path &arquivo, Leiaute_Entrada &leiaute);
+
+// "0011", "0012": the library's catalogue layouts.
+std::vector<std::string> leiautes_do_catalogo();
+inline constexpr const char *leiautes_classicos[] = {"0001", "0002", "0003", "0004"};
+
+// For messages: "0011, 0012" and "0011, 0012 e os clássicos 0001 a 0004".
+std::string nomes_do_catalogo();
+std::string nomes_dos_leiautes();
+
+} // namespace ferramenta

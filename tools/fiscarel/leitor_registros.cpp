@@ -1,0 +1,49 @@
+#include "leitor_registros.h"
+
+namespace ferramenta {
+
+namespace {
+
+bool termina_com_campo(const std::string &linha, const std::string &valor) {
+  return linha.ends_with("|" + valor + "|");
+}
+
+} // namespace
+
+std::string Leitor_Registros::marca_pendente(const std::string &linha) const {
+  for (const auto &[codigo, marca] : marcas_)
+    if (linha.starts_with("|" + codigo + "|") && !termina_com_campo(linha, marca)) return marca;
+  return {};
+}
+
+Leitor_Registros::Resultado Leitor_Registros::proximo(std::vector<std::string> &partes) {
+  partes.clear();
+  std::string linha;
+  auto lido = linhas_.proxima(linha);
+  if (lido == Leitor_Linhas::Resultado::Fim) return Resultado::Fim;
+  primeira_ = linhas_.numero();
+  if (lido == Leitor_Linhas::Resultado::Longa_Demais) return Resultado::Longa_Demais;
+  const auto marca = marca_pendente(linha);
+  std::size_t tamanho = linha.size();
+  bool longo = false;
+  partes.push_back(std::move(linha));
+  if (marca.empty()) return Resultado::Registro;
+
+  // Line breaks inside the record count towards the limit as CR LF.
+  for (;;) {
+    lido = linhas_.proxima(linha);
+    if (lido == Leitor_Linhas::Resultado::Fim)
+      return longo ? Resultado::Longa_Demais : Resultado::Sem_Fim;
+    const bool fim = lido == Leitor_Linhas::Resultado::Linha && termina_com_campo(linha, marca);
+    tamanho += 2 + linha.size();
+    if (lido == Leitor_Linhas::Resultado::Longa_Demais || tamanho > limite_) {
+      longo = true;
+      partes.clear();
+      partes.shrink_to_fit();
+    }
+    if (!longo) partes.push_back(linha);
+    if (fim) return longo ? Resultado::Longa_Demais : Resultado::Registro;
+  }
+}
+
+} // namespace ferramenta
