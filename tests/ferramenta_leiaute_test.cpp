@@ -220,15 +220,11 @@ TEST_F(FerramentaLeiaute, AmostrasCompartilhadas) {
   const std::string sem_9 = "Problemas encontrados: 1."; // the block 9 lines are missing
   const Caso casos[] = {
       // A real return of Leiaute 11, anonymised: its municipality code does not
-      // exist (0030). The 0011 catalogue keeps manual facts the official program
-      // does not enforce, and so rejects what that program accepted: 0020
-      // without IND_QTE_SCP, TIPO_LANCAMENTO "R" (M300, M350), a text NOM_REGRA
-      // (9100); J051 missing under a synthetic J050 is a structure error.
-      {"leiaute11-ecf-layout-11.txt",
-       1,
-       {"4 0020", "5 0030", "50 M300", "51 M350", "82 9100"},
-       1,
-       "Problemas encontrados: 8."},
+      // exist, so its 0030 is rejected and then missing under 0001. What the
+      // official program accepted in it and the manual's catalogue did not
+      // (0020 without IND_QTE_SCP, TIPO_LANCAMENTO "R", a text NOM_REGRA, a
+      // synthetic J050 without J051) is mended in the project's 0011 catalogue.
+      {"leiaute11-ecf-layout-11.txt", 1, {"5 0030"}, 1, "Problemas encontrados: 2."},
       {"sinteticas-bloco-0.txt", 1, {"5 0021"}, 1, "Problemas encontrados: 1."}, // no IND_REDATA
       {"sinteticas-bloco-9.txt", 0, {}, 0, "Nenhum problema encontrado."},
       {"sinteticas-bloco-c.txt", 0, {}, 1, sem_9},

@@ -145,6 +145,26 @@ TEST(CatalogoLeiautes, AtributosDeUmCampoDeCadaLeiaute) {
   EXPECT_EQ(Leiaute_Tamanho_Campo("0012", "0000", 16), -1);
 }
 
+// Facts of the Leiaute 11 catalogue mended in the project's copy: a real
+// return that the official program accepted breaks them as the manual's
+// extraction gave them (the same facts were already adjusted in Leiaute 12).
+TEST_F(GeracaoLeiaute, CorrecoesDoCatalogo0011) {
+  EXPECT_STREQ(Leiaute_Ocorrencia_Registro("0011", "J051"), "0:N"); // only analytic accounts
+  EXPECT_EQ(Leiaute_Obrigatorio_Campo("0011", "0020", 2), 0);       // IND_QTE_SCP
+  EXPECT_STREQ(Leiaute_Tipo_Campo("0011", "9100", 1), "C");         // NOM_REGRA
+  inicia_ecf("0011");
+  caminho_ate("J050", "0011");
+  EXPECT_EQ(grava("J050", campos_validos("0011", "J050")), 0);
+  EXPECT_EQ(grava("J050", campos_validos("0011", "J050")), 0); // the first without J051
+  EXPECT_EQ(grava("M001", {"0"}), 0);
+  EXPECT_EQ(grava("M030", campos_validos("0011", "M030")), 0);
+  EXPECT_EQ(grava("M300", {"A1", "", "R"}), 0);
+  EXPECT_EQ(grava("M350", {"A2", "", "R"}), 0);
+  Finaliza_SPED();
+  EXPECT_NE(log().find("Erros de estrutura do arquivo: "), std::string::npos);
+  EXPECT_EQ(erro().find("J051"), std::string::npos) << erro();
+}
+
 TEST_F(GeracaoLeiaute, IniciaPorLeiaute) {
   inicia_ecf("0012");
   EXPECT_STREQ(Info_Leiaute_Geracao(), "0012");
