@@ -146,7 +146,7 @@ TEST_F(Ciclo, InicioQueNaoPodeRemoverUmArquivoNaoRemoveNenhum) {
     for (const char *nome : nomes)
       if (nome != preso) grava_arquivo(saida / nome, "velho");
     mensagens.clear();
-    EXPECT_EQ(Inicia_SPED(saida.c_str(), entrada.c_str()), -2);
+    EXPECT_EQ(Inicia_SPED(saida.string().c_str(), entrada.string().c_str()), -2);
     EXPECT_FALSE(fiscarel::Iniciado);
     EXPECT_TRUE(fiscarel::Lista_Obs.empty());
     EXPECT_EQ(mensagens, std::vector<std::string>{cp("Erro. Não foi possível remover o arquivo ") +
