@@ -152,12 +152,4 @@ int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos
   return 0;
 }
 
-namespace registros {
-
-bool Valida_Ind_Mov(std::string_view valor) {
-  if (Apara(valor).empty()) return false;
-  return valor.front() == '0' || valor.front() == '1';
-}
-
-} // namespace registros
 } // namespace fiscarel
