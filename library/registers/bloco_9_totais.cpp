@@ -56,7 +56,7 @@ int32_t conclui(Registro_Info &registro, const std::string &linha) {
 } // namespace
 
 int32_t Escreve_9900() {
-  if (!Verifica_Inicio("9900") || !leiaute::Escritor_Fixo_Permitido("9900")) return -1;
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido("9900")) return -1;
   Lista_Campos.Adiciona_Cabecalho("9900");
   auto &registro = info("9900");
   // A second block of counts would repeat every 9900 line and make the 9999
@@ -102,7 +102,7 @@ int32_t Escreve_9900() {
 }
 
 int32_t Escreve_9990() {
-  if (!Verifica_Inicio("9990") || !leiaute::Escritor_Fixo_Permitido("9990")) return -1;
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido("9990")) return -1;
   Lista_Campos.Adiciona_Cabecalho("9990");
   int32_t linhas_bloco = 1;
   for (const auto &entrada : Tabela_Registros)
@@ -117,7 +117,7 @@ int32_t Escreve_9990() {
 }
 
 int32_t Escreve_9999() {
-  if (!Verifica_Inicio("9999") || !leiaute::Escritor_Fixo_Permitido("9999")) return -1;
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido("9999")) return -1;
   int32_t linhas_arquivo = 2; // the 9900/9900 line and this one
   for (const auto &entrada : Tabela_Registros)
     linhas_arquivo += entrada.Qtd_OK;
