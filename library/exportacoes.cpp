@@ -8,6 +8,11 @@
 
 using namespace fiscarel;
 
+// The header's version is the project's (CMake's project(VERSION)).
+static_assert(FISCAREL_VERSAO_MAIOR == FISCAREL_VERSAO_PROJETO_MAIOR &&
+                  FISCAREL_VERSAO_MENOR == FISCAREL_VERSAO_PROJETO_MENOR,
+              "include/fiscarel.h: FISCAREL_VERSAO_MAIOR/MENOR differ from project(VERSION)");
+
 extern "C" {
 
 FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem(Tratador_Mensagem tratador) {
@@ -18,7 +23,7 @@ FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem(Tratador_Mensagem trata
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void) {
-  return Protege(110, [] { return 110; });
+  return Protege(FISCAREL_VERSAO, [] { return FISCAREL_VERSAO; });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Inicia_SPED(const char *diretorio_saida,
