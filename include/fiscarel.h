@@ -84,9 +84,16 @@ extern "C" {
 /* Receives every user-facing message of the library (Windows-1252 text). */
 typedef void(FISCAREL_CALL *Tratador_Mensagem)(const char *texto);
 
+/* The same with a pointer of the caller's, handed back untouched with every
+ * message, so that the handler needs no global variable. */
+typedef void(FISCAREL_CALL *Tratador_Mensagem_Contexto)(const char *texto, void *contexto);
+
 /* Installs the message sink; null restores the default (standard error as
- * UTF-8 on Linux, a blocking message box on Windows). */
+ * UTF-8 on Linux, a blocking message box on Windows). There is one sink:
+ * installing either kind of handler replaces the other. */
 FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem(Tratador_Mensagem tratador);
+FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem_Contexto(Tratador_Mensagem_Contexto tratador,
+                                                                  void *contexto);
 
 /* The library's version number: FISCAREL_VERSAO (110). */
 FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void);

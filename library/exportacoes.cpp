@@ -22,6 +22,14 @@ FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem(Tratador_Mensagem trata
   });
 }
 
+FISCAREL_API void FISCAREL_CALL
+Define_Tratador_Mensagem_Contexto(Tratador_Mensagem_Contexto tratador, void *contexto) {
+  Protege(0, [&] {
+    Define_Tratador(tratador, contexto);
+    return 0;
+  });
+}
+
 FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void) {
   return Protege(FISCAREL_VERSAO, [] { return FISCAREL_VERSAO; });
 }

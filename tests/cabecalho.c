@@ -13,6 +13,6 @@ typedef char
                                 : -1];
 
 int fiscarel_cabecalho_compila(void) {
-  return (int)(sizeof(Tratador_Mensagem) +
+  return (int)(sizeof(Tratador_Mensagem) + sizeof(Tratador_Mensagem_Contexto) +
                sizeof(fiscarel_nomes_conferem));
 }
