@@ -10,7 +10,8 @@
  * 0 (invalid).
  *
  * Every text is single-byte Windows-1252; a null text is read as empty. The
- * library keeps no pointer it was given and lets no exception escape.
+ * library keeps no pointer it was given but the message handler and its
+ * context, and lets no exception escape.
  *
  * Calls from several threads are serialised: every export holds one lock of
  * the library while it runs, so a call never sees another one half done. The
