@@ -4,12 +4,14 @@
  *
  * A run: Inicia_SPED(output folder, folder of the reference tables), one
  * writer call per line in file order (Registro0000 ... Registro9999), then
- * Finaliza_SPED. Each writer returns 0 when its line was appended to
- * SPEDECF.txt and -1 when it was rejected (diagnostics in erro.txt) or no run
- * is open. Validators return 1 (valid) or 0 (invalid).
+ * Finaliza_SPED. Each writer returns 0 (FISCAREL_OK) when its line was
+ * appended to SPEDECF.txt and -1 (FISCAREL_RECUSADO) when it was rejected
+ * (diagnostics in erro.txt) or no run is open. Validators return 1 (valid) or
+ * 0 (invalid).
  *
  * Every text is single-byte Windows-1252; a null text is read as empty. The
- * library keeps no pointer it was given and lets no exception escape.
+ * library keeps no pointer it was given but the message handler and its
+ * context, and lets no exception escape.
  *
  * Calls from several threads are serialised: every export holds one lock of
  * the library while it runs, so a call never sees another one half done. The
@@ -51,6 +53,31 @@
 #define FISCAREL_REGISTRO
 #endif
 
+/* Results of the run and writer calls; each function below says which it
+ * answers. */
+#define FISCAREL_OK 0
+/* The line was rejected or no run is open; Inicia_SPED: a run is already open. */
+#define FISCAREL_RECUSADO (-1)
+/* Inicia_SPED: a folder or reference table is missing, or an old output file
+ * could not be removed. */
+#define FISCAREL_FALHA_ARQUIVOS (-2)
+/* An unknown register code or layout, or a wrong number of fields: nothing
+ * was done. */
+#define FISCAREL_ARGUMENTO_INVALIDO (-3)
+
+/* Field kinds answered by Info_Tipo_Campo. */
+#define FISCAREL_CAMPO_INEXISTENTE 0
+#define FISCAREL_CAMPO_TEXTO 1
+#define FISCAREL_CAMPO_NUMERO 2
+#define FISCAREL_CAMPO_DATA 3 /* typed dd/mm/aaaa */
+
+/* The version of this header and of the library, 1.10; Info_Versao answers
+ * FISCAREL_VERSAO (110). The library's build refuses a header whose version
+ * differs from the project's. */
+#define FISCAREL_VERSAO_MAIOR 1
+#define FISCAREL_VERSAO_MENOR 10
+#define FISCAREL_VERSAO (FISCAREL_VERSAO_MAIOR * 100 + FISCAREL_VERSAO_MENOR)
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -58,11 +85,18 @@ extern "C" {
 /* Receives every user-facing message of the library (Windows-1252 text). */
 typedef void(FISCAREL_CALL *Tratador_Mensagem)(const char *texto);
 
-/* Installs the message sink; null restores the default (standard error as
- * UTF-8 on Linux, a blocking message box on Windows). */
-FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem(Tratador_Mensagem tratador);
+/* The same with a pointer of the caller's, handed back untouched with every
+ * message, so that the handler needs no global variable. */
+typedef void(FISCAREL_CALL *Tratador_Mensagem_Contexto)(const char *texto, void *contexto);
 
-/* The library's version number: 110. */
+/* Installs the message sink; null restores the default (standard error as
+ * UTF-8 on Linux, a blocking message box on Windows). There is one sink:
+ * installing either kind of handler replaces the other. */
+FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem(Tratador_Mensagem tratador);
+FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem_Contexto(Tratador_Mensagem_Contexto tratador,
+                                                                  void *contexto);
+
+/* The library's version number: FISCAREL_VERSAO (110). */
 FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void);
 
 /* Opens a run. 0: opened. -1: a run is already open (nothing changes).

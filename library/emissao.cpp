@@ -45,7 +45,7 @@ bool Trata_SPED(std::string_view linha) {
 }
 
 bool Emite_Linha(std::string_view linha) {
-  if (!Verifica_Inicio("-1")) return false;
+  if (!Verifica_Inicio()) return false;
   const bool escrita = Anexa_Arquivo(Arquivo_SPED, linha);
   if (!escrita) Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_SPED);
   if (!Lista_Obs.empty()) escreve_bloco_diagnostico();
@@ -54,7 +54,7 @@ bool Emite_Linha(std::string_view linha) {
 }
 
 void Grava_Erros() {
-  if (!Verifica_Inicio("-1")) return;
+  if (!Verifica_Inicio()) return;
   if (!Lista_Erros.empty() || !Lista_Obs.empty()) escreve_bloco_diagnostico();
   Limpa_Listas();
 }

@@ -25,7 +25,7 @@ std::string Arquivo_Municipio;
 std::string Arquivo_NCM;
 std::string Arquivo_Pais;
 
-bool Verifica_Inicio(std::string_view) {
+bool Verifica_Inicio() {
   if (!Iniciado)
     Mostra_Mensagem(
         "-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro"_cp);

@@ -17,9 +17,8 @@ extern std::string Arquivo_Municipio;
 extern std::string Arquivo_NCM;
 extern std::string Arquivo_Pais;
 
-// True when a run is open; otherwise shows the guard message. The code of
-// the caller does not change what happens.
-bool Verifica_Inicio(std::string_view codigo);
+// True when a run is open; otherwise shows the guard message.
+bool Verifica_Inicio();
 
 // 0 when the run was opened, -1 when one is already open, -2 when a folder
 // or reference table is missing or an old output file cannot be removed.

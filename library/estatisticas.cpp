@@ -46,7 +46,7 @@ std::string Percentual_Total(int64_t erros, int64_t total) {
 }
 
 void Gera_Estatisticas() {
-  if (!Verifica_Inicio("-1")) return;
+  if (!Verifica_Inicio()) return;
   std::string texto;
   auto linha = [&texto](std::string_view conteudo) {
     texto += conteudo;

@@ -8,6 +8,11 @@
 
 using namespace fiscarel;
 
+// The header's version is the project's (CMake's project(VERSION)).
+static_assert(FISCAREL_VERSAO_MAIOR == FISCAREL_VERSAO_PROJETO_MAIOR &&
+                  FISCAREL_VERSAO_MENOR == FISCAREL_VERSAO_PROJETO_MENOR,
+              "include/fiscarel.h: FISCAREL_VERSAO_MAIOR/MENOR differ from project(VERSION)");
+
 extern "C" {
 
 FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem(Tratador_Mensagem tratador) {
@@ -17,8 +22,16 @@ FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem(Tratador_Mensagem trata
   });
 }
 
+FISCAREL_API void FISCAREL_CALL
+Define_Tratador_Mensagem_Contexto(Tratador_Mensagem_Contexto tratador, void *contexto) {
+  Protege(0, [&] {
+    Define_Tratador(tratador, contexto);
+    return 0;
+  });
+}
+
 FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void) {
-  return Protege(110, [] { return 110; });
+  return Protege(FISCAREL_VERSAO, [] { return FISCAREL_VERSAO; });
 }
 
 FISCAREL_API int32_t FISCAREL_CALL Inicia_SPED(const char *diretorio_saida,

@@ -67,13 +67,6 @@ void Lista_Rastro::Escreve(std::string &destino) const {
   }
 }
 
-std::vector<std::string> Lista_Rastro::Linhas() const {
-  std::vector<std::string> linhas(usados_);
-  for (std::size_t i = 0; i < usados_; ++i)
-    anexa_linha(linhas[i], itens_[i].descricao, itens_[i].recebido, itens_[i].normalizado);
-  return linhas;
-}
-
 void Limpa_Listas() {
   Lista_Campos.Limpa();
   Lista_Erros.clear();

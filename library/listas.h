@@ -27,7 +27,6 @@ public:
   const std::string &Recebe_Campo(const char *descricao, std::string &valor);
   void Normaliza_Campo(std::string_view normalizado);
 
-  std::vector<std::string> Linhas() const;
   // Appends every line, each ended by CR LF.
   void Escreve(std::string &destino) const;
   bool Vazia() const { return usados_ == 0; }

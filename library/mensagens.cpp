@@ -23,17 +23,33 @@ void FISCAREL_CALL tratador_padrao(const char *texto) {
 #endif
 }
 
-Tratador_Mensagem tratador_atual = tratador_padrao;
+// The installed sink: one of the two kinds, or neither for the default.
+Tratador_Mensagem tratador_simples = nullptr;
+Tratador_Mensagem_Contexto tratador_contexto = nullptr;
+void *contexto_atual = nullptr;
 
 } // namespace
 
 void Mostra_Mensagem(std::string_view texto) {
   const std::string copia(texto); // NUL-terminated for the C sink
-  tratador_atual(copia.c_str());
+  if (tratador_contexto != nullptr)
+    tratador_contexto(copia.c_str(), contexto_atual);
+  else if (tratador_simples != nullptr)
+    tratador_simples(copia.c_str());
+  else
+    tratador_padrao(copia.c_str());
 }
 
 void Define_Tratador(Tratador_Mensagem tratador) {
-  tratador_atual = tratador != nullptr ? tratador : tratador_padrao;
+  tratador_simples = tratador;
+  tratador_contexto = nullptr;
+  contexto_atual = nullptr;
+}
+
+void Define_Tratador(Tratador_Mensagem_Contexto tratador, void *contexto) {
+  tratador_simples = nullptr;
+  tratador_contexto = tratador;
+  contexto_atual = tratador != nullptr ? contexto : nullptr;
 }
 
 } // namespace fiscarel

@@ -12,6 +12,8 @@ namespace fiscarel {
 // Hands a Windows-1252 text to the installed sink.
 void Mostra_Mensagem(std::string_view texto);
 
+// Each replaces the installed sink; null restores the default.
 void Define_Tratador(Tratador_Mensagem tratador);
+void Define_Tratador(Tratador_Mensagem_Contexto tratador, void *contexto);
 
 } // namespace fiscarel

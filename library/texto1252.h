@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,37 @@ constexpr int byte_cp1252(char32_t c) {
   }
 }
 
+// The one UTF-8 decoder of the project, for the literals at compile time and
+// for the tools' input. Decodes the sequence at `i` and moves past it; nothing
+// (and `i` unchanged) when it is not well formed: truncated, overlong, a
+// surrogate or beyond U+10FFFF.
+constexpr std::optional<char32_t> le_utf8(std::string_view texto, std::size_t &i) {
+  struct Forma {
+    unsigned char primeiro, ultimo, mascara;
+    std::size_t continuacoes;
+    char32_t minimo;
+  };
+  constexpr Forma formas[] = {{0x00, 0x7F, 0x7F, 0, 0},
+                              {0xC2, 0xDF, 0x1F, 1, 0x80},
+                              {0xE0, 0xEF, 0x0F, 2, 0x800},
+                              {0xF0, 0xF4, 0x07, 3, 0x10000}};
+  const auto b = static_cast<unsigned char>(texto[i]);
+  for (const auto &forma : formas) {
+    if (b < forma.primeiro || b > forma.ultimo) continue;
+    if (i + forma.continuacoes >= texto.size()) return std::nullopt;
+    char32_t c = b & forma.mascara;
+    for (std::size_t k = 1; k <= forma.continuacoes; ++k) {
+      const auto continuacao = static_cast<unsigned char>(texto[i + k]);
+      if ((continuacao & 0xC0) != 0x80) return std::nullopt;
+      c = (c << 6) | (continuacao & 0x3F);
+    }
+    if (c < forma.minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    i += forma.continuacoes + 1;
+    return c;
+  }
+  return std::nullopt;
+}
+
 template <std::size_t N> struct Texto1252 {
   char bytes[N]{};
   std::size_t tamanho = 0;
@@ -92,30 +124,11 @@ void falha_de_compilacao(const char *); // never defined: reached only at compil
 
 template <std::size_t N> consteval Texto1252<N> para_cp1252(const LiteralUtf8<N> &fonte) {
   Texto1252<N> saida;
-  std::size_t i = 0;
-  while (i + 1 < N) {
-    auto b = static_cast<unsigned char>(fonte.bytes[i]);
-    char32_t c;
-    int extra;
-    if (b < 0x80) {
-      c = b;
-      extra = 0;
-    } else if ((b & 0xE0) == 0xC0) {
-      c = b & 0x1F;
-      extra = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-      c = b & 0x0F;
-      extra = 2;
-    } else {
-      c = b & 0x07;
-      extra = 3;
-    }
-    ++i;
-    for (int k = 0; k < extra; ++k, ++i) {
-      if (i + 1 >= N) falha_de_compilacao("UTF-8 truncado");
-      c = (c << 6) | (static_cast<unsigned char>(fonte.bytes[i]) & 0x3F);
-    }
-    int convertido = byte_cp1252(c);
+  const std::string_view texto(fonte.bytes, N - 1);
+  for (std::size_t i = 0; i < texto.size();) {
+    const auto c = le_utf8(texto, i);
+    if (!c) falha_de_compilacao("UTF-8 malformado");
+    const int convertido = byte_cp1252(*c);
     if (convertido < 0) falha_de_compilacao("caractere fora do Windows-1252");
     saida.bytes[saida.tamanho++] = static_cast<char>(convertido);
   }

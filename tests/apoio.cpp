@@ -17,21 +17,14 @@ namespace {
 
 void FISCAREL_CALL captura(const char *texto) { mensagens.emplace_back(texto); }
 
-int byte_de(char32_t c) { return fiscarel::byte_cp1252(c); }
-
 } // namespace
 
 std::string cp(std::string_view utf8) {
   std::string saida;
   for (std::size_t i = 0; i < utf8.size();) {
-    auto b = static_cast<unsigned char>(utf8[i]);
-    char32_t c = b;
-    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : 3;
-    if (extra > 0) c = b & (0x3F >> extra);
-    ++i;
-    for (int k = 0; k < extra && i < utf8.size(); ++k, ++i)
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-    const int convertido = byte_de(c);
+    const auto c = fiscarel::le_utf8(utf8, i);
+    if (!c) throw std::runtime_error("UTF-8 malformado");
+    const int convertido = fiscarel::byte_cp1252(*c);
     if (convertido < 0) throw std::runtime_error("caractere fora do Windows-1252");
     saida += static_cast<char>(convertido);
   }

@@ -53,8 +53,9 @@ TEST_F(Normalizacao, LimpaCortaTerminaERastreia) {
     else
       fiscarel::Formata_Numero(valor, caso.maximo, "D");
     EXPECT_EQ(valor, caso.normalizado);
-    EXPECT_EQ(fiscarel::Lista_Campos.Linhas(),
-              std::vector<std::string>{"\tD\t" + caso.valor + " -> " + caso.normalizado});
+    std::string rastro;
+    fiscarel::Lista_Campos.Escreve(rastro);
+    EXPECT_EQ(rastro, "\tD\t" + caso.valor + " -> " + caso.normalizado + "\r\n");
     const auto esperadas =
         caso.observacao.empty() ? std::vector<std::string>{} : std::vector{caso.observacao};
     EXPECT_EQ(fiscarel::Lista_Obs, esperadas);

@@ -170,7 +170,7 @@ TEST_F(Ciclo, PastaVaziaComONomeDeUmArquivoESubstituida) {
 }
 
 TEST_F(Ciclo, GuardaAntesDoInicioEDepoisDoFim) {
-  EXPECT_FALSE(fiscarel::Verifica_Inicio("0000"));
+  EXPECT_FALSE(fiscarel::Verifica_Inicio());
   Trata_SPED("|0000|x|");
   EXPECT_EQ(mensagens, (std::vector<std::string>{guarda, guarda}));
   inicia();

@@ -19,7 +19,7 @@ const Registro R0990{"0990",
 const Registro RC001{"C001",
     {Numero(1, "Indicador de Movimento:0- Bloco com dados informados;1- Bloco sem dados informados. "_cp)},
     {Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroC001 no arquivo do SPEDECF :: Função RegistroC001 chamada mais de 1(uma) vez"_cp),
-     Valida(1, Valida_Ind_Mov, "-2   Indicador de Movimento Inválido :: "_cp)}};
+     Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp)}};
 
 const Registro RC990{"C990",
     {Numero(255, "Quantidade Total de Registros do Bloco C.  "_cp)},
@@ -28,7 +28,7 @@ const Registro RC990{"C990",
 const Registro RE001{"E001",
     {Numero(1, "Indicador de Movimento:0 - Bloco com dados informados;1 - Bloco sem dados informados.  "_cp)},
     {Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroE001 no arquivo do SPEDECF :: Função RegistroE001 chamada mais de 1(uma) vez"_cp),
-     Valida(1, Valida_Ind_Mov, "-2   Indicador de Movimento Inválido :: "_cp)}};
+     Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp)}};
 
 const Registro RE990{"E990",
     {Numero(255, "Quantidade Total de Registros do Bloco E    "_cp)},
@@ -37,7 +37,7 @@ const Registro RE990{"E990",
 const Registro RJ001{"J001",
     {Numero(1, "Indicador de Movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados  "_cp)},
     {Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroJ001 no arquivo do SPEDECF :: Função RegistroJ001 chamada mais de 1(uma) vez"_cp),
-     Valida(1, Valida_Ind_Mov, "-2   Indicador de Movimento Inválido :: "_cp)}};
+     Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp)}};
 
 const Registro RJ990{"J990",
     {Numero(255, "Quantidade total de registros do Bloco J. "_cp)},
@@ -46,7 +46,7 @@ const Registro RJ990{"J990",
 const Registro RK001{"K001",
     {Numero(1, "Indicador de movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados "_cp)},
     {Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroK001 no arquivo do SPEDECF :: Função RegistroK001 chamada mais de 1(uma) vez"_cp),
-     Valida(1, Valida_Ind_Mov, "-2   Indicador de movimento Inválida:: "_cp)}};
+     Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválida:: "_cp)}};
 
 const Registro RK990{"K990",
     {Numero(255, "Quantidade total de registros do Bloco K.                                                          "_cp)},
@@ -55,7 +55,7 @@ const Registro RK990{"K990",
 const Registro RL001{"L001",
     {Numero(1, "Indicador de movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados "_cp)},
     {Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroL001 no arquivo do SPEDECF :: Função RegistroL001 chamada mais de 1(uma) vez"_cp),
-     Valida(1, Valida_Ind_Mov, "-2   Indicador de Movimento Inválido :: "_cp)}};
+     Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp)}};
 
 const Registro RL990{"L990",
     {Numero(255, "Quantidade total de registros do Bloco L.  "_cp)},
@@ -64,7 +64,7 @@ const Registro RL990{"L990",
 const Registro RM001{"M001",
     {Numero(1, "Indicador de movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados. "_cp)},
     {Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroM001 no arquivo do SPEDECF :: Função RegistroM001 chamada mais de 1(uma) vez"_cp),
-     Valida(1, Valida_Ind_Mov, "-2   Indicador de Movimento Inválido :: "_cp)}};
+     Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp)}};
 
 const Registro RM990{"M990",
     {Numero(255, "Quantidade total de registros do Bloco M. "_cp)},
@@ -73,7 +73,7 @@ const Registro RM990{"M990",
 const Registro RN001{"N001",
     {Numero(1, "Indicador de movimento:  0 - Bloco com dados informados;  1 - Bloco sem dados informados "_cp)},
     {Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroN001 no arquivo do SPEDECF :: Função RegistroN001 chamada mais de 1(uma) vez"_cp),
-     Valida(1, Valida_Ind_Mov, "-2   Indicador de movimento Inválido :: "_cp)}};
+     Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp)}};
 
 const Registro RN990{"N990",
     {Numero(255, "Quantidade Total de Registros do Bloco N. "_cp)},
@@ -82,7 +82,7 @@ const Registro RN990{"N990",
 const Registro RP001{"P001",
     {Numero(1, "Indicador de movimento:  0 - Bloco com dados informados;  1 - Bloco sem dados informados "_cp)},
     {Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroP001 no arquivo do SPEDECF :: Função RegistroP001 chamada mais de 1(uma) vez"_cp),
-     Valida(1, Valida_Ind_Mov, "-2   Indicador de movimento Inválido :: "_cp)}};
+     Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp)}};
 
 const Registro RP990{"P990",
     {Numero(255, "Quantidade Total de Registros do Bloco P."_cp)},
@@ -100,7 +100,7 @@ const Registro RQ990{"Q990",
 const Registro RT001{"T001",
     {Numero(1, "Indicador de movimento: 0 - Bloco com dados informados;  1 - Bloco sem dados informados "_cp)},
     {Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroT001 no arquivo do SPEDECF :: Função RegistroT001 chamada mais de 1(uma) vez"_cp),
-     Valida(1, Valida_Ind_Mov, "-2   Indicador de movimento Inválido :: "_cp)}};
+     Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp)}};
 
 const Registro RT990{"T990",
     {Numero(255, "Quantidade Total de Registros do Bloco T."_cp)},
@@ -109,7 +109,7 @@ const Registro RT990{"T990",
 const Registro RU001{"U001",
     {Numero(1, "Indicador de movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados"_cp)},
     {Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroU001 no arquivo do SPEDECF :: Função RegistroU001 chamada mais de 1(uma) vez"_cp),
-     Valida(1, Valida_Ind_Mov, "-2   Indicador de movimento Inválido :: "_cp)}};
+     Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp)}};
 
 const Registro RU990{"U990",
     {Numero(255, "Quantidade Total de Registros do Bloco U"_cp)},
@@ -118,7 +118,7 @@ const Registro RU990{"U990",
 const Registro RW001{"W001",
     {Numero(1, "Indicador de Movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados."_cp)},
     {Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroW001 no arquivo do SPEDECF :: Função RegistroW001 chamada mais de 1(uma) vez"_cp),
-     Valida(1, Valida_Ind_Mov, "-2   Indicador de movimento Inválido :: "_cp)}};
+     Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp)}};
 
 const Registro RW990{"W990",
     {Numero(255, "Quantidade Total de Registros do Bloco W. "_cp)},
@@ -127,7 +127,7 @@ const Registro RW990{"W990",
 const Registro RX001{"X001",
     {Numero(1, "Indicador de Movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados."_cp)},
     {Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroX001 no arquivo do SPEDECF :: Função RegistroX001 chamada mais de 1(uma) vez"_cp),
-     Valida(1, Valida_Ind_Mov, "-2   Indicador de movimento Inválido :: "_cp)}};
+     Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp)}};
 
 const Registro RX990{"X990",
     {Numero(255, "Quantidade Total de Registros do Bloco X. "_cp)},
@@ -136,7 +136,7 @@ const Registro RX990{"X990",
 const Registro RY001{"Y001",
     {Numero(1, "Indicador de movimento:  0 - Bloco com dados informados. 1 - Bloco sem dados informados "_cp)},
     {Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroY001 no arquivo do SPEDECF :: Função RegistroY001 chamada mais de 1(uma) vez"_cp),
-     Valida(1, Valida_Ind_Mov, "-2   Indicador de movimento Inválido :: "_cp)}};
+     Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp)}};
 
 const Registro RY990{"Y990",
     {Numero(255, "Quantidade Total de Registros do Bloco Y.  "_cp)},

@@ -14,7 +14,7 @@ const Registro R9001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) Registro9001 no arquivo do SPEDECF : Função Registro9001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, Valida_Ind_Mov, "-2   Indicador de movimento inválido: "_cp),
+        Valida(1, validacao::vMovimento, "-2   Indicador de movimento inválido: "_cp),
     }};
 
 const Registro R9100{

@@ -21,33 +21,10 @@ struct Dependencia {
   const char *filho;
 };
 
-// Parent and child registers that Registro9999 reviews. Most codes belong to
-// other SPED files and resolve to the catalog's sink, where nothing is counted.
+// Parent and child registers that Registro9999 reviews. H005 has no writer,
+// so its count stays 0 and every run with E010 lines gets this observation.
 constexpr Dependencia Tabela_Dependencias[] = {
-    {"0150", "0175"}, {"0200", "0205"}, {"0200", "0206"}, {"0200", "0220"}, {"0300", "0305"},
-    {"C100", "C105"}, {"C100", "C110"}, {"C110", "C111"}, {"C110", "C112"}, {"C110", "C113"},
-    {"C110", "C114"}, {"C110", "C115"}, {"C100", "C120"}, {"C100", "C130"}, {"C100", "C140"},
-    {"C140", "C141"}, {"C100", "C160"}, {"C100", "C165"}, {"C100", "C170"}, {"C170", "C171"},
-    {"C170", "C172"}, {"C170", "C173"}, {"C170", "C174"}, {"C170", "C175"}, {"C170", "C176"},
-    {"C170", "C177"}, {"C170", "C178"}, {"C170", "C179"}, {"C100", "C190"}, {"C100", "C195"},
-    {"C195", "C197"}, {"C300", "C310"}, {"C300", "C320"}, {"C320", "C321"}, {"C350", "C370"},
-    {"C350", "C390"}, {"C001", "C400"}, {"C400", "C405"}, {"C405", "C410"}, {"C405", "C420"},
-    {"C420", "C425"}, {"C405", "C460"}, {"C460", "C470"}, {"C405", "C490"}, {"C500", "C510"},
-    {"C500", "C590"}, {"C600", "C601"}, {"C600", "C610"}, {"C600", "C690"}, {"C700", "C790"},
-    {"C790", "C791"}, {"D100", "D110"}, {"D110", "D120"}, {"D100", "D130"}, {"D100", "D140"},
-    {"D100", "D150"}, {"D100", "D160"}, {"D160", "D161"}, {"D160", "D162"}, {"D100", "D170"},
-    {"D100", "D180"}, {"D100", "D190"}, {"D100", "D195"}, {"D195", "D197"}, {"D300", "D301"},
-    {"D300", "D310"}, {"D001", "D350"}, {"D350", "D355"}, {"D355", "D360"}, {"D355", "D365"},
-    {"D365", "D370"}, {"D355", "D390"}, {"D400", "D410"}, {"D410", "D411"}, {"D400", "D420"},
-    {"D500", "D510"}, {"D500", "D530"}, {"D500", "D590"}, {"D600", "D610"}, {"D600", "D690"},
-    {"D695", "D696"}, {"D696", "D697"}, {"E100", "E110"}, {"E110", "E111"}, {"E111", "E112"},
-    {"E111", "E113"}, {"E110", "E115"}, {"E110", "E116"}, {"E200", "E210"}, {"E210", "E220"},
-    {"E220", "E230"}, {"E220", "E240"}, {"E210", "E250"}, {"E500", "E510"}, {"E500", "E520"},
-    {"E520", "E530"}, {"G110", "G125"}, {"G125", "G130"}, {"G130", "G140"}, {"H005", "E010"},
-    {"K100", "K200"}, {"K100", "K220"}, {"K100", "K230"}, {"K230", "K235"}, {"K100", "K250"},
-    {"K250", "K255"}, {"1100", "1105"}, {"1105", "1110"}, {"1200", "1210"}, {"1300", "1310"},
-    {"1310", "1320"}, {"1350", "1360"}, {"1350", "1370"}, {"1001", "1500"}, {"1500", "1510"},
-    {"1700", "1710"}, {"1001", "1800"},
+    {"H005", "E010"},
 };
 
 Registro_Info &info(const char *codigo) { return Tabela_Registros[Indice_Registro(codigo)]; }
@@ -79,7 +56,7 @@ int32_t conclui(Registro_Info &registro, const std::string &linha) {
 } // namespace
 
 int32_t Escreve_9900() {
-  if (!Verifica_Inicio("9900") || !leiaute::Escritor_Fixo_Permitido("9900")) return -1;
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido("9900")) return -1;
   Lista_Campos.Adiciona_Cabecalho("9900");
   auto &registro = info("9900");
   // A second block of counts would repeat every 9900 line and make the 9999
@@ -125,7 +102,7 @@ int32_t Escreve_9900() {
 }
 
 int32_t Escreve_9990() {
-  if (!Verifica_Inicio("9990") || !leiaute::Escritor_Fixo_Permitido("9990")) return -1;
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido("9990")) return -1;
   Lista_Campos.Adiciona_Cabecalho("9990");
   int32_t linhas_bloco = 1;
   for (const auto &entrada : Tabela_Registros)
@@ -140,7 +117,7 @@ int32_t Escreve_9990() {
 }
 
 int32_t Escreve_9999() {
-  if (!Verifica_Inicio("9999") || !leiaute::Escritor_Fixo_Permitido("9999")) return -1;
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido("9999")) return -1;
   int32_t linhas_arquivo = 2; // the 9900/9900 line and this one
   for (const auto &entrada : Tabela_Registros)
     linhas_arquivo += entrada.Qtd_OK;

@@ -103,8 +103,7 @@ std::string erro_da_regra(const Regra &regra, std::string_view valor) {
 } // namespace
 
 int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos) {
-  if (!Verifica_Inicio(registro.codigo) || !leiaute::Escritor_Fixo_Permitido(registro.codigo))
-    return -1;
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(registro.codigo)) return -1;
   Lista_Campos.Adiciona_Cabecalho(registro.codigo);
 
   // Kept from call to call: once grown, an accepted call allocates nothing.
@@ -152,12 +151,4 @@ int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos
   return 0;
 }
 
-namespace registros {
-
-bool Valida_Ind_Mov(std::string_view valor) {
-  if (Apara(valor).empty()) return false;
-  return valor.front() == '0' || valor.front() == '1';
-}
-
-} // namespace registros
 } // namespace fiscarel

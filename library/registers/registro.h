@@ -121,8 +121,5 @@ constexpr Regra Metodo(uint8_t campo, const char *codigos, const char *mensagem)
 inline constexpr const char *Periodos =
     "A00 A01 A02 A03 A04 A05 A06 A07 A08 A09 A10 A11 A12 T01 T02 T03 T04";
 
-// The movement indicator of the block openers: the first character is 0 or 1.
-bool Valida_Ind_Mov(std::string_view valor);
-
 } // namespace registros
 } // namespace fiscarel

@@ -47,7 +47,7 @@ const char *motivo(Falha_Tabela falha) {
 // normalised field: its last character, whatever it is, is the terminator.
 bool consta_na_tabela(std::string_view valor, Referencia &referencia) {
   nao_lida = nullptr;
-  if (!Verifica_Inicio({})) return false;
+  if (!Verifica_Inicio()) return false;
   const auto codigo = valor.substr(0, valor.empty() ? 0 : valor.size() - 1);
   const auto falha = referencia.tabela.Atualiza(referencia.caminho);
   if (falha == Falha_Tabela::nenhuma) return referencia.tabela.Contem(codigo);

@@ -22,41 +22,12 @@ std::string nao_texto(unsigned char b, std::size_t indice) {
   return "byte 0x" + hexa(b, 2) + posicao(indice) + " não é texto";
 }
 
-// Decodes the UTF-8 sequence at `i` and moves past it; nothing when it is not
-// well formed (overlong forms and surrogates included).
-std::optional<char32_t> le_utf8(std::string_view texto, std::size_t &i) {
-  struct Forma {
-    unsigned char primeiro, ultimo, mascara;
-    std::size_t continuacoes;
-    char32_t minimo;
-  };
-  static constexpr Forma formas[] = {{0x00, 0x7F, 0x7F, 0, 0},
-                                     {0xC2, 0xDF, 0x1F, 1, 0x80},
-                                     {0xE0, 0xEF, 0x0F, 2, 0x800},
-                                     {0xF0, 0xF4, 0x07, 3, 0x10000}};
-  const auto b = static_cast<unsigned char>(texto[i]);
-  for (const auto &forma : formas) {
-    if (b < forma.primeiro || b > forma.ultimo) continue;
-    if (i + forma.continuacoes >= texto.size()) return std::nullopt;
-    char32_t c = b & forma.mascara;
-    for (std::size_t k = 1; k <= forma.continuacoes; ++k) {
-      const auto continuacao = static_cast<unsigned char>(texto[i + k]);
-      if ((continuacao & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (continuacao & 0x3F);
-    }
-    if (c < forma.minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    i += forma.continuacoes + 1;
-    return c;
-  }
-  return std::nullopt;
-}
-
 // The UTF-8 reading of the text: nothing when it is not valid UTF-8.
 std::optional<Texto_Convertido> de_utf8(std::string_view texto) {
   Texto_Convertido convertido;
   for (std::size_t i = 0; i < texto.size();) {
     const auto inicio = i;
-    const auto c = le_utf8(texto, i);
+    const auto c = fiscarel::le_utf8(texto, i);
     if (!c) return std::nullopt;
     if (!convertido.problema.empty()) continue; // the rest must still be UTF-8
     const int byte = fiscarel::byte_cp1252(*c);

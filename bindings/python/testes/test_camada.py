@@ -40,6 +40,15 @@ class Textos(Mensagens):
         self.assertEqual(fiscarel.Registro0001("0"), -1)
         self.assertEqual(self.recebidas, [SEM_GERACAO])
 
+    def test_tratador_com_contexto_substitui_o_simples(self):
+        com_contexto = []
+        fiscarel.Define_Tratador_Mensagem_Contexto(
+            lambda texto, contexto: com_contexto.append((texto, contexto)), 1234)
+        self.addCleanup(fiscarel.Define_Tratador_Mensagem_Contexto, None, None)
+        self.assertEqual(fiscarel.Registro0001("0"), -1)
+        self.assertEqual(com_contexto, [(SEM_GERACAO, 1234)])
+        self.assertEqual(self.recebidas, [])
+
 
 class Catalogo(unittest.TestCase):
     def test_todos_os_registros_em_ordem(self):
