@@ -25,14 +25,20 @@ void anexa_secao(std::string &bloco, const char *titulo, const std::vector<std::
   }
 }
 
+// The errors and observations that exist, then the block goes to erro.txt.
+void conclui_bloco(std::string &bloco, const std::vector<std::string> &erros,
+                   const std::vector<std::string> &observacoes) {
+  if (!erros.empty()) anexa_secao(bloco, "\tErro(s) do Registro:", erros);
+  if (!observacoes.empty()) anexa_secao(bloco, "\tObservação do Registro:"_cp, observacoes);
+  if (!Anexa_Arquivo(Arquivo_Erro, bloco))
+    Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_Erro);
+}
+
 // Empty line, trace, then the errors and observations that exist.
 void escreve_bloco_diagnostico() {
   std::string bloco(fim_de_linha);
   Lista_Campos.Escreve(bloco);
-  if (!Lista_Erros.empty()) anexa_secao(bloco, "\tErro(s) do Registro:", Lista_Erros);
-  if (!Lista_Obs.empty()) anexa_secao(bloco, "\tObservação do Registro:"_cp, Lista_Obs);
-  if (!Anexa_Arquivo(Arquivo_Erro, bloco))
-    Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_Erro);
+  conclui_bloco(bloco, Lista_Erros, Lista_Obs);
 }
 
 } // namespace
@@ -51,6 +57,15 @@ bool Emite_Linha(std::string_view linha) {
   if (!Lista_Obs.empty()) escreve_bloco_diagnostico();
   Limpa_Listas();
   return escrita;
+}
+
+void Grava_Bloco_Registro(std::string_view codigo, const std::vector<std::string> &erros,
+                          const std::vector<std::string> &observacoes) {
+  std::string bloco(fim_de_linha);
+  bloco += " REGISTRO ";
+  bloco += codigo;
+  bloco += fim_de_linha;
+  conclui_bloco(bloco, erros, observacoes);
 }
 
 void Grava_Erros() {

@@ -1,9 +1,7 @@
 #include "leiaute/estrutura.h"
 
-#include "arquivos.h"
-#include "estado.h"
+#include "emissao.h"
 #include "listas.h"
-#include "mensagens.h"
 #include "texto1252.h"
 
 namespace fiscarel::leiaute {
@@ -87,26 +85,8 @@ void Estrutura::Confere_Posicao(int indice, std::vector<std::string> &erros) {
 
 void Estrutura::relata(const Registro &pai, const std::vector<std::string> &erros,
                        const std::vector<std::string> &observacoes) {
-  std::string bloco(fim_de_linha);
-  bloco += " REGISTRO ";
-  bloco += pai.codigo;
-  bloco += fim_de_linha;
-  auto secao = [&bloco](const char *titulo, const std::vector<std::string> &linhas) {
-    if (linhas.empty()) return;
-    bloco += fim_de_linha;
-    bloco += titulo;
-    bloco += fim_de_linha;
-    for (const auto &linha : linhas) {
-      bloco += "\t  ";
-      bloco += linha;
-      bloco += fim_de_linha;
-    }
-  };
-  secao("\tErro(s) do Registro:", erros);
-  secao("\tObservação do Registro:"_cp, observacoes);
   erros_ += static_cast<int32_t>(erros.size());
-  if (!Anexa_Arquivo(Arquivo_Erro, bloco))
-    Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_Erro);
+  Grava_Bloco_Registro(pai.codigo, erros, observacoes);
 }
 
 // The scope of a register ends: each required child that never came under
