@@ -209,6 +209,24 @@ TEST_F(FerramentaLeiaute, TextoLongoEmVariasLinhas) {
 // they come from). The synthetic ones are fragments, the 0000 and one block,
 // with no block 9 but the 9's own; some of their values break the
 // catalogue's rules, and each case says what the tool must make of them.
+// A required register missing is a structure error of the line that closes
+// its parent's scope: the report names that line and the summary lists it.
+TEST_F(FerramentaLeiaute, ErrosDeEstruturaComALinhaQueOsRevelou) {
+  const auto gerado = gera_arquivo(amostras / "leiaute11-ecf-layout-11.txt");
+  EXPECT_EQ(gerado.codigo, 1);
+  EXPECT_NE(gerado.erros.find("linha 7: registro 0990 aceito, com 1 erro(s) de estrutura (veja "
+                              "erro.txt)\n"),
+            std::string::npos)
+      << gerado.erros;
+  EXPECT_NE(gerado.saida.find("  erros de estrutura sem recusa da linha (veja erro.txt): 1 "
+                              "(linhas 7)\n"),
+            std::string::npos)
+      << gerado.saida;
+  EXPECT_NE(
+      erro().find("Registro 0030 obrigat\xF3rio ausente: deve haver pelo menos um sob o 0001"),
+      std::string::npos);
+}
+
 TEST_F(FerramentaLeiaute, AmostrasCompartilhadas) {
   struct Caso {
     std::string arquivo;
@@ -275,7 +293,12 @@ TEST_F(FerramentaLeiaute, AmostrasCompartilhadas) {
       recusas += "linha " + recusada.substr(0, espaco) + ": registro " +
                  recusada.substr(espaco + 1) + " recusado (veja erro.txt)\n";
     }
-    EXPECT_EQ(gerado.erros, recusas);
+    std::string relatadas; // the report's rejections; structure errors are checked below
+    for (std::size_t inicio = 0, fim; (fim = gerado.erros.find('\n', inicio)) != std::string::npos;
+         inicio = fim + 1)
+      if (gerado.erros.substr(inicio, fim - inicio).ends_with(" recusado (veja erro.txt)"))
+        relatadas += gerado.erros.substr(inicio, fim + 1 - inicio);
+    EXPECT_EQ(relatadas, recusas);
     // What was accepted is written as given; the synthetic 0000 leaves out
     // EVENTO_SCP, which is written empty.
     if (caso.recusadas.empty() && caso.arquivo.starts_with("sinteticas")) {

@@ -130,7 +130,8 @@ int32_t Gerador::chama(const std::string &codigo, const std::vector<std::string>
       Grava_Registro(codigo.c_str(), argumentos.empty() ? nullptr : argumentos.data(),
                      static_cast<int32_t>(argumentos.size()));
   // A rejected line is counted as such, whatever the reason.
-  if (resultado == 0) resumo_.erros_estrutura += Info_Erros_Estrutura() - estrutura;
+  estrutura_na_chamada_ = resultado == 0 ? Info_Erros_Estrutura() - estrutura : 0;
+  resumo_.erros_estrutura += estrutura_na_chamada_;
   return resultado;
 }
 
@@ -170,6 +171,12 @@ void Gerador::grava(long numero, const std::string &codigo, std::vector<std::str
     return;
   }
   ++resumo_.aceitas;
+  if (estrutura_na_chamada_ > 0) {
+    relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo + " aceito, com " +
+                    std::to_string(estrutura_na_chamada_) + " erro(s) de estrutura" + onde_ver());
+    if (resumo_.linhas_estrutura.size() < motivos_no_resumo)
+      resumo_.linhas_estrutura.push_back(numero);
+  }
   // An accepted line writes to erro.txt only when it has observations.
   if (medir && tamanho(opcoes_.erro_txt) != antes) {
     ++resumo_.com_observacoes;

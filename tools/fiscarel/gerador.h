@@ -67,6 +67,7 @@ private:
   const Falhas_Gravacao &falhas_;
   Leiautes leiautes_;
   Resumo resumo_;
+  int32_t estrutura_na_chamada_ = 0; // structure errors the last accepted call drew
   std::array<long, 256> aceitas_no_bloco_{}, lidas_no_bloco_{}; // by the code's first character
   bool tem_9001_ = false;
   std::vector<Linha_Calculada> calculadas_;

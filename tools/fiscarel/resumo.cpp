@@ -39,9 +39,15 @@ void imprime_resumo(const Resumo &resumo, std::ostream &saida) {
                   ? "  totais de bloco recalculados com valor diferente do informado: "
                   : "  totais de bloco diferentes do calculado (gravado o calculado): ")
           << resumo.totais_corrigidos << '\n';
-  if (resumo.erros_estrutura > 0)
-    saida << "  erros de estrutura sem recusa da linha (veja erro.txt): " << resumo.erros_estrutura
-          << '\n';
+  if (resumo.erros_estrutura > 0) {
+    saida << "  erros de estrutura sem recusa da linha (veja erro.txt): " << resumo.erros_estrutura;
+    const char *separador = " (linhas ";
+    for (const auto linha : resumo.linhas_estrutura) {
+      saida << separador << linha;
+      separador = ", ";
+    }
+    saida << (resumo.linhas_estrutura.empty() ? "\n" : ")\n");
+  }
   if (resumo.interrompida_na_linha > 0)
     saida << "  A geração foi interrompida na linha " << resumo.interrompida_na_linha
           << ": um arquivo de saída não pôde ser gravado.\n";

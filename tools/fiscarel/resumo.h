@@ -25,6 +25,7 @@ struct Resumo {
   long substituidas = 0;      // input 9900, 9990 and 9999 lines: block 9 is recomputed
   long totais_corrigidos = 0; // block closers whose count differed from the computed one
   long erros_estrutura = 0;   // of a catalogue run, on accepted lines: a required register missing
+  std::vector<long> linhas_estrutura;         // the first input lines that drew them
   std::vector<std::string> primeiros_motivos; // "linha N: why", of the first skipped lines
   bool bloco_9_completo = true;               // every block 9 line the tool asked for was written
   bool bloco_9_com_observacoes = false;
