@@ -19,10 +19,11 @@ constroi() { # folder, toolchain, targets...
   shift 2
   rm -rf "$dir"
   cmake -S "$raiz" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$raiz/cmake/$cadeia.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DFISCAREL_DEMO=OFF >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DFISCAREL_DEMO=OFF -DFISCAREL_LIGACOES=OFF >/dev/null
   cmake --build "$dir" -j2 "$@"
 }
-# 64 bits: everything, tests included. 32 bits: what ships, and the callers.
+# 64 bits: everything, tests included (the bindings are tested on Linux).
+# 32 bits: what ships, and the callers.
 constroi "$raiz/build-win64" mingw-w64-x86_64
 constroi "$raiz/build-win32" mingw-w64-i686 --target fiscarel fiscarel_cli fiscarel_exemplo \
   fiscarel_chamador fiscarel_execucao_variada

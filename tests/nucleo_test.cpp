@@ -161,12 +161,19 @@ TEST_F(Ciclo, InicioQueNaoPodeRemoverUmArquivoNaoRemoveNenhum) {
   }
 }
 
+// The C runtime removes an empty folder on POSIX systems only: on Windows the
+// start fails, as for any output that cannot be removed, and removes nothing.
 TEST_F(Ciclo, PastaVaziaComONomeDeUmArquivoESubstituida) {
   std::filesystem::create_directories(saida / "log.txt");
   grava_arquivo(saida / "SPEDECF.txt", "velho");
+#ifdef _WIN32
+  EXPECT_EQ(Inicia_SPED(saida.string().c_str(), entrada.string().c_str()), -2);
+  EXPECT_EQ(le_arquivo(saida / "SPEDECF.txt"), "velho");
+#else
   inicia();
   EXPECT_FALSE(existe("SPEDECF.txt"));
   EXPECT_FALSE(existe("log.txt"));
+#endif
 }
 
 TEST_F(Ciclo, GuardaAntesDoInicioEDepoisDoFim) {
