@@ -1,4 +1,4 @@
-// The 68 exported validators.
+// The 69 exported validators.
 //
 // Input: one call per line, "NAME|value" ("vInscEst|value|other"); a name
 // that is no validator picks one by the sum of its bytes. An input starting
@@ -33,7 +33,7 @@ const Validador validadores[] = {FISCAREL_VALIDADORES_IDENTIFICACAO(FUZZ_VALIDAD
 
 // vInscEst, the one with two arguments, stands after the others.
 constexpr std::size_t quantidade = std::size(validadores) + 1;
-static_assert(quantidade == 68);
+static_assert(quantidade == 69);
 
 std::size_t escolhe(std::string_view nome) {
   for (std::size_t i = 0; i < std::size(validadores); ++i)
