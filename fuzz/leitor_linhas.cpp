@@ -70,8 +70,13 @@ void confere_geracao(std::string_view entrada, long linhas) {
       saidas);
   fuzz::silencia_mensagens(); // the command restored the default sink
   const auto resumo = "\n" + saida_padrao.str();
+  // A 0000 naming a layout the tool does not write stops it before any file.
+  if (codigo == 2 && erros.str().find("(COD_VER do 0000)") != std::string::npos) return;
   FUZZ_EXIGE(codigo == 0 || codigo == 1,
              "gerar saiu com " + std::to_string(codigo) + ": " + erros.str());
+  // A catalogue run counts records (a W300 or Y800 may take several lines)
+  // and also fails on structure errors and wrong block totals.
+  const bool catalogo = resumo.starts_with("\nLeiaute: ");
 
   const auto lidas = conta(resumo, "Linhas lidas: "), aceitas = conta(resumo, "  aceitas: "),
              recusadas = conta(resumo, "  recusadas: "),
@@ -79,13 +84,15 @@ void confere_geracao(std::string_view entrada, long linhas) {
              ignoradas = conta(resumo, "  ignoradas: "),
              substituidas = conta(
                  resumo, "  9900, 9990 e 9999 da entrada, substituídos pelo bloco 9 calculado: ");
-  FUZZ_EXIGE(lidas == linhas, "o resumo conta " + std::to_string(lidas) + " linhas lidas de " +
-                                  std::to_string(linhas) + resumo);
+  FUZZ_EXIGE(catalogo ? lidas <= linhas : lidas == linhas,
+             "o resumo conta " + std::to_string(lidas) + " linhas lidas de " +
+                 std::to_string(linhas) + resumo);
   FUZZ_EXIGE(aceitas + recusadas + nao_gravadas + ignoradas + substituidas == lidas,
              "as contas do resumo não fecham:" + resumo);
   FUZZ_EXIGE(nao_gravadas == 0, "linha não gravada numa pasta que aceita gravação");
   const bool bloco_9_completo = resumo.find("O bloco 9 não foi gravado") == std::string::npos;
-  FUZZ_EXIGE((codigo == 0) == (recusadas == 0 && ignoradas == 0 && bloco_9_completo),
+  const bool limpo = recusadas == 0 && ignoradas == 0 && bloco_9_completo;
+  FUZZ_EXIGE(catalogo ? (codigo == 0 ? limpo : true) : (codigo == 0) == limpo,
              "código de saída " + std::to_string(codigo) + " para o resumo" + resumo);
 
   const auto sped = fuzz::le_desde(fuzz::saida("SPEDECF.txt"), 0);
