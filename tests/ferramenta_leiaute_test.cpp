@@ -4,28 +4,13 @@
 #include <sstream>
 
 #include "apoio.h"
+#include "apoio_ferramenta.h"
 #include "comandos.h"
 #include "leitor_registros.h"
 
 using namespace teste;
 
 namespace {
-
-struct Resultado {
-  int codigo;
-  std::string saida, erros;
-};
-
-Resultado roda(const std::vector<std::string> &argumentos) {
-  std::ostringstream saida, erros;
-  ferramenta::Saidas saidas{saida, erros, false};
-  const int codigo = ferramenta::executa(argumentos, saidas);
-  return {codigo, saida.str(), erros.str()};
-}
-
-bool contem(const std::string &texto, std::string_view trecho) {
-  return texto.find(trecho) != std::string::npos;
-}
 
 const std::filesystem::path exemplos = FISCAREL_TABELAS "/..";
 const std::filesystem::path amostras = FISCAREL_FIXTURES "/leiautes";

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "apoio.h"
+#include "apoio_ferramenta.h"
 #include "comandos.h"
 #include "leitor_linhas.h"
 #include "progresso.h"
@@ -11,22 +12,6 @@ using namespace teste;
 using namespace std::string_literals;
 
 namespace {
-
-struct Resultado {
-  int codigo;
-  std::string saida, erros;
-};
-
-Resultado roda(const std::vector<std::string> &argumentos) {
-  std::ostringstream saida, erros;
-  ferramenta::Saidas saidas{saida, erros, false};
-  const int codigo = ferramenta::executa(argumentos, saidas);
-  return {codigo, saida.str(), erros.str()};
-}
-
-bool contem(const std::string &texto, std::string_view trecho) {
-  return texto.find(trecho) != std::string::npos;
-}
 
 const std::string abertura =
     "|0000|LECF|0004|11222333000181|EMPRESA EXEMPLO LTDA|0|0|||01012025|31122025|N||0||";
