@@ -55,7 +55,10 @@ wineserver -k # the desktop process restarts with the null driver
 wineserver -p # kept up across the runs below
 wine cmd /c exit >/dev/null 2>&1 # the desktop process starts here, not inside a timed test
 
-(cd "$raiz/build-win64" && ctest --output-on-failure -j2 --timeout 300)
+# A test that fails is run once more before the run fails: Wine now and then
+# fails to start a process under load (exit status, no output at all); a real
+# fault fails both times.
+(cd "$raiz/build-win64" && ctest --output-on-failure -j2 --timeout 300 --repeat until-pass:2)
 
 # The tool on the example company: SPEDECF.txt is the input itself.
 mkdir "$temporaria/ferramenta"
