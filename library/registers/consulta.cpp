@@ -1,6 +1,7 @@
 // Writers by code: the layout that tools show their users, and a call by
 // register code for callers that work from text lines.
-#include <cstring>
+#include <algorithm>
+#include <array>
 
 #include "fiscarel.h"
 #include "leiaute/geracao.h"
@@ -21,18 +22,49 @@ struct Escritor {
 #define FISCAREL_ESCRITOR_DESCRITO(codigo, aridade)                                                \
   {#codigo, &registros::R##codigo, nullptr, aridade},
 #define FISCAREL_ESCRITOR_TOTALIZADOR(codigo) {#codigo, nullptr, &registros::Escreve_##codigo, 0},
-const Escritor escritores[] = {
+constexpr Escritor escritores[] = {
     FISCAREL_ESCRITORES(FISCAREL_ESCRITOR_DESCRITO, FISCAREL_ESCRITOR_TOTALIZADOR)};
 #undef FISCAREL_ESCRITOR_DESCRITO
 #undef FISCAREL_ESCRITOR_TOTALIZADOR
 
 constexpr int32_t quantidade_escritores = sizeof escritores / sizeof *escritores;
 
+// A code of four characters as one number, so that the lookup compares
+// integers; anything else (null, shorter, longer) has no writer.
+constexpr uint32_t chave(const char *codigo) {
+  uint32_t valor = 0;
+  for (int i = 0; i < 4; ++i)
+    valor = valor << 8 | static_cast<unsigned char>(codigo[i]);
+  return valor;
+}
+
+struct Entrada_Indice {
+  uint32_t chave;
+  int16_t posicao;
+};
+
+// The writers sorted by code, built by the compiler: `Grava_Registro` runs
+// once per line of a return, so a binary search replaces a scan of the list.
+constexpr auto indice = [] {
+  std::array<Entrada_Indice, quantidade_escritores> saida{};
+  for (int16_t i = 0; i < quantidade_escritores; ++i)
+    saida[i] = {chave(escritores[i].codigo), i};
+  std::sort(saida.begin(), saida.end(),
+            [](const auto &a, const auto &b) { return a.chave < b.chave; });
+  return saida;
+}();
+
 const Escritor *procura(const char *codigo) {
   if (codigo == nullptr) return nullptr;
-  for (const auto &escritor : escritores)
-    if (std::strcmp(escritor.codigo, codigo) == 0) return &escritor;
-  return nullptr;
+  for (int i = 0; i < 4; ++i)
+    if (codigo[i] == '\0') return nullptr;
+  if (codigo[4] != '\0') return nullptr;
+  const auto procurada = chave(codigo);
+  const auto *achada = std::lower_bound(
+      indice.begin(), indice.end(), procurada,
+      [](const Entrada_Indice &entrada, uint32_t valor) { return entrada.chave < valor; });
+  if (achada == indice.end() || achada->chave != procurada) return nullptr;
+  return &escritores[achada->posicao];
 }
 
 const Campo *campo_de(const char *codigo, int32_t numero) {
