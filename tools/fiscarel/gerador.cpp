@@ -37,20 +37,18 @@ Leiautes leiautes_da_execucao(const std::string &leiaute) {
   return leiaute.empty() ? Leiautes() : Leiautes(leiaute);
 }
 
-// The text of a record in Windows-1252, its physical lines joined by CR LF.
-Texto_Convertido converte(const std::vector<std::string> &partes) {
-  Texto_Convertido registro;
-  for (std::size_t i = 0; i < partes.size(); ++i) {
-    auto parte = para_cp1252(partes[i]);
-    if (!parte.valido) {
-      if (partes.size() > 1) parte.problema += " (linha " + std::to_string(i + 1) + " do registro)";
-      return parte;
-    }
-    if (i > 0) registro.cp1252 += "\r\n";
-    registro.cp1252 += parte.cp1252;
-  }
+// The text of a record in Windows-1252, its physical lines joined by CR LF,
+// into `registro` (kept by the caller).
+void converte(const std::vector<std::string> &partes, Texto_Convertido &registro) {
+  registro.cp1252.clear();
+  registro.problema.clear();
   registro.valido = true;
-  return registro;
+  for (std::size_t i = 0; i < partes.size() && registro.valido; ++i) {
+    if (i > 0) registro.cp1252 += "\r\n";
+    anexa_cp1252(partes[i], registro);
+    if (!registro.valido && partes.size() > 1)
+      registro.problema += " (linha " + std::to_string(i + 1) + " do registro)";
+  }
 }
 
 } // namespace
@@ -63,9 +61,11 @@ Gerador::Gerador(Opcoes_Gerador opcoes, Relato &relato, const Falhas_Gravacao &f
 
 void Gerador::trata(long numero, const std::vector<std::string> &partes) {
   ++resumo_.lidas;
-  const auto texto = converte(partes);
+  auto &texto = texto_;
+  converte(partes, texto);
   if (!texto.valido) return ignora(numero, texto.problema);
-  auto linha = separa_campos(texto.cp1252);
+  auto &linha = linha_;
+  separa_campos(texto.cp1252, linha);
   if (!linha.valida) return ignora(numero, linha.problema);
   if (!linha.codigo.empty()) ++lidas_no_bloco_[static_cast<unsigned char>(linha.codigo[0])];
   if (calculado_pela_biblioteca(linha.codigo)) {
@@ -121,7 +121,8 @@ void Gerador::ignora(long numero, const std::string &motivo) {
 
 int32_t Gerador::chama(const std::string &codigo, const std::vector<std::string> &campos,
                        std::uintmax_t &antes, bool medir) {
-  std::vector<const char *> argumentos;
+  auto &argumentos = argumentos_;
+  argumentos.clear();
   for (const auto &campo : campos)
     argumentos.push_back(campo.c_str());
   antes = medir ? tamanho(opcoes_.erro_txt) : 0;

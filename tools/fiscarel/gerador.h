@@ -9,8 +9,10 @@
 
 #include "falhas_gravacao.h"
 #include "leiautes.h"
+#include "linha_entrada.h"
 #include "relato.h"
 #include "resumo.h"
+#include "texto.h"
 
 namespace ferramenta {
 
@@ -71,6 +73,10 @@ private:
   std::array<long, 256> aceitas_no_bloco_{}, lidas_no_bloco_{}; // by the code's first character
   bool tem_9001_ = false;
   std::vector<Linha_Calculada> calculadas_;
+  // Reused from record to record: once grown, reading a line allocates nothing.
+  Texto_Convertido texto_;
+  Linha_Entrada linha_;
+  std::vector<const char *> argumentos_;
 };
 
 } // namespace ferramenta

@@ -17,16 +17,24 @@ std::string Leitor_Registros::marca_pendente(const std::string &linha) const {
 }
 
 Leitor_Registros::Resultado Leitor_Registros::proximo(std::vector<std::string> &partes) {
-  partes.clear();
-  std::string linha;
+  // The first line goes through a buffer kept between calls and is swapped
+  // into `partes`, so that a record of one line allocates nothing.
+  partes.resize(1);
+  auto &linha = linha_;
   auto lido = linhas_.proxima(linha);
-  if (lido == Leitor_Linhas::Resultado::Fim) return Resultado::Fim;
+  if (lido == Leitor_Linhas::Resultado::Fim) {
+    partes.clear();
+    return Resultado::Fim;
+  }
   primeira_ = linhas_.numero();
-  if (lido == Leitor_Linhas::Resultado::Longa_Demais) return Resultado::Longa_Demais;
+  if (lido == Leitor_Linhas::Resultado::Longa_Demais) {
+    partes.clear();
+    return Resultado::Longa_Demais;
+  }
   const auto marca = marca_pendente(linha);
   std::size_t tamanho = linha.size();
   bool longo = false;
-  partes.push_back(std::move(linha));
+  partes[0].swap(linha);
   if (marca.empty()) return Resultado::Registro;
 
   // Line breaks inside the record count towards the limit as CR LF.

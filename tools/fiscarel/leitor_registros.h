@@ -41,6 +41,7 @@ private:
   std::map<std::string, std::string> marcas_;
   std::size_t limite_;
   long primeira_ = 0;
+  std::string linha_;
 };
 
 } // namespace ferramenta

@@ -16,5 +16,8 @@ struct Linha_Entrada {
 
 // Splits a Windows-1252 line into its register code and fields.
 Linha_Entrada separa_campos(std::string_view linha);
+// The same into a line kept by the caller: its strings keep their capacity,
+// so a reader of many lines stops allocating once they have grown.
+void separa_campos(std::string_view linha, Linha_Entrada &lida);
 
 } // namespace ferramenta

@@ -46,6 +46,30 @@ std::optional<Texto_Convertido> de_utf8(std::string_view texto) {
 
 } // namespace
 
+// Printable ASCII and tab read the same in both encodings: most lines of a
+// return are only that, and are taken as they are.
+bool ascii_imprimivel(std::string_view texto) {
+  for (const char c : texto) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b < 0x20 && b != '\t') || b >= 0x7F) return false;
+  }
+  return true;
+}
+
+void anexa_cp1252(std::string_view texto, Texto_Convertido &convertido) {
+  if (ascii_imprimivel(texto)) {
+    convertido.cp1252 += texto;
+    convertido.valido = true;
+    return;
+  }
+  auto lido = para_cp1252(texto);
+  convertido.valido = lido.valido;
+  if (lido.valido)
+    convertido.cp1252 += lido.cp1252;
+  else
+    convertido.problema = std::move(lido.problema);
+}
+
 Texto_Convertido para_cp1252(std::string_view texto) {
   if (auto utf8 = de_utf8(texto)) return *utf8;
   Texto_Convertido convertido;

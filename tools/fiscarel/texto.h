@@ -18,6 +18,9 @@ struct Texto_Convertido {
 // Not text: control characters other than tab, bytes that Windows-1252 leaves
 // unassigned, and UTF-8 characters that Windows-1252 cannot hold.
 Texto_Convertido para_cp1252(std::string_view texto);
+// The same, appended to `convertido.cp1252` (kept by the caller, so that its
+// capacity is reused); on a problem, `valido` is false and `problema` says why.
+void anexa_cp1252(std::string_view texto, Texto_Convertido &convertido);
 
 // Windows-1252 to UTF-8, for showing the library's texts.
 std::string para_utf8(std::string_view cp1252);
