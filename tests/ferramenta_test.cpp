@@ -294,6 +294,33 @@ TEST(FerramentaLeitor, SeparaLinhasComLimite) {
   }
 }
 
+// The input is read in blocks: lines that straddle a block's end, and a line
+// over the limit that spans several blocks, come out as if read byte by byte.
+TEST(FerramentaLeitor, LinhasQueAtravessamBlocos) {
+  std::string entrada;
+  std::vector<std::string> esperadas;
+  for (int i = 0; entrada.size() < 300'000; ++i) {
+    esperadas.push_back("|" + std::string(static_cast<std::size_t>(i * 37 % 1500), 'a' + i % 26) +
+                        "|");
+    entrada += esperadas.back() + (i % 2 ? "\r\n" : "\n");
+  }
+  entrada += std::string(200'000, 'z') + "\n|fim|";
+  std::istringstream fluxo(entrada);
+  ferramenta::Leitor_Linhas leitor(fluxo, 100'000);
+  using R = ferramenta::Leitor_Linhas::Resultado;
+  std::string linha;
+  for (const auto &esperada : esperadas) {
+    ASSERT_EQ(leitor.proxima(linha), R::Linha);
+    ASSERT_EQ(linha, esperada);
+  }
+  EXPECT_EQ(leitor.proxima(linha), R::Longa_Demais);
+  EXPECT_EQ(leitor.proxima(linha), R::Linha);
+  EXPECT_EQ(linha, "|fim|");
+  EXPECT_EQ(leitor.proxima(linha), R::Fim);
+  EXPECT_EQ(leitor.numero(), static_cast<long>(esperadas.size()) + 2);
+  EXPECT_EQ(leitor.bytes_lidos(), entrada.size());
+}
+
 TEST(FerramentaProgresso, Texto) {
   EXPECT_EQ(ferramenta::texto_progresso(12345, 37, 100), "linha 12.345 (37%)");
   EXPECT_EQ(ferramenta::texto_progresso(7, 5, 0), "linha 7");

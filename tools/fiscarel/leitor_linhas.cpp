@@ -1,28 +1,42 @@
 #include "leitor_linhas.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace ferramenta {
 
+bool Leitor_Linhas::enche_bloco() {
+  if (bloco_.empty()) bloco_.resize(tamanho_bloco);
+  const auto lidos =
+      entrada_.rdbuf()->sgetn(bloco_.data(), static_cast<std::streamsize>(bloco_.size()));
+  inicio_ = 0;
+  fim_ = lidos > 0 ? static_cast<std::size_t>(lidos) : 0;
+  return fim_ > 0;
+}
+
 Leitor_Linhas::Resultado Leitor_Linhas::proxima(std::string &linha) {
   linha.clear();
-  auto *buffer = entrada_.rdbuf();
-  using Tracos = std::char_traits<char>;
   bool longa = false, algum = false;
   for (;;) {
-    const auto c = buffer->sbumpc();
-    if (Tracos::eq_int_type(c, Tracos::eof())) break;
-    ++bytes_;
+    if (inicio_ == fim_ && !enche_bloco()) break;
     algum = true;
-    if (c == '\n') break;
-    if (longa) continue;
-    if (linha.size() == limite_) {
-      longa = true;
-      linha.clear();
-      linha.shrink_to_fit();
-      continue;
+    const char *comeco = bloco_.data() + inicio_;
+    const auto disponivel = fim_ - inicio_;
+    const auto *quebra = static_cast<const char *>(std::memchr(comeco, '\n', disponivel));
+    const auto trecho = quebra != nullptr ? static_cast<std::size_t>(quebra - comeco) : disponivel;
+    const auto consumido = trecho + (quebra != nullptr ? 1 : 0);
+    inicio_ += consumido;
+    bytes_ += consumido;
+    if (!longa) {
+      if (linha.size() + trecho > limite_) {
+        longa = true;
+        linha.clear();
+        linha.shrink_to_fit();
+      } else {
+        linha.append(comeco, trecho);
+      }
     }
-    linha += Tracos::to_char_type(c);
+    if (quebra != nullptr) break;
   }
   if (!algum) return Resultado::Fim;
   ++numero_;

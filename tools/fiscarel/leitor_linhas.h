@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
 namespace ferramenta {
 
@@ -29,10 +30,17 @@ public:
   std::uintmax_t bytes_lidos() const { return bytes_; } // for the progress indicator
 
 private:
+  // The input is read in blocks and each line found with memchr: the stream's
+  // own character-by-character reading costs more than the rest of a line.
+  static constexpr std::size_t tamanho_bloco = std::size_t{1} << 16;
+  bool enche_bloco();
+
   std::istream &entrada_;
   std::size_t limite_;
   long numero_ = 0;
   std::uintmax_t bytes_ = 0;
+  std::vector<char> bloco_;
+  std::size_t inicio_ = 0, fim_ = 0; // what of the block is still to be read
 };
 
 } // namespace ferramenta
