@@ -49,11 +49,13 @@ std::optional<Texto_Convertido> de_utf8(std::string_view texto) {
 // Printable ASCII and tab read the same in both encodings: most lines of a
 // return are only that, and are taken as they are.
 bool ascii_imprimivel(std::string_view texto) {
+  // No early exit: the compiler turns the loop into vector instructions.
+  bool imprimivel = true;
   for (const char c : texto) {
     const auto b = static_cast<unsigned char>(c);
-    if ((b < 0x20 && b != '\t') || b >= 0x7F) return false;
+    imprimivel &= static_cast<unsigned char>(b - 0x20) < 0x5F || b == '\t';
   }
-  return true;
+  return imprimivel;
 }
 
 void anexa_cp1252(std::string_view texto, Texto_Convertido &convertido) {
