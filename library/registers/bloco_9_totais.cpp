@@ -37,9 +37,9 @@ Contadores contadores(Registro_Info &registro) {
 }
 
 // The single line of 9990 or 9999, ready for SPEDECF.txt.
-std::string linha_unica(const char *codigo, const std::string &quantidade) {
+std::string linha_unica(const Registro &registro, const std::string &quantidade) {
   std::string linha = "|";
-  linha += codigo;
+  linha += registro.codigo;
   linha += '|';
   linha += quantidade;
   linha += fim_de_linha;
@@ -60,7 +60,7 @@ bool escreve_9900(Registro_Info &registro) {
   bool todas_escritas = true;
   for (const auto &entrada : Tabela_Registros) {
     if (entrada.Qtd_OK <= 0) continue;
-    if (entrada.Codigo == "9900") {
+    if (entrada.Codigo == R9900.codigo) {
       ++registro.Qtd_OK; // stands for the 9900/9900 line written below
       continue;
     }
@@ -88,20 +88,19 @@ bool escreve_9900(Registro_Info &registro) {
 } // namespace
 
 int32_t Escreve_9900() {
-  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido("9900")) return -1;
-  Lista_Campos.Adiciona_Cabecalho("9900");
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(R9900.codigo)) return -1;
+  Lista_Campos.Adiciona_Cabecalho(R9900.codigo);
   auto &registro = Info_Registro(R9900);
   // A second block of counts would repeat every 9900 line and make the 9999
   // total disagree with the file.
   Confere_Regras(R9900, registro, nullptr);
-  if (!Lista_Erros.empty()) return Conclui_Chamada(contadores(registro), std::string_view());
-  // Each line is written, and its observations flushed, on its own.
+  // Without an error, each line is written, and its observations flushed, on its own.
   return Conclui_Chamada(contadores(registro), [&registro] { return escreve_9900(registro); });
 }
 
 int32_t Escreve_9990() {
-  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido("9990")) return -1;
-  Lista_Campos.Adiciona_Cabecalho("9990");
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(R9990.codigo)) return -1;
+  Lista_Campos.Adiciona_Cabecalho(R9990.codigo);
   int32_t linhas_bloco = 1;
   for (const auto &entrada : Tabela_Registros)
     if (entrada.Bloco == "9") linhas_bloco += entrada.Qtd_OK;
@@ -109,11 +108,11 @@ int32_t Escreve_9990() {
   Formata_Numero(quantidade, 255, "Quantidade total de linhas do Bloco 9:");
   auto &registro = Info_Registro(R9990);
   Confere_Regras(R9990, registro, nullptr);
-  return Conclui_Chamada(contadores(registro), linha_unica("9990", quantidade));
+  return Conclui_Chamada(contadores(registro), linha_unica(R9990, quantidade));
 }
 
 int32_t Escreve_9999() {
-  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido("9999")) return -1;
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(R9999.codigo)) return -1;
   int32_t linhas_arquivo = 2; // the 9900/9900 line and this one
   for (const auto &entrada : Tabela_Registros)
     linhas_arquivo += entrada.Qtd_OK;
@@ -139,7 +138,7 @@ int32_t Escreve_9999() {
                         " = " + std::to_string(pai.Qtd_OK) + " - Total de Registros" + par.filho +
                         " = " + std::to_string(filho.Qtd_OK));
   }
-  return Conclui_Chamada(contadores(registro), linha_unica("9999", quantidade));
+  return Conclui_Chamada(contadores(registro), linha_unica(R9999, quantidade));
 }
 
 } // namespace fiscarel::registros
