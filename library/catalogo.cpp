@@ -66,7 +66,7 @@ void Configura_Tabela_Registros() {
     const auto &posicao = posicoes[i];
     auto &registro = Tabela_Registros[i];
     registro.Codigo = posicao.codigo;
-    registro.Bloco = posicao.codigo.substr(0, posicao.codigo.empty() ? 0 : 1);
+    if (!registro.Codigo.empty()) registro.Bloco = registro.Codigo.substr(0, 1); // not the sink
     registro.Ocorrencia = posicao.registro != nullptr ? posicao.registro->ocorrencia : "";
     registro.Obrigatorio = posicao.registro != nullptr && posicao.registro->obrigatorio;
     registro.Qtd_OK = 0;
