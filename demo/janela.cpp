@@ -188,7 +188,7 @@ QWidget *Janela::cria_pagina_funcoes() {
   return pagina_em_colunas(botoes, linhas_por_coluna_funcoes);
 }
 
-void Janela::Trata_SPED(const QAbstractButton *botao, int32_t resultado) {
+void Janela::Informa_Resultado(const QAbstractButton *botao, int32_t resultado) {
   if (resultado == -1)
     informa("Erro na chamada do " + botao->text() + ", verifique o erro em " + Edit1->text());
   else if (resultado != 0)
@@ -201,7 +201,7 @@ void Janela::escreve(const QAbstractButton *botao, const std::string &codigo) {
   const int32_t resultado = destino != nullptr && exemplo != nullptr
                                 ? destino->chama(campos_cp1252(*exemplo))
                                 : chamada_invalida;
-  Trata_SPED(botao, resultado);
+  Informa_Resultado(botao, resultado);
 }
 
 void Janela::registro_0000(const QAbstractButton *botao) {

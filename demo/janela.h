@@ -24,7 +24,7 @@ public:
 
   // The form's result handler: reports a writer's result, naming the
   // button that was pressed.
-  void Trata_SPED(const QAbstractButton *botao, int32_t resultado);
+  void Informa_Resultado(const QAbstractButton *botao, int32_t resultado);
 
   // The inner pages "Bloco 0" ... "Funções Adicionais".
   QTabWidget *paginas() const { return paginas_; }

@@ -1,11 +1,14 @@
 // The register catalog: every register code of the file, in file order,
-// with the counters of the run in progress.
+// with the counters of the run in progress. Derived from the list of writers
+// and their rows (registers/registros.h), plus three positions without a writer.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "registers/lista_escritores.h"
 
 namespace fiscarel {
 
@@ -19,7 +22,14 @@ struct Registro_Info {
   std::string Ocorrencia;
 };
 
-inline constexpr int Tamanho_Tabela_Registros = 177;
+#define FISCAREL_CONTA_ESCRITOR(codigo, ...) +1
+inline constexpr int Quantidade_Escritores =
+    0 FISCAREL_ESCRITORES(FISCAREL_CONTA_ESCRITOR, FISCAREL_CONTA_ESCRITOR);
+#undef FISCAREL_CONTA_ESCRITOR
+
+// K357, 9099 and a second U100 hold positions of their own (catalogo.cpp).
+inline constexpr int Posicoes_Sem_Escritor = 3;
+inline constexpr int Tamanho_Tabela_Registros = 1 + Quantidade_Escritores + Posicoes_Sem_Escritor;
 
 // Entry 0 is the sink for codes that no other entry holds.
 extern std::array<Registro_Info, Tamanho_Tabela_Registros> Tabela_Registros;
@@ -27,11 +37,12 @@ extern std::array<Registro_Info, Tamanho_Tabela_Registros> Tabela_Registros;
 // First position whose code equals the given one (case-sensitive); 0 if none.
 int Indice_Registro(std::string_view codigo);
 
-// Fills codes, blocks, occurrences and mandatory flags, and zeroes counters.
+// Fills codes, blocks, occurrences and mandatory flags (from the rows), and
+// zeroes counters.
 void Configura_Tabela_Registros();
 
 // True when the register may appear only once in a file (its maximum
-// occurrence is 1), which the single-occurrence check relies on.
+// occurrence is 1).
 bool Ocorrencia_Unica(const Registro_Info &registro);
 
 } // namespace fiscarel

@@ -43,7 +43,7 @@ void escreve_bloco_diagnostico() {
 
 } // namespace
 
-bool Trata_SPED(std::string_view linha) {
+bool Grava_Linha(std::string_view linha) {
   static std::string texto; // kept: an accepted line allocates nothing once it has grown
   texto.assign(linha);
   texto += fim_de_linha;

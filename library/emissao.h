@@ -1,16 +1,20 @@
 // Emission of accepted lines and of diagnostics blocks.
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "listas.h"
+
 namespace fiscarel {
 
-// Appends the line to SPEDECF.txt and, when there are observations, their
-// block to erro.txt; empties the work lists. False when the line could not
-// be written (the caller then counts the call as rejected).
-bool Trata_SPED(std::string_view linha);
+// Appends the line and CR LF to SPEDECF.txt and, when there are
+// observations, their block to erro.txt; empties the work lists. False when
+// the line could not be written (the caller then counts the call as rejected).
+bool Grava_Linha(std::string_view linha);
 // The same for a line that already ends in CR LF.
 bool Emite_Linha(std::string_view linha);
 
@@ -22,5 +26,40 @@ void Grava_Erros();
 // call in progress are left alone.
 void Grava_Bloco_Registro(std::string_view codigo, const std::vector<std::string> &erros,
                           const std::vector<std::string> &observacoes);
+
+// The counters of one register in the run: a classic catalogue entry or a
+// catalogue run's count.
+struct Contadores {
+  int32_t &ok;
+  int32_t &erros;
+  int32_t &obs;
+};
+
+// The end of every writer's call, classic or catalogue: observations raise
+// `obs`; with errors the diagnostics block goes to erro.txt, `erros` rises
+// and the call returns -1; otherwise `escreve` writes the accepted lines and
+// `linhas` raise `ok` (0), or, when they could not be written, `erros` rises
+// (-1): a line not written is not counted as written.
+template <std::invocable Escrita>
+int32_t Conclui_Chamada(Contadores contadores, Escrita escreve, int32_t linhas = 1) {
+  if (!Lista_Obs.empty()) ++contadores.obs;
+  if (!Lista_Erros.empty()) {
+    Grava_Erros();
+    ++contadores.erros;
+    return -1;
+  }
+  if (!escreve()) {
+    ++contadores.erros;
+    return -1;
+  }
+  contadores.ok += linhas;
+  return 0;
+}
+
+// The same for one text that already ends in CR LF (it may hold `linhas` lines).
+inline int32_t Conclui_Chamada(Contadores contadores, std::string_view linha, int32_t linhas = 1) {
+  return Conclui_Chamada(
+      contadores, [linha] { return Emite_Linha(linha); }, linhas);
+}
 
 } // namespace fiscarel

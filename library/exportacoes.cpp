@@ -50,7 +50,7 @@ FISCAREL_API void FISCAREL_CALL Finaliza_SPED(void) {
 
 FISCAREL_API void Trata_SPED(const char *linha) {
   Protege(0, [&] {
-    fiscarel::Trata_SPED(Argumento(linha));
+    fiscarel::Grava_Linha(Argumento(linha));
     return 0;
   });
 }

@@ -95,7 +95,7 @@ const std::string &recebe(std::string &valor, const char *descricao) {
 }
 
 // Cuts to the maximum (noting the excess), ends with "|" and traces.
-void conclui(std::string &valor, int maximo, const char *descricao) {
+void fecha_campo(std::string &valor, int maximo, const char *descricao) {
   const auto limite = static_cast<std::size_t>(maximo < 0 ? 0 : maximo);
   if (valor.size() > limite) {
     observa_excesso(maximo, valor.size(), descricao);
@@ -112,12 +112,12 @@ void Formata_Texto(std::string &valor, int maximo, const char *descricao) {
   while (!sem_inicio.empty() && static_cast<unsigned char>(sem_inicio.front()) <= ' ')
     sem_inicio.remove_prefix(1);
   anexa_texto_filtrado(sem_inicio, valor);
-  conclui(valor, maximo, descricao);
+  fecha_campo(valor, maximo, descricao);
 }
 
 void Formata_Numero(std::string &valor, int maximo, const char *descricao) {
   anexa_numero_filtrado(recebe(valor, descricao), valor);
-  conclui(valor, maximo, descricao);
+  fecha_campo(valor, maximo, descricao);
 }
 
 void Formata_Numero_Com_Sinal(std::string &valor, int maximo, const char *descricao) {
@@ -130,7 +130,7 @@ void Formata_Numero_Com_Sinal(std::string &valor, int maximo, const char *descri
     }
   }
   anexa_numero_filtrado(recebido, valor);
-  conclui(valor, maximo, descricao);
+  fecha_campo(valor, maximo, descricao);
 }
 
 namespace {

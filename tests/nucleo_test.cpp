@@ -224,7 +224,7 @@ TEST_F(Emissao, BlocoDeErrosEObservacoes) {
   fiscarel::Grava_Erros();
   fiscarel::Lista_Campos.Adiciona_Cabecalho("C050");
   fiscarel::Lista_Obs = {"obs"};
-  EXPECT_TRUE(fiscarel::Trata_SPED("|C050|"));
+  EXPECT_TRUE(fiscarel::Grava_Linha("|C050|"));
   EXPECT_EQ(erro(),
             linhas({"", " REGISTRO C040", "\tCampo A\t  a -> a|", "",
                     "\tErro(s) do Registro:", "\t  -1   Erro um :: a|", "\t  -2   Erro dois :: a|",
@@ -237,7 +237,7 @@ TEST_F(Emissao, PastaRemovidaDuranteAExecucao) {
   inicia();
   std::filesystem::remove_all(saida);
   fiscarel::Lista_Obs = {"obs"};
-  EXPECT_FALSE(fiscarel::Trata_SPED("|0001|0|"));
+  EXPECT_FALSE(fiscarel::Grava_Linha("|0001|0|"));
   Finaliza_SPED();
   const auto caminho = [&](const char *nome) { return (saida / nome).string(); };
   EXPECT_EQ(mensagens, (std::vector<std::string>{

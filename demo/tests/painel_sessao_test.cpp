@@ -177,7 +177,7 @@ private slots:
     DialogosGravados dialogos;
     painel::Janela janela(dialogos);
     campo(janela, "Edit1")->setText("/saida");
-    janela.Trata_SPED(botao_do_registro(janela, "C040"), resultado);
+    janela.Informa_Resultado(botao_do_registro(janela, "C040"), resultado);
     QCOMPARE(dialogos.caixas, esperadas);
   }
 

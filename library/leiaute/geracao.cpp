@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "arquivos.h"
 #include "emissao.h"
 #include "leiaute/estrutura.h"
 #include "leiaute/verificacao_campo.h"
@@ -77,28 +78,21 @@ void rastro(const Registro &registro, const char *const *campos, int32_t quantid
   }
 }
 
-// Ends a call: the diagnostics block, or the line (`linhas` records) and
-// its count.
-int32_t conclui(int indice, bool com_rastro, const char *const *campos, int32_t quantidade,
-                int32_t linhas = 1) {
+// Ends a record: the structure's scopes and the trace, then the end every
+// writer shares (the diagnostics block, or the line of `linhas` records and
+// its count); an accepted record takes its place in the structure.
+int32_t termina_registro(int indice, bool com_rastro, const char *const *campos, int32_t quantidade,
+                         int32_t linhas = 1) {
   const auto &registro = ativo->registros[indice];
   auto &contagem = contagens[indice];
   if (Lista_Erros.empty()) estrutura.Fecha_Escopos(indice);
   const bool com_diagnostico = !Lista_Erros.empty() || !Lista_Obs.empty();
   if (com_rastro && com_diagnostico) rastro(registro, campos, quantidade);
-  if (!Lista_Obs.empty()) ++contagem.obs;
-  if (!Lista_Erros.empty()) {
-    Grava_Erros();
-    ++contagem.erros;
-    return -1;
-  }
-  if (!Trata_SPED(linha)) {
-    ++contagem.erros;
-    return -1;
-  }
-  contagem.ok += linhas;
-  estrutura.Registra(indice, linhas);
-  return 0;
+  linha += fim_de_linha;
+  const auto resultado =
+      Conclui_Chamada({contagem.ok, contagem.erros, contagem.obs}, linha, linhas);
+  if (resultado == 0) estrutura.Registra(indice, linhas);
+  return resultado;
 }
 
 // The 9900 lines: one per register written so far, in file order, then the
@@ -110,7 +104,7 @@ int32_t escreve_9900(int indice) {
   if (contagens[indice].ok > 0) {
     Lista_Erros.emplace_back(
         "As linhas 9900 já foram gravadas nesta geração: a função foi chamada mais de uma vez"_cp);
-    return conclui(indice, false, nullptr, 0);
+    return termina_registro(indice, false, nullptr, 0);
   }
   estrutura.Confere_Posicao(indice, Lista_Erros);
   int32_t linhas = 0;
@@ -129,7 +123,7 @@ int32_t escreve_9900(int indice) {
   linha += std::to_string(linhas + 3);
   linha += "|||\r\n";
   linha += "|9900|9990|1|||\r\n|9900|9999|1|||";
-  return conclui(indice, false, nullptr, 0, linhas + 3);
+  return termina_registro(indice, false, nullptr, 0, linhas + 3);
 }
 
 } // namespace
@@ -186,7 +180,7 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
     }
     linha += '|';
   }
-  return conclui(indice, true, campos, quantidade);
+  return termina_registro(indice, true, campos, quantidade);
 }
 
 bool Escritor_Fixo_Permitido(std::string_view codigo) {

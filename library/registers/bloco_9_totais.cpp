@@ -1,7 +1,10 @@
-// Block 9 counts, written by hand: 9900, 9990 and 9999 take no argument and
-// derive their lines from the accepted-line counters of the catalog.
+// Block 9 counts: 9900, 9990 and 9999 take no argument and derive their lines
+// from the accepted-line counters of the catalog. Their rows (bloco_9.h) hold
+// their occurrence and single-occurrence check; the calls end like every other
+// writer's, through Conclui_Chamada.
 #include <string>
 
+#include "arquivos.h"
 #include "catalogo.h"
 #include "emissao.h"
 #include "estado.h"
@@ -29,6 +32,20 @@ constexpr Dependencia Tabela_Dependencias[] = {
 
 Registro_Info &info(const char *codigo) { return Tabela_Registros[Indice_Registro(codigo)]; }
 
+Contadores contadores(Registro_Info &registro) {
+  return {registro.Qtd_OK, registro.Qtd_Erros, registro.Qtd_Obs};
+}
+
+// The single line of 9990 or 9999, ready for SPEDECF.txt.
+std::string linha_unica(const Registro &registro, const std::string &quantidade) {
+  std::string linha = "|";
+  linha += registro.codigo;
+  linha += '|';
+  linha += quantidade;
+  linha += fim_de_linha;
+  return linha;
+}
+
 // "-" and a number, the start of an observation. Built in place: GCC 12 at -O3
 // flags `"-" + std::to_string(n)` with a false -Wrestrict.
 std::string numero_com_traco(int numero) {
@@ -37,39 +54,13 @@ std::string numero_com_traco(int numero) {
   return texto;
 }
 
-// Ends a hand-written writer like the engine ends a described one.
-int32_t conclui(Registro_Info &registro, const std::string &linha) {
-  if (!Lista_Obs.empty()) ++registro.Qtd_Obs;
-  if (!Lista_Erros.empty()) {
-    Grava_Erros();
-    ++registro.Qtd_Erros;
-    return -1;
-  }
-  if (!Trata_SPED(linha)) {
-    ++registro.Qtd_Erros;
-    return -1;
-  }
-  ++registro.Qtd_OK;
-  return 0;
-}
-
-} // namespace
-
-int32_t Escreve_9900() {
-  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido("9900")) return -1;
-  Lista_Campos.Adiciona_Cabecalho("9900");
-  auto &registro = info("9900");
-  // A second block of counts would repeat every 9900 line and make the 9999
-  // total disagree with the file.
-  if (registro.Qtd_OK > 0) {
-    Lista_Erros.emplace_back("-1   Só deve haver 1(um) Registro9900 no arquivo do SPED : Função "
-                             "Registro9900 chamada mais de 1(uma) vez"_cp);
-    return conclui(registro, {});
-  }
+// One line per register with accepted lines, in catalog order, then the
+// lines of 9900, 9990 and 9999; false when any could not be written.
+bool escreve_9900(Registro_Info &registro) {
   bool todas_escritas = true;
   for (const auto &entrada : Tabela_Registros) {
     if (entrada.Qtd_OK <= 0) continue;
-    if (entrada.Codigo == "9900") {
+    if (entrada.Codigo == R9900.codigo) {
       ++registro.Qtd_OK; // stands for the 9900/9900 line written below
       continue;
     }
@@ -82,7 +73,7 @@ int32_t Escreve_9900() {
         versao, 4,
         "Versão da tabela dinâmica utilizada. Será preenchido somente para registros dinâmicos"_cp);
     Formata_Texto(tabela, 255, "Identificação da Tabela Dinâmica Utilizada:"_cp);
-    if (Trata_SPED("|9900|" + codigo + quantidade + versao + tabela))
+    if (Grava_Linha("|9900|" + codigo + quantidade + versao + tabela))
       ++registro.Qtd_OK;
     else
       todas_escritas = false;
@@ -90,44 +81,45 @@ int32_t Escreve_9900() {
   const std::string finais[] = {"|9900|9900|" + std::to_string(registro.Qtd_OK + 2) + "|||",
                                 "|9900|9990|1|||", "|9900|9999|1|||"};
   for (const auto &linha : finais)
-    todas_escritas = Trata_SPED(linha) && todas_escritas;
+    todas_escritas = Grava_Linha(linha) && todas_escritas;
+  return todas_escritas;
+}
 
-  if (!Lista_Obs.empty()) ++registro.Qtd_Obs;
-  if (!todas_escritas) {
-    ++registro.Qtd_Erros;
-    return -1;
-  }
-  ++registro.Qtd_OK;
-  return 0;
+} // namespace
+
+int32_t Escreve_9900() {
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(R9900.codigo)) return -1;
+  Lista_Campos.Adiciona_Cabecalho(R9900.codigo);
+  auto &registro = Info_Registro(R9900);
+  // A second block of counts would repeat every 9900 line and make the 9999
+  // total disagree with the file.
+  Confere_Regras(R9900, registro, nullptr);
+  // Without an error, each line is written, and its observations flushed, on its own.
+  return Conclui_Chamada(contadores(registro), [&registro] { return escreve_9900(registro); });
 }
 
 int32_t Escreve_9990() {
-  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido("9990")) return -1;
-  Lista_Campos.Adiciona_Cabecalho("9990");
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(R9990.codigo)) return -1;
+  Lista_Campos.Adiciona_Cabecalho(R9990.codigo);
   int32_t linhas_bloco = 1;
   for (const auto &entrada : Tabela_Registros)
     if (entrada.Bloco == "9") linhas_bloco += entrada.Qtd_OK;
   std::string quantidade = std::to_string(linhas_bloco + 2);
   Formata_Numero(quantidade, 255, "Quantidade total de linhas do Bloco 9:");
-  auto &registro = info("9990");
-  if (registro.Qtd_OK > 0)
-    Lista_Erros.emplace_back("-1   Só deve haver 1(um) Registro9990 no arquivo do SPED : Função "
-                             "Registro9990 chamada mais de 1(uma) vez"_cp);
-  return conclui(registro, "|9990|" + quantidade);
+  auto &registro = Info_Registro(R9990);
+  Confere_Regras(R9990, registro, nullptr);
+  return Conclui_Chamada(contadores(registro), linha_unica(R9990, quantidade));
 }
 
 int32_t Escreve_9999() {
-  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido("9999")) return -1;
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(R9999.codigo)) return -1;
   int32_t linhas_arquivo = 2; // the 9900/9900 line and this one
   for (const auto &entrada : Tabela_Registros)
     linhas_arquivo += entrada.Qtd_OK;
   std::string quantidade = std::to_string(linhas_arquivo);
   Formata_Numero(quantidade, 255, "Quantidade total de linhas do arquivo digital:");
-  auto &registro = info("9999");
-  // A file never gets two 9999 lines.
-  if (registro.Qtd_OK > 0)
-    Lista_Erros.emplace_back("-1   Só deve haver 1(um) Registro9999 no arquivo do SPED : Função "
-                             "Registro9999 chamada mais de 1(uma) vez"_cp);
+  auto &registro = Info_Registro(R9999);
+  Confere_Regras(R9999, registro, nullptr); // a file never gets two 9999 lines
 
   for (int posicao = 0; posicao < Tamanho_Tabela_Registros - 1; ++posicao) {
     const auto &entrada = Tabela_Registros[posicao];
@@ -146,7 +138,7 @@ int32_t Escreve_9999() {
                         " = " + std::to_string(pai.Qtd_OK) + " - Total de Registros" + par.filho +
                         " = " + std::to_string(filho.Qtd_OK));
   }
-  return conclui(registro, "|9999|" + quantidade);
+  return Conclui_Chamada(contadores(registro), linha_unica(R9999, quantidade));
 }
 
 } // namespace fiscarel::registros

@@ -72,7 +72,7 @@ const Campo *campo_de(const char *codigo, int32_t numero) {
   if (escritor == nullptr || escritor->registro == nullptr || numero < 1 ||
       numero > escritor->aridade)
     return nullptr;
-  return &escritor->registro->campos[numero - 1];
+  return &escritor->registro->campo(numero);
 }
 
 } // namespace

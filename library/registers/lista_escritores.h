@@ -4,7 +4,10 @@
 #pragma once
 
 // X(code, arguments) for table-described registers; X0(code) for the three
-// block 9 writers that take no argument and count lines themselves.
+// block 9 writers that take no argument and count lines themselves. Each code
+// has its row, R<code>, in its block's header; registros.h stops the build
+// when the arguments here and the row's fields disagree. The number stays here
+// because tools/gera_prototipos.py reads it to write the header's prototypes.
 #define FISCAREL_ESCRITORES(X, X0)                                                                 \
   X(0000, 14)                                                                                      \
   X(0001, 1)                                                                                       \

@@ -25,10 +25,11 @@ bool tem_caractere_numerico(std::string_view valor) {
   return false;
 }
 
-bool regra_falha(const Regra &regra, const Registro_Info &info, std::string_view valor) {
+bool regra_falha(const Regra &regra, const Registro &registro, const Registro_Info &info,
+                 std::string_view valor) {
   switch (regra.tipo) {
   case Tipo_Regra::Unica_Ocorrencia:
-    return Ocorrencia_Unica(info) && info.Qtd_OK > 0;
+    return Ocorrencia_Maxima_Um(registro.ocorrencia) && info.Qtd_OK > 0;
   case Tipo_Regra::Um_De:
     return !validacao::Prefixo_Na_Lista(valor, regra.codigos);
   case Tipo_Regra::Um_De_Se_Preenchido:
@@ -82,16 +83,6 @@ std::string erro_tabela_nao_lida(std::string_view mensagem, const std::string &t
   return erro;
 }
 
-// The catalog entry of a register, remembered per register and checked, so
-// that the catalog is not searched on every call.
-Registro_Info &info_de(const Registro &registro) {
-  static std::unordered_map<const Registro *, int> posicoes;
-  auto &posicao = posicoes[&registro];
-  if (Tabela_Registros[posicao].Codigo != registro.codigo)
-    posicao = Indice_Registro(registro.codigo);
-  return Tabela_Registros[posicao];
-}
-
 std::string erro_da_regra(const Regra &regra, std::string_view valor) {
   const auto *tabela = validacao::Tabela_Nao_Lida();
   std::string erro = tabela != nullptr ? erro_tabela_nao_lida(regra.mensagem, *tabela)
@@ -101,6 +92,27 @@ std::string erro_da_regra(const Regra &regra, std::string_view valor) {
 }
 
 } // namespace
+
+// Remembered per register and checked, so that the catalog is not searched
+// on every call.
+Registro_Info &Info_Registro(const Registro &registro) {
+  static std::unordered_map<const Registro *, int> posicoes;
+  auto &posicao = posicoes[&registro];
+  if (Tabela_Registros[posicao].Codigo != registro.codigo)
+    posicao = Indice_Registro(registro.codigo);
+  return Tabela_Registros[posicao];
+}
+
+void Confere_Regras(const Registro &registro, const Registro_Info &info,
+                    const std::string *valores) {
+  for (const auto &regra : registro.regras) {
+    const std::string_view valor =
+        regra.campo > 0 ? std::string_view(valores[regra.campo - 1]) : std::string_view();
+    validacao::Esquece_Tabela_Nao_Lida();
+    if (regra_falha(regra, registro, info, valor))
+      Lista_Erros.push_back(erro_da_regra(regra, valor));
+  }
+}
 
 int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos) {
   if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(registro.codigo)) return -1;
@@ -114,41 +126,27 @@ int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos
   for (std::size_t i = 0; i < quantidade; ++i)
     valores[i].assign(argumentos[i] != nullptr ? argumentos[i] : "");
 
-  if (registro.ordem_normalizacao.empty()) {
+  if (registro.ordem_normalizacao.size() == 0) {
     for (std::size_t i = 0; i < quantidade; ++i)
-      normaliza(registro.campos[i], valores[i]);
+      normaliza(registro.campo(i + 1), valores[i]);
   } else {
     for (auto numero : registro.ordem_normalizacao)
-      normaliza(registro.campos[numero - 1], valores[numero - 1]);
+      normaliza(registro.campo(numero), valores[numero - 1]);
   }
 
-  auto &info = info_de(registro);
-  for (const auto &regra : registro.regras) {
-    const std::string_view valor =
-        regra.campo > 0 ? std::string_view(valores[regra.campo - 1]) : std::string_view();
-    validacao::Esquece_Tabela_Nao_Lida();
-    if (regra_falha(regra, info, valor)) Lista_Erros.push_back(erro_da_regra(regra, valor));
-  }
+  auto &info = Info_Registro(registro);
+  Confere_Regras(registro, info, valores.data());
 
-  if (!Lista_Obs.empty()) ++info.Qtd_Obs;
-  if (!Lista_Erros.empty()) {
-    Grava_Erros();
-    ++info.Qtd_Erros;
-    return -1;
-  }
-
-  linha = '|';
-  linha += registro.codigo;
-  linha += '|';
-  for (std::size_t i = 0; i < quantidade; ++i)
-    linha += valores[i];
-  linha += fim_de_linha;
-  if (!Emite_Linha(linha)) {
-    ++info.Qtd_Erros; // a line that could not be written is not counted as written
-    return -1;
-  }
-  ++info.Qtd_OK;
-  return 0;
+  // The line is built only for an accepted call.
+  return Conclui_Chamada({info.Qtd_OK, info.Qtd_Erros, info.Qtd_Obs}, [&] {
+    linha = '|';
+    linha += registro.codigo;
+    linha += '|';
+    for (std::size_t i = 0; i < quantidade; ++i)
+      linha += valores[i];
+    linha += fim_de_linha;
+    return Emite_Linha(linha);
+  });
 }
 
 } // namespace fiscarel

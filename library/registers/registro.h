@@ -1,21 +1,27 @@
 // A register described as data, and the engine that writes it.
 //
-// A register lists its fields in parameter order (normaliser, maximum, date
-// flag, exact description) and its checks in the order they run. The engine
-// (motor.cpp) runs the same skeleton for every register:
+// A register is one row: its code, how often it may appear in a file and
+// whether it must, its fields in parameter order (normaliser, maximum, date
+// flag, exact description) and its checks in the order they run. Rows are
+// constant data (`inline constexpr`, one header per block, bloco_X.h), so the
+// catalogue, the list of writers and the arity checks read them at compile
+// time. The engine (motor.cpp) runs the same skeleton for every register:
 //   1. without an open run, the guard message and -1;
 //   2. the heading " REGISTRO " + code in the trace;
 //   3. every field normalised (dates converted first), in parameter order
-//      unless the register gives another order;
+//      unless the row names another order;
 //   4. every check, each failure adding one error line;
-//   5. observations raise Qtd_Obs; with no error the line
-//      "|" + code + "|" + fields goes to SPEDECF.txt and raises Qtd_OK,
-//      otherwise the diagnostics block goes to erro.txt and raises Qtd_Erros.
+//   5. the end every writer shares (Conclui_Chamada, emissao.h): observations
+//      raise Qtd_Obs; with no error the line "|" + code + "|" + fields goes to
+//      SPEDECF.txt and raises Qtd_OK, otherwise the diagnostics block goes to
+//      erro.txt and raises Qtd_Erros.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "texto1252.h"
 #include "validation/validadores.h"
@@ -58,18 +64,44 @@ struct Regra {
   bool anexa_valor = true; // the normalised field follows the message
 };
 
+// True when an occurrence ("1:1", "0:N", "1:13"...) allows a single line.
+constexpr bool Ocorrencia_Maxima_Um(std::string_view ocorrencia) {
+  return ocorrencia.size() >= 2 && ocorrencia.substr(ocorrencia.size() - 2) == ":1";
+}
+
 struct Registro {
   const char *codigo;
-  std::vector<Campo> campos;
-  std::vector<Regra> regras;
-  // Normalisation order (1-based field numbers) where it is not parameter order.
-  std::vector<uint8_t> ordem_normalizacao = {};
+  const char *ocorrencia; // "minimum:maximum" lines in a file
+  bool obrigatorio;       // Registro9999 notes a file without it
+  // Lists in the row itself: as members of a constant aggregate, their
+  // arrays are static, read-only data.
+  std::initializer_list<Campo> campos;
+  std::initializer_list<Regra> regras;
+  // Normalisation order (1-based field numbers), a named constant beside the
+  // row, where it is not parameter order.
+  std::initializer_list<uint8_t> ordem_normalizacao = {};
+
+  const Campo &campo(std::size_t numero) const { return campos.begin()[numero - 1]; } // 1-based
 };
+
+struct Registro_Info;
 
 // Runs the skeleton; `argumentos` holds one text per field (null reads as empty).
 int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos);
 
+// The catalogue entry that counts the register's lines in the run.
+Registro_Info &Info_Registro(const Registro &registro);
+
+// Runs the register's checks over its normalised fields (`valores`, one per
+// field), adding one error line per failure.
+void Confere_Regras(const Registro &registro, const Registro_Info &info,
+                    const std::string *valores);
+
 namespace registros {
+
+// The mandatory flag of a row.
+inline constexpr bool Obrigatorio = true;
+inline constexpr bool Facultativo = false;
 
 // Field and check builders, so that a register reads like its layout table.
 constexpr Campo Texto(int maximo, const char *descricao) {

@@ -1,5 +1,9 @@
-// Block 9: opening line and warnings (the counts are written by hand, in bloco_9_totais.cpp).
-#include "registros.h"
+// Block 9: opening line, warnings and the counts. The counts take no argument:
+// their rows hold only what the catalogue and the checks read, and their lines
+// are computed in bloco_9_totais.cpp.
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,8 +11,8 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-const Registro R9001{
-    "9001",
+inline constexpr Registro R9001{
+    "9001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de movimento:"_cp),
     },
@@ -17,8 +21,8 @@ const Registro R9001{
         Valida(1, validacao::vMovimento, "-2   Indicador de movimento inválido: "_cp),
     }};
 
-const Registro R9100{
-    "9100",
+inline constexpr Registro R9100{
+    "9100", "0:N", Facultativo,
     {
         Texto(255, "Identificação da regra"_cp),
         Texto(255, "Mensagem: Mensagem associada ao aviso.                                                             "_cp),
@@ -38,6 +42,29 @@ const Registro R9100{
         Texto(255, "Tributo Relacionado à Conta da Parte B.                                                            "_cp),
     },
     {
+    }};
+inline constexpr Registro R9900{
+    "9900", "1:1", Obrigatorio,
+    {
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) Registro9900 no arquivo do SPED : Função Registro9900 chamada mais de 1(uma) vez"_cp),
+    }};
+
+inline constexpr Registro R9990{
+    "9990", "1:1", Obrigatorio,
+    {
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) Registro9990 no arquivo do SPED : Função Registro9990 chamada mais de 1(uma) vez"_cp),
+    }};
+
+inline constexpr Registro R9999{
+    "9999", "1:1", Obrigatorio,
+    {
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) Registro9999 no arquivo do SPED : Função Registro9999 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
 

@@ -1,5 +1,7 @@
 // Block N: period lines, dynamic-table items and reference accounts.
-#include "registros.h"
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,8 +9,18 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-const Registro RN030{
-    "N030",
+inline constexpr Registro RN001{
+    "N001", "1:1", Obrigatorio,
+    {
+        Numero(1, "Indicador de movimento:  0 - Bloco com dados informados;  1 - Bloco sem dados informados "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroN001 no arquivo do SPEDECF :: Função RegistroN001 chamada mais de 1(uma) vez"_cp),
+        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
+    }};
+
+inline constexpr Registro RN030{
+    "N030", "1:13", Facultativo,
     {
         Data("Data do Início do Período N 008 - - Sim "_cp),
         Data("Data do Fim do Período N 008 - - Sim "_cp),
@@ -20,8 +32,8 @@ const Registro RN030{
         Um_De(3, Periodos, "-3  Período de Apuração Inválida :: "_cp),
     }};
 
-const Registro RN500{
-    "N500",
+inline constexpr Registro RN500{
+    "N500", "1:13", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped "_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped  "_cp),
@@ -30,8 +42,8 @@ const Registro RN500{
     {
     }};
 
-const Registro RN600{
-    "N600",
+inline constexpr Registro RN600{
+    "N600", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped "_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped  "_cp),
@@ -40,8 +52,8 @@ const Registro RN600{
     {
     }};
 
-const Registro RN610{
-    "N610",
+inline constexpr Registro RN610{
+    "N610", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped "_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped  "_cp),
@@ -50,8 +62,8 @@ const Registro RN610{
     {
     }};
 
-const Registro RN615{
-    "N615",
+inline constexpr Registro RN615{
+    "N615", "1:1", Facultativo,
     {
         Numero(21, "Base de Cálculo: Base de cálculo dos incentivos fiscais"_cp),
         Numero(8, "Percentual do Incentivo FINOR (até 6%)."_cp),
@@ -63,8 +75,8 @@ const Registro RN615{
     {
     }};
 
-const Registro RN620{
-    "N620",
+inline constexpr Registro RN620{
+    "N620", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped."_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped. "_cp),
@@ -73,8 +85,8 @@ const Registro RN620{
     {
     }};
 
-const Registro RN630{
-    "N630",
+inline constexpr Registro RN630{
+    "N630", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped."_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped. "_cp),
@@ -83,8 +95,8 @@ const Registro RN630{
     {
     }};
 
-const Registro RN650{
-    "N650",
+inline constexpr Registro RN650{
+    "N650", "1:13", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped "_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped  "_cp),
@@ -93,8 +105,8 @@ const Registro RN650{
     {
     }};
 
-const Registro RN660{
-    "N660",
+inline constexpr Registro RN660{
+    "N660", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped"_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped"_cp),
@@ -103,14 +115,23 @@ const Registro RN660{
     {
     }};
 
-const Registro RN670{
-    "N670",
+inline constexpr Registro RN670{
+    "N670", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped"_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped "_cp),
         Numero(21, "Valor "_cp),
     },
     {
+    }};
+
+inline constexpr Registro RN990{
+    "N990", "1:1", Obrigatorio,
+    {
+        Numero(255, "Quantidade Total de Registros do Bloco N. "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroN990 no arquivo do SPEDECF :: Função RegistroN990 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
 

@@ -1,5 +1,7 @@
 // Block U: immune and exempt companies.
-#include "registros.h"
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,10 +9,20 @@ using namespace literais;
 
 // One register per layout table, laid out like its field and check lists.
 // clang-format off
+inline constexpr Registro RU001{
+    "U001", "1:1", Obrigatorio,
+    {
+        Numero(1, "Indicador de movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados"_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroU001 no arquivo do SPEDECF :: Função RegistroU001 chamada mais de 1(uma) vez"_cp),
+        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
+    }};
+
 // Unlike the other period registers, the dates are not converted: only the
 // numeric normaliser runs, so "10/11/2016" is checked as "10112016".
-const Registro RU030{
-    "U030",
+inline constexpr Registro RU030{
+    "U030", "1:4", Facultativo,
     {
         Numero(8, "Data do Início do Período."_cp),
         Numero(8, "Data do Fim do Período."_cp),
@@ -22,8 +34,8 @@ const Registro RU030{
         Um_De(3, "A00 A01 A02 A03 A04 A05 A06 A07 A08 A09 A10 A11 A12 T01 T02 T03 T04", "-3  Período de Apuração Inválida :: "_cp),
     }};
 
-const Registro RU100{
-    "U100",
+inline constexpr Registro RU100{
+    "U100", "1:N", Facultativo,
     {
         Texto(50, "Código da Conta Referencial (Analíticas e Sintéticas) "_cp),
         Texto(255, "Descrição da Conta Referencial, conforme tabela dinâmica do Sped "_cp),
@@ -44,8 +56,8 @@ const Registro RU100{
         Um_De(12, "D C", "-3   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-const Registro RU150{
-    "U150",
+inline constexpr Registro RU150{
+    "U150", "1:N", Facultativo,
     {
         Texto(50, "Código da Conta Referencial (Analíticas e Sintéticas)"_cp),
         Texto(255, "Descrição da Conta Referencial"_cp),
@@ -61,8 +73,8 @@ const Registro RU150{
         Um_De(8, "D C", "-2  Indicador do Sinal do Saldo Final Inválida:: "_cp),
     }};
 
-const Registro RU180{
-    "U180",
+inline constexpr Registro RU180{
+    "U180", "1:N", Facultativo,
     {
         Texto(255, "Código"_cp),
         Texto(255, "Descrição "_cp),
@@ -71,8 +83,8 @@ const Registro RU180{
     {
     }};
 
-const Registro RU182{
-    "U182",
+inline constexpr Registro RU182{
+    "U182", "1:N", Facultativo,
     {
         Texto(6, "Código"_cp),
         Texto(255, "Descrição"_cp),
@@ -81,5 +93,13 @@ const Registro RU182{
     {
     }};
 
+inline constexpr Registro RU990{
+    "U990", "1:1", Obrigatorio,
+    {
+        Numero(255, "Quantidade Total de Registros do Bloco U"_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroU990 no arquivo do SPEDECF :: Função RegistroU990 chamada mais de 1(uma) vez"_cp),
+    }};
 // clang-format on
 } // namespace fiscarel::registros

@@ -1,5 +1,7 @@
 // Block 0: identification of the declarant and of the return.
-#include "registros.h"
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,8 +9,8 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-const Registro R0000{
-    "0000",
+inline constexpr Registro R0000{
+    "0000", "1:1", Obrigatorio,
     {
         Texto(4, "Texto Fixo Contendo a Identificação do Tipo de Sped (LECF). "_cp),
         Texto(4, "Código da versão do leiaute conforme ato da RFB. "_cp),
@@ -38,8 +40,18 @@ const Registro R0000{
         Um_De(13, "0 1 2", "-10  Indicador do Tipo da ECF ::"_cp),
     }};
 
-const Registro R0010{
-    "0010",
+inline constexpr Registro R0001{
+    "0001", "1:1", Obrigatorio,
+    {
+        Numero(1, "Indicador de movimento:0 - Bloco com dados informados.1 - Bloco sem dados informados. "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) Registro0001 no arquivo do SPEDECF :: Função Registro0001 chamada mais de 1(uma) vez"_cp),
+        Valida(1, validacao::vIND_MOV, "-2   Indicador de movimento Inválido :: "_cp),
+    }};
+
+inline constexpr Registro R0010{
+    "0010", "1:1", Obrigatorio,
     {
         Texto(40, "Hashcode da ECF do Período Imediatamente Anterior a Ser Recuperado."_cp),
         Texto(1, "Indicador de Optante pelo Refis:S - Sim N - Não"_cp),
@@ -68,8 +80,14 @@ const Registro R0010{
         Um_De(12, "A T D", "-10  Apuração da CSLL para Imunes ou Isentas Inválido :: "_cp),
     }};
 
-const Registro R0020{
-    "0020",
+// 0020 normalises "Participações no Exterior" (field 8) before "PJ Enquadrada
+// nos artigos 48 ou 49" (field 7), so its trace and its excess notes list
+// them in that order; every other field goes in parameter order.
+inline constexpr std::initializer_list<uint8_t> Ordem_0020_Exterior_Antes_Do_Enquadramento = {
+    1, 2, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+
+inline constexpr Registro R0020{
+    "0020", "1:1", Obrigatorio,
     {
         Texto(1, "PJ Sujeita à Alíquota da CSLL de 15%:S - Sim; N - Não"_cp),
         Numero(3, "Quantidade de SCP da PJ - Sócio Ostensivo de SCP - Total de SCP."_cp),
@@ -134,10 +152,11 @@ const Registro R0020{
         Um_De_Se_Preenchido(28, "S N", "-28   Pólo Industrial de Manaus e Amazônia Ocidental :: "_cp),
         Um_De_Se_Preenchido(29, "S N", "-29   Zonas de Processamento de Exportação :: "_cp),
         Um_De_Se_Preenchido(30, "S N", "-30   Áreas de Livre Comércio Inválido :: "_cp),
-    }, {1, 2, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}};
+    },
+    Ordem_0020_Exterior_Antes_Do_Enquadramento};
 
-const Registro R0021{
-    "0021",
+inline constexpr Registro R0021{
+    "0021", "1:1", Facultativo,
     {
         Texto(1, "Regime Especial de Tributação para a Plataforma de Exportação de Serviços de Tecnologia da Informação (Repes): S - Sim N - Não"_cp),
         Texto(1, "Regime Especial de Aquisição de Bens de Capital para Empresas Exportadoras (Recap):S - Sim N - Não"_cp),
@@ -176,8 +195,8 @@ const Registro R0021{
         Um_De(16, "S N", "-17  Habilitada para fins de fruição dos benefícios fiscais, relativos à realização, no Brasil,  Inválido :: "_cp),
     }};
 
-const Registro R0030{
-    "0030",
+inline constexpr Registro R0030{
+    "0030", "1:1", Obrigatorio,
     {
         Numero(4, "Código da natureza jurídica, conforme tabela do Sped (Disponibilizada no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).                 "_cp),
         Numero(7, "Código da atividade econômica (CNAE-Fiscal), conforme tabela do Sped (Disponibilizada no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas). "_cp),
@@ -197,8 +216,8 @@ const Registro R0030{
         Valida(8, validacao::vCod_Municipio, "-2   Código do Município Inválido :: "_cp),
     }};
 
-const Registro R0035{
-    "0035",
+inline constexpr Registro R0035{
+    "0035", "1:N", Facultativo,
     {
         Texto(14, "Identificação da SCP (CNPJ – Art. 52 da Instrução Normativa RFB no 1.470, de 30 de maio de 2014) "_cp),
         Texto(255, "Descrição da SCP "_cp),
@@ -206,8 +225,8 @@ const Registro R0035{
     {
     }};
 
-const Registro R0930{
-    "0930",
+inline constexpr Registro R0930{
+    "0930", "2:N", Facultativo,
     {
         Texto(255, "Nome do Signatário."_cp),
         Numero(14, "CPF/CNPJ."_cp),
@@ -218,6 +237,15 @@ const Registro R0930{
     },
     {
         Cnpj_Ou_Cpf(2, "-1   CNPJ ou CPF Inválido :: "_cp),
+    }};
+
+inline constexpr Registro R0990{
+    "0990", "1:1", Obrigatorio,
+    {
+        Numero(255, "Quantidade total de registros do Bloco 0        "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) Registro0990 no arquivo do SPEDECF :: Função Registro0990 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
 

@@ -1,5 +1,7 @@
 // Block M: part A and part B of the e-Lalur and e-Lacs.
-#include "registros.h"
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,8 +9,18 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-const Registro RM010{
-    "M010",
+inline constexpr Registro RM001{
+    "M001", "1:1", Obrigatorio,
+    {
+        Numero(1, "Indicador de movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados. "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroM001 no arquivo do SPEDECF :: Função RegistroM001 chamada mais de 1(uma) vez"_cp),
+        Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
+    }};
+
+inline constexpr Registro RM010{
+    "M010", "1:N", Facultativo,
     {
         Texto(255, "Código Unívoco Atribuído pela Pessoa Jurídica à Conta no e-Lalur e e-Lacs"_cp),
         Texto(255, "Descrição da Conta. "_cp),
@@ -26,8 +38,8 @@ const Registro RM010{
         Data_Valida_Se_Preenchida(3, "-3   Data final do período de apuração em que a conta foi criada Inválida (DDMMAAAA) :: "_cp),
     }};
 
-const Registro RM030{
-    "M030",
+inline constexpr Registro RM030{
+    "M030", "1:13", Facultativo,
     {
         Data("Data do Início do Período.  "_cp),
         Data("Data do Fim do Período.    "_cp),
@@ -39,8 +51,8 @@ const Registro RM030{
         Um_De(3, Periodos, "-3  Período de Apuração Inválida :: "_cp),
     }};
 
-const Registro RM300{
-    "M300",
+inline constexpr Registro RM300{
+    "M300", "1:N", Facultativo,
     {
         Texto(255, "Código do Lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)"_cp),
         Texto(255, "Descrição do Tipo de Lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
@@ -55,8 +67,8 @@ const Registro RM300{
         Um_De(4, "1 2 3 4", "-2   Indicador de Relacionamento do Lançamento da Parte A Inválida:: "_cp),
     }};
 
-const Registro RM305{
-    "M305",
+inline constexpr Registro RM305{
+    "M305", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta na Parte B: Código unívoco atribuído pelo contribuinte à conta no e-Lalur no registro M010"_cp),
         Numero(21, "Valor Total dos Lançamentos: Valor total dos lançamentos adicionados ou excluídos da conta. Regra: Valor deve ser menor ou igual ao saldo disponível do mesmo período de apuração da conta na parte B do registro M410 "_cp),
@@ -66,8 +78,8 @@ const Registro RM305{
         Um_De(3, "D C", "-1   Indicador do Valor Total dos Lançamentos Inválida:: "_cp),
     }};
 
-const Registro RM310{
-    "M310",
+inline constexpr Registro RM310{
+    "M310", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta Contábil (Plano de Contas da Pessoa Jurídica): Código da conta ou subconta contábil onde está registrado o valor a ser adicionado ou excluído, quando possível sua identificação (deve existir no J050). "_cp),
         Texto(255, "Código do Centro de Custos (deve existir no J100)."_cp),
@@ -78,16 +90,16 @@ const Registro RM310{
         Um_De(4, "D C", "-1   Indicador do Valor do Lançamento Inválida:: "_cp),
     }};
 
-const Registro RM312{
-    "M312",
+inline constexpr Registro RM312{
+    "M312", "1:N", Facultativo,
     {
         Texto(50, "Número do Lançamento Descrito na ECD (Escrituração Contábil Digital) no campo 2 (NUM_LCTO) registro I200  Lançamento Contábil” "_cp),
     },
     {
     }};
 
-const Registro RM315{
-    "M315",
+inline constexpr Registro RM315{
+    "M315", "0:N", Facultativo,
     {
         Texto(1, "Tipo do Processo: 1 - Judicial  2 - Administrativo  "_cp),
         Texto(20, "Número do Processo"_cp),
@@ -95,8 +107,8 @@ const Registro RM315{
     {
     }};
 
-const Registro RM350{
-    "M350",
+inline constexpr Registro RM350{
+    "M350", "1:N", Facultativo,
     {
         Texto(255, "Código do Lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
         Texto(255, "Descrição do tipo de lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
@@ -110,8 +122,8 @@ const Registro RM350{
         Um_De(4, "1 2 3 4", "-2   Indicador de Relacionamento do Lançamento da Parte A Inválida:: "_cp),
     }};
 
-const Registro RM355{
-    "M355",
+inline constexpr Registro RM355{
+    "M355", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta na Parte B: Código unívoco atribuído pelo contribuinte à conta no e-Lacs no registro M010."_cp),
         Numero(21, "Valor Total dos Lançamentos Adicionados ou Excluídos da Conta. Regra: Valor deve ser menor ou igual ao saldo disponível do mesmo período de apuração da conta na parte B do registro M410."_cp),
@@ -121,8 +133,8 @@ const Registro RM355{
         Um_De(3, "D C", "-1   Indicador do Valor Total dos Lançamentos Inválida:: "_cp),
     }};
 
-const Registro RM360{
-    "M360",
+inline constexpr Registro RM360{
+    "M360", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta Contábil (Plano de Contas da Pessoa Jurídica): Código da conta ou subconta contábil onde está registrado o valor a ser adicionado ou excluído, quando possível sua identificação (deve existir no J050) "_cp),
         Texto(255, "Código do Centro de Custos (deve existir no J100)."_cp),
@@ -133,16 +145,16 @@ const Registro RM360{
         Um_De(4, "D C", "-1   Indicador do Valor do Lançamento Inválida:: "_cp),
     }};
 
-const Registro RM362{
-    "M362",
+inline constexpr Registro RM362{
+    "M362", "1:N", Facultativo,
     {
         Texto(50, "Número do Lançamento Descrito na ECD (Escrituração Contábil Digital) no campo 2 (NUM_LCTO) registro “I200 – Lançamento Contábil”. "_cp),
     },
     {
     }};
 
-const Registro RM365{
-    "M365",
+inline constexpr Registro RM365{
+    "M365", "0:1", Facultativo,
     {
         Texto(1, "Tipo do Processo: 1 - Judicial 2 - Administrativo "_cp),
         Texto(20, "Número do Processo. "_cp),
@@ -150,8 +162,8 @@ const Registro RM365{
     {
     }};
 
-const Registro RM410{
-    "M410",
+inline constexpr Registro RM410{
+    "M410", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta do Lançamento (conta da Parte B"_cp),
         Texto(1, "Código do Tributo: I - Imposto de Renda  C - Contribuição Social sobre o Lucro Líquido"_cp),
@@ -168,8 +180,8 @@ const Registro RM410{
         Um_De(7, "S N", "-3   Lançamento para Realização de Valores Cuja Tributação Tenha Sido Diferida Inválido :: "_cp),
     }};
 
-const Registro RM415{
-    "M415",
+inline constexpr Registro RM415{
+    "M415", "0:N", Facultativo,
     {
         Texto(1, "Tipo do Processo: 1 - Judicial  2 - Administrativo "_cp),
         Texto(20, "Número do Processo."_cp),
@@ -178,8 +190,8 @@ const Registro RM415{
         Um_De(1, "1 2", "-1  Tipo do Processo Inválida:: "_cp),
     }};
 
-const Registro RM500{
-    "M500",
+inline constexpr Registro RM500{
+    "M500", "0:N", Facultativo,
     {
         Texto(255, "Código Unívoco Atribuído Pelo Contribuinte à Conta no e-Lalur e no e-Lacs (deve existir no M010.COD_CTA_B) "_cp),
         Texto(1, "Código do Tributo: I - Imposto de Renda  C - Contribuição Social Sobre o Lucro Líquido"_cp),
@@ -198,6 +210,15 @@ const Registro RM500{
         Um_De(6, "D C", "-3  Indicador do Somatório dos Lançamentos da Parte A Inválida:: "_cp),
         Um_De(8, "D C", "-4  Indicador do Somatório dos Lançamentos da Parte B Inválida:: "_cp),
         Um_De(10, "D C", "-5  Indicador de Saldo Final Inválida:: "_cp),
+    }};
+
+inline constexpr Registro RM990{
+    "M990", "1:1", Obrigatorio,
+    {
+        Numero(255, "Quantidade total de registros do Bloco M. "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroM990 no arquivo do SPEDECF :: Função RegistroM990 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
 

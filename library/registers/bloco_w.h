@@ -1,5 +1,7 @@
 // Block W: the country-by-country declaration.
-#include "registros.h"
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,10 +9,20 @@ using namespace literais;
 
 // One register per layout table, laid out like its field and check lists.
 // clang-format off
+inline constexpr Registro RW001{
+    "W001", "1:1", Obrigatorio,
+    {
+        Numero(1, "Indicador de Movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados."_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroW001 no arquivo do SPEDECF :: Função RegistroW001 chamada mais de 1(uma) vez"_cp),
+        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
+    }};
+
 // Every register here carries the single-occurrence check, but only W100's
 // occurrence ("0:1") makes it fire. Its dates are converted and never checked.
-const Registro RW100{
-    "W100",
+inline constexpr Registro RW100{
+    "W100", "0:1", Facultativo,
     {
         Texto(255, "Nome do Grupo Multinacional"_cp),
         Texto(1, "Identifica se a Entidade é Controladora Final do Grupo Multinacional S- SIM N- NÃO"_cp),
@@ -32,8 +44,8 @@ const Registro RW100{
     }};
 
 // Fields 4, 8 and 9 are text: their signs and points are kept.
-const Registro RW200{
-    "W200",
+inline constexpr Registro RW200{
+    "W200", "0:N", Facultativo,
     {
         Texto(2, "Jurisdição de Residência Tributária, conforme tabela do Sped."_cp),
         Numero(19, "Receita Provenientes de Partes Não Relacionadas em Moeda Estrangeira."_cp),
@@ -57,11 +69,10 @@ const Registro RW200{
         Numero(7, "Número de Empregados."_cp),
     },
     {
-        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroW200 no arquivo do SPEDECF :: Função RegistroW200 chamada mais de 1(uma) vez"_cp),
     }};
 
-const Registro RW250{
-    "W250",
+inline constexpr Registro RW250{
+    "W250", "1:N", Facultativo,
     {
         Texto(2, "Jurisdição Tributária de Organização ou Corporação, se diferente da jurisdição de residência tributária, conforme tabela do Sped"_cp),
         Texto(255, "Nome/Razão Social da Entidade Integrante"_cp),
@@ -91,11 +102,10 @@ const Registro RW250{
         Texto(1000, "Outras Informações"_cp),
     },
     {
-        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroW250 no arquivo do SPEDECF :: Função RegistroW250 chamada mais de 1(uma) vez"_cp),
     }};
 
-const Registro RW300{
-    "W300",
+inline constexpr Registro RW300{
+    "W300", "0:N", Facultativo,
     {
         Texto(255, "Jurisdição Tributária de Organização ou Corporação, se diferente da jurisdição de residência tributária, conforme tabela do Sped"_cp),
         Texto(1, "O campo \"Receitas Provenientes de Partes Não Relacionadas\"(W200.VL_REC_NAO_REL) é tratado nestas observações adicionais? S - Sim N - Não"_cp),
@@ -112,8 +122,15 @@ const Registro RW300{
         Texto(7, "Indicador de fim das  obs ervações"_cp),
     },
     {
-        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroW300 no arquivo do SPEDECF :: Função RegistroW300 chamada mais de 1(uma) vez"_cp),
     }};
 
+inline constexpr Registro RW990{
+    "W990", "1:1", Obrigatorio,
+    {
+        Numero(255, "Quantidade Total de Registros do Bloco W. "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroW990 no arquivo do SPEDECF :: Função RegistroW990 chamada mais de 1(uma) vez"_cp),
+    }};
 // clang-format on
 } // namespace fiscarel::registros

@@ -1,5 +1,7 @@
 // Block C: what the return takes over from the ECD bookkeeping.
-#include "registros.h"
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,8 +9,18 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-const Registro RC040{
-    "C040",
+inline constexpr Registro RC001{
+    "C001", "1:1", Obrigatorio,
+    {
+        Numero(1, "Indicador de Movimento:0- Bloco com dados informados;1- Bloco sem dados informados. "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroC001 no arquivo do SPEDECF :: Função RegistroC001 chamada mais de 1(uma) vez"_cp),
+        Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
+    }};
+
+inline constexpr Registro RC040{
+    "C040", "0:12", Facultativo,
     {
         Texto(40, "Hashcode ECD Utilizada"_cp),
         Data("Data de Início da ECD "_cp),
@@ -28,8 +40,8 @@ const Registro RC040{
         Um_De(10, "G R B S", "-4   Indicador da Forma de Escrituração Contábil Inválido :: "_cp),
     }};
 
-const Registro RC050{
-    "C050",
+inline constexpr Registro RC050{
+    "C050", "0:N", Facultativo,
     {
         Data("Data de Atualização (inclusão/ alteração)."_cp),
         Texto(2, "Código da Natureza da Conta/Grupo de Contas."_cp),
@@ -44,8 +56,8 @@ const Registro RC050{
         Data_Valida(1, "-2   Data de Atualização (inclusão/ alteração) Inválida (DDMMAAAA) :: "_cp),
     }};
 
-const Registro RC051{
-    "C051",
+inline constexpr Registro RC051{
+    "C051", "0:N", Facultativo,
     {
         Texto(2, "Código da Instituição Responsável pela Manutenção do Plano de Contas Referencial. "_cp),
         Texto(255, "Código do Centro de Custos. "_cp),
@@ -54,8 +66,8 @@ const Registro RC051{
     {
     }};
 
-const Registro RC053{
-    "C053",
+inline constexpr Registro RC053{
+    "C053", "0:N", Facultativo,
     {
         Texto(6, "Código de Identificação do Grupo de Conta-Subconta(a)."_cp),
         Texto(255, "Código da Subconta Correlata(Deve estar no plano de contas)"_cp),
@@ -64,8 +76,8 @@ const Registro RC053{
     {
     }};
 
-const Registro RC100{
-    "C100",
+inline constexpr Registro RC100{
+    "C100", "0:N", Facultativo,
     {
         Data("Data da Inclusão/Alteração. "_cp),
         Texto(255, "Código do Centro de Custos."_cp),
@@ -75,8 +87,8 @@ const Registro RC100{
         Data_Valida(1, "-1   Data da Inclusão/Alteração Inválida (DDMMAAAA) :: "_cp),
     }};
 
-const Registro RC150{
-    "C150",
+inline constexpr Registro RC150{
+    "C150", "0:13", Facultativo,
     {
         Data("Data do Início do período.   "_cp),
         Data("Data do Fim do período.      "_cp),
@@ -86,8 +98,8 @@ const Registro RC150{
         Data_Valida(2, "-2   Data Final Inválida (DDMMAAAA) :: "_cp),
     }};
 
-const Registro RC155{
-    "C155",
+inline constexpr Registro RC155{
+    "C155", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta Analítica."_cp),
         Texto(255, "Código do Centro de Custos."_cp),
@@ -104,8 +116,8 @@ const Registro RC155{
         Um_De(8, "D C", "-2   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-const Registro RC157{
-    "C157",
+inline constexpr Registro RC157{
+    "C157", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta Analítica."_cp),
         Texto(255, "Código do Centro de Custos."_cp),
@@ -117,8 +129,8 @@ const Registro RC157{
         Um_De(4, "D C", "-1   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-const Registro RC350{
-    "C350",
+inline constexpr Registro RC350{
+    "C350", "0:N", Facultativo,
     {
         Data("Data da Apuração do Resultado    "_cp),
     },
@@ -126,8 +138,8 @@ const Registro RC350{
         Data_Valida(1, "-1   Data da Apuração do Resultado  Inválida (DDMMAAAA) :: "_cp),
     }};
 
-const Registro RC355{
-    "C355",
+inline constexpr Registro RC355{
+    "C355", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta Analítica de Resultado. "_cp),
         Texto(255, "Código do Centro de Custos. "_cp),
@@ -137,6 +149,15 @@ const Registro RC355{
     },
     {
         Um_De(4, "D C", "-1   Indicador da Situação do Saldo Final Inválida:: "_cp),
+    }};
+
+inline constexpr Registro RC990{
+    "C990", "1:1", Obrigatorio,
+    {
+        Numero(255, "Quantidade Total de Registros do Bloco C.  "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroC990 no arquivo do SPEDECF :: Função RegistroC990 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
 

@@ -1,5 +1,7 @@
 // Block L: period lines, reference-account balances and closing stock.
-#include "registros.h"
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,8 +9,18 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-const Registro RL030{
-    "L030",
+inline constexpr Registro RL001{
+    "L001", "1:1", Obrigatorio,
+    {
+        Numero(1, "Indicador de movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroL001 no arquivo do SPEDECF :: Função RegistroL001 chamada mais de 1(uma) vez"_cp),
+        Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
+    }};
+
+inline constexpr Registro RL030{
+    "L030", "1:13", Facultativo,
     {
         Data("Data do Início do Período.  "_cp),
         Data("Data do Fim do Período.    "_cp),
@@ -20,8 +32,8 @@ const Registro RL030{
         Um_De(3, Periodos, "-3  Período de Apuração Inválida:: "_cp),
     }};
 
-const Registro RL100{
-    "L100",
+inline constexpr Registro RL100{
+    "L100", "1:N", Facultativo,
     {
         Texto(50, "Código da Conta Referencial (Analíticas e Sintéticas), conforme tabela dinâmica do Sped.  "_cp),
         Texto(255, "Descrição da Conta Referencial"_cp),
@@ -40,8 +52,8 @@ const Registro RL100{
         Um_De(3, "S A", "-1  Indicador do Tipo de Conta Inválida:: "_cp),
     }};
 
-const Registro RL200{
-    "L200",
+inline constexpr Registro RL200{
+    "L200", "0:N", Facultativo,
     {
         Texto(1, "Método de Avaliação do Estoque Final"_cp),
     },
@@ -49,8 +61,8 @@ const Registro RL200{
         Um_De(1, "1 2 3 4 5 6 7", "-1  Método de Avaliação do Estoque Final Inválida:: "_cp),
     }};
 
-const Registro RL210{
-    "L210",
+inline constexpr Registro RL210{
+    "L210", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta de Custos (Analítica), conforme tabela dinâmica do Sped. "_cp),
         Texto(255, "Descrição da Conta de Custos. "_cp),
@@ -59,8 +71,8 @@ const Registro RL210{
     {
     }};
 
-const Registro RL300{
-    "L300",
+inline constexpr Registro RL300{
+    "L300", "0", Facultativo,
     {
         Texto(50, "Código da Conta Referencial"_cp),
         Texto(255, "Descrição da Conta Referencial."_cp),
@@ -75,6 +87,15 @@ const Registro RL300{
         Um_De(3, "S A", "-1  Indicador do Tipo de Conta Inválida:: "_cp),
         Um_De(5, "04", "-2  Natureza da Conta Inválida:: "_cp),
         Um_De(8, "D C", "-3  Indicador do Sinal do Saldo Final Inválida:: "_cp),
+    }};
+
+inline constexpr Registro RL990{
+    "L990", "1:1", Obrigatorio,
+    {
+        Numero(255, "Quantidade total de registros do Bloco L.  "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroL990 no arquivo do SPEDECF :: Função RegistroL990 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
 

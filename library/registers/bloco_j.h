@@ -1,5 +1,7 @@
 // Block J: chart of accounts with its referential mapping, and cost centres.
-#include "registros.h"
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,8 +9,18 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-const Registro RJ050{
-    "J050",
+inline constexpr Registro RJ001{
+    "J001", "1:1", Obrigatorio,
+    {
+        Numero(1, "Indicador de Movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados  "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroJ001 no arquivo do SPEDECF :: Função RegistroJ001 chamada mais de 1(uma) vez"_cp),
+        Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
+    }};
+
+inline constexpr Registro RJ050{
+    "J050", "1:N", Facultativo,
     {
         Data("Data de Atualização (Inclusão/ Alteração)."_cp),
         Texto(2, "Código da Natureza da Conta Analítica ou Sintética: 01 - Contas do Ativo  02 - Contas do Passivo  03 - Contas do Patrimônio Líquido  04 - Contas de Resultado  05 - Contas de Compensação  09 - Outras "_cp),
@@ -24,8 +36,8 @@ const Registro RJ050{
         Valida(3, validacao::vIND_CTA, "-3   Indicador do Tipo de Conta Inválida:: "_cp),
     }};
 
-const Registro RJ051{
-    "J051",
+inline constexpr Registro RJ051{
+    "J051", "1:N", Facultativo,
     {
         Texto(255, "Código do Centro de Custos."_cp),
         Texto(255, "Código da Conta no Plano de Contas Referencial Definido em 0010.COD_QUALIF_PJ, conforme tabela publicada no Sped "_cp),
@@ -33,8 +45,8 @@ const Registro RJ051{
     {
     }};
 
-const Registro RJ053{
-    "J053",
+inline constexpr Registro RJ053{
+    "J053", "0:N", Facultativo,
     {
         Texto(6, "Código de Identificação do Grupo Formado por Conta-Subconta(s). (Criado pela pessoa jurídica). "_cp),
         Texto(255, "Código da Subconta Correlata. (Deve estar no plano de contas e só pode estar relacionada a um único grupo) "_cp),
@@ -43,8 +55,8 @@ const Registro RJ053{
     {
     }};
 
-const Registro RJ100{
-    "J100",
+inline constexpr Registro RJ100{
+    "J100", "1:N", Facultativo,
     {
         Data("Data da Alteração (Inclusão/Alteração)."_cp),
         Texto(255, "Código do Centro de Custos. "_cp),
@@ -52,6 +64,15 @@ const Registro RJ100{
     },
     {
         Data_Valida(1, "-1   Data da Alteração (Inclusão/Alteração) Inválida (DDMMAAAA) :: "_cp),
+    }};
+
+inline constexpr Registro RJ990{
+    "J990", "1:1", Obrigatorio,
+    {
+        Numero(255, "Quantidade total de registros do Bloco J. "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroJ990 no arquivo do SPEDECF :: Função RegistroJ990 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
 

@@ -1,5 +1,7 @@
 // Block E: reference-account totals, part B accounts and period balances.
-#include "registros.h"
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,8 +9,18 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-const Registro RE010{
-    "E010",
+inline constexpr Registro RE001{
+    "E001", "1:1", Obrigatorio,
+    {
+        Numero(1, "Indicador de Movimento:0 - Bloco com dados informados;1 - Bloco sem dados informados.  "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroE001 no arquivo do SPEDECF :: Função RegistroE001 chamada mais de 1(uma) vez"_cp),
+        Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
+    }};
+
+inline constexpr Registro RE010{
+    "E010", "0:N", Facultativo,
     {
         Texto(4, "Natureza da Conta."_cp),
         Texto(255, "Código da Conta Referencial (Analíticas e Sintéticas)."_cp),
@@ -20,8 +32,8 @@ const Registro RE010{
         Um_De(5, "D C", "-1   Indicador do Valor Total da Conta Referencial Inválida:: "_cp),
     }};
 
-const Registro RE015{
-    "E015",
+inline constexpr Registro RE015{
+    "E015", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta Contábil Analítica (K155)."_cp),
         Texto(255, "Código do Centro de Custos."_cp),
@@ -33,8 +45,8 @@ const Registro RE015{
         Um_De(5, "D C", "-1   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-const Registro RE020{
-    "E020",
+inline constexpr Registro RE020{
+    "E020", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta da Parte B: Código unívoco atribuído pela empresa à conta no e-Lalur."_cp),
         Texto(255, "Descrição da Conta."_cp),
@@ -53,8 +65,8 @@ const Registro RE020{
         Um_De(9, "D C", "-4   Indicador de Saldo Final do Período Anterior Inválida:: "_cp),
     }};
 
-const Registro RE030{
-    "E030",
+inline constexpr Registro RE030{
+    "E030", "0:13", Facultativo,
     {
         Data("Data do Início do Período   "_cp),
         Data("Data do Fim do período      "_cp),
@@ -66,8 +78,8 @@ const Registro RE030{
         Data_Valida(2, "-3   Data Final do Período Inválida (DDMMAAAA) :: "_cp),
     }};
 
-const Registro RE155{
-    "E155",
+inline constexpr Registro RE155{
+    "E155", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta Analítica. "_cp),
         Texto(255, "Código do Centro de Custos. "_cp),
@@ -83,8 +95,8 @@ const Registro RE155{
         Um_De(8, "D C", "-2   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-const Registro RE355{
-    "E355",
+inline constexpr Registro RE355{
+    "E355", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta Analítica de Resultado  "_cp),
         Texto(255, "Código do Centro de Custos "_cp),
@@ -93,6 +105,15 @@ const Registro RE355{
     },
     {
         Um_De(4, "D C", "-1   Indicador da Situação do Saldo Final Inválida:: "_cp),
+    }};
+
+inline constexpr Registro RE990{
+    "E990", "1:1", Obrigatorio,
+    {
+        Numero(255, "Quantidade Total de Registros do Bloco E    "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroE990 no arquivo do SPEDECF :: Função RegistroE990 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
 

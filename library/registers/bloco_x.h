@@ -1,5 +1,7 @@
 // Block X: economic information.
-#include "registros.h"
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,8 +9,18 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-const Registro RX280{
-    "X280",
+inline constexpr Registro RX001{
+    "X001", "1:1", Obrigatorio,
+    {
+        Numero(1, "Indicador de Movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados."_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroX001 no arquivo do SPEDECF :: Função RegistroX001 chamada mais de 1(uma) vez"_cp),
+        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
+    }};
+
+inline constexpr Registro RX280{
+    "X280", "1:N", Facultativo,
     {
         Texto(2, "Benefício fiscal: 00, 01, 02, 03, 04, 05, 06, 07, 08, 09"_cp),
         Texto(2, "Projeto 00, 01, 02, 03, 04, 05, 06, 07, 08, 09, 10, 11, 99"_cp),
@@ -23,8 +35,8 @@ const Registro RX280{
         Data_Valida(5, "-4   Prazo de Vigência - Data Final Inválida (DDMMAAAA) :: "_cp),
     }};
 
-const Registro RX291{
-    "X291",
+inline constexpr Registro RX291{
+    "X291", "1:N", Facultativo,
     {
         Texto(6, "Código"_cp),
         Texto(255, "Descrição"_cp),
@@ -33,8 +45,8 @@ const Registro RX291{
     {
     }};
 
-const Registro RX292{
-    "X292",
+inline constexpr Registro RX292{
+    "X292", "1:N", Facultativo,
     {
         Texto(6, "Código"_cp),
         Texto(255, "Descrição "_cp),
@@ -43,8 +55,8 @@ const Registro RX292{
     {
     }};
 
-const Registro RX300{
-    "X300",
+inline constexpr Registro RX300{
+    "X300", "1:N", Facultativo,
     {
         Texto(255, "Número de Ordem das Operações"_cp),
         Numero(2, "Tipo das Exportações: 01 - Bens 02 - Serviços 03 - Direitos 04 - Operações Financeiras 05 - Não Especificadas "_cp),
@@ -71,8 +83,8 @@ const Registro RX300{
         Metodo(9, "PVE PVA PVV CAP PECEx", "-4   Método Inválido :: "_cp),
     }};
 
-const Registro RX310{
-    "X310",
+inline constexpr Registro RX310{
+    "X310", "1:N", Facultativo,
     {
         Texto(255, "Nome"_cp),
         Texto(255, "País"_cp),
@@ -83,8 +95,8 @@ const Registro RX310{
         Um_De(4, "01 02 03", "-1   Condição da Pessoa Envolvida na Operação Inválido :: "_cp),
     }};
 
-const Registro RX320{
-    "X320",
+inline constexpr Registro RX320{
+    "X320", "1:N", Facultativo,
     {
         Texto(255, "Número de Ordem      "_cp),
         Numero(2, "Tipo das Importações "_cp),
@@ -109,8 +121,8 @@ const Registro RX320{
         Um_De(8, "PIC00 PRL20 PRL30 PRL40 PRL60 CPL00 PCI00", "-3   Método Inválido :: "_cp),
     }};
 
-const Registro RX330{
-    "X330",
+inline constexpr Registro RX330{
+    "X330", "1:N", Facultativo,
     {
         Texto(255, "Nome ou razão social da pessoa física ou jurídica contratante da transação, que seja domiciliada no exterior  "_cp),
         Numero(4, "Código do país. País onde a pessoa física ou jurídica contratante, no exterior, é domiciliada. "_cp),
@@ -122,8 +134,8 @@ const Registro RX330{
         Um_De(4, "01 02 03", "-2   Condição da Pessoa Envolvida na Operação Inválido :: "_cp),
     }};
 
-const Registro RX340{
-    "X340",
+inline constexpr Registro RX340{
+    "X340", "1:N", Facultativo,
     {
         Texto(255, "Razão Social"_cp),
         Texto(255, "NIF"_cp),
@@ -143,8 +155,8 @@ const Registro RX340{
         Valida(8, validacao::vCNPJ, "-6   CNPJ Inválido :: "_cp),
     }};
 
-const Registro RX350{
-    "X350",
+inline constexpr Registro RX350{
+    "X350", "0:N", Facultativo,
     {
         Numero(19, "Receita Líquida"_cp),
         Numero(19, "Custos dos Bens e Serviços Vendidos"_cp),
@@ -164,8 +176,8 @@ const Registro RX350{
     {
     }};
 
-const Registro RX351{
-    "X351",
+inline constexpr Registro RX351{
+    "X351", "0:N", Facultativo,
     {
         Numero_Com_Sinal(19, "Resultado (positivo ou negativo) da Própria Investida em Moeda do País de Domicílio"_cp),
         Numero_Com_Sinal(19, "Resultado (positivo ou negativo) da Própria Investida em Reais"_cp),
@@ -185,8 +197,8 @@ const Registro RX351{
     {
     }};
 
-const Registro RX352{
-    "X352",
+inline constexpr Registro RX352{
+    "X352", "0:N", Facultativo,
     {
         Numero_Com_Sinal(19, "Resultado (positivo ou negativo) do Período na Moeda do País de Domicílio "_cp),
         Numero_Com_Sinal(19, "Resultado (positivo ou negativo) do Período em Reais."_cp),
@@ -196,8 +208,8 @@ const Registro RX352{
     {
     }};
 
-const Registro RX353{
-    "X353",
+inline constexpr Registro RX353{
+    "X353", "0:N", Facultativo,
     {
         Numero(21, "Resultado Negativo Utilizado na Consolidação na Moeda do País de Domicílio  "_cp),
         Numero(21, "Resultado Negativo Utilizado na Consolidação em Reais"_cp),
@@ -209,8 +221,8 @@ const Registro RX353{
     {
     }};
 
-const Registro RX354{
-    "X354",
+inline constexpr Registro RX354{
+    "X354", "0:N", Facultativo,
     {
         Numero(19, "Resultado Negativo de Períodos Anteriores a 2015 e a 2014 em Moeda do País de Domicílio "_cp),
         Numero(19, "Resultado Negativo de Períodos Anteriores a 2015 e a 2014 em em Reais (R$)"_cp),
@@ -219,8 +231,8 @@ const Registro RX354{
     {
     }};
 
-const Registro RX355{
-    "X355",
+inline constexpr Registro RX355{
+    "X355", "0:N", Facultativo,
     {
         Numero(19, "Renda Passiva Própria do Ano-Calendário em Moeda do País de Domicílio."_cp),
         Numero(19, "Renda Passiva Própria do Ano-Calendário em Reais (R$)."_cp),
@@ -233,8 +245,8 @@ const Registro RX355{
     {
     }};
 
-const Registro RX356{
-    "X356",
+inline constexpr Registro RX356{
+    "X356", "0:N", Facultativo,
     {
         Numero(8, "Percentual de Participação da Investidora Direta (%)"_cp),
         Numero(19, "Ativo Total"_cp),
@@ -243,8 +255,8 @@ const Registro RX356{
     {
     }};
 
-const Registro RX357{
-    "X357",
+inline constexpr Registro RX357{
+    "X357", "0:N", Facultativo,
     {
         Numero(3, "País: País de cada investidora direta. Código do país, conforme tabela do Sped"_cp),
         Texto(255, "NIF: Número de identificação fiscal de cada investidora direta (\"CNPJ\" da investida no exterior) ou CNPJ."_cp),
@@ -254,8 +266,8 @@ const Registro RX357{
     {
     }};
 
-const Registro RX390{
-    "X390",
+inline constexpr Registro RX390{
+    "X390", "1:N", Facultativo,
     {
         Texto(255, "Código "_cp),
         Texto(255, "Descrição "_cp),
@@ -264,8 +276,8 @@ const Registro RX390{
     {
     }};
 
-const Registro RX400{
-    "X400",
+inline constexpr Registro RX400{
+    "X400", "1:N", Facultativo,
     {
         Texto(6, "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)"_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)"_cp),
@@ -274,8 +286,8 @@ const Registro RX400{
     {
     }};
 
-const Registro RX410{
-    "X410",
+inline constexpr Registro RX410{
+    "X410", "1:N", Facultativo,
     {
         Numero(4, "Código do País em que disponibiliza homepage ou mantém servidor à sua disposição. Código do país."_cp),
         Texto(1, "Indicador de Homepage Disponível:  S - Sim  N - Não"_cp),
@@ -287,8 +299,8 @@ const Registro RX410{
         Um_De(3, "S N", "-3   Indicador de Disponibilidade de Servido Inválido :: "_cp),
     }};
 
-const Registro RX420{
-    "X420",
+inline constexpr Registro RX420{
+    "X420", "1:N", Facultativo,
     {
         Texto(1, "Indicar se são roylaties recebidos ou pagos a benfeciários no Brasil e no exterior. Tipo dos royalties: R - Recebido P - Pago "_cp),
         Numero(4, "País: País ou a dependência de país de residência "_cp),
@@ -305,8 +317,8 @@ const Registro RX420{
         Valida(2, validacao::vCOD_PAIS, "-2   Código País Inválido :: "_cp),
     }};
 
-const Registro RX430{
-    "X430",
+inline constexpr Registro RX430{
+    "X430", "1:N", Facultativo,
     {
         Numero(4, "País                                                                                                                    "_cp),
         Numero(255, "Valor dos Serviços de Assistência Técnica, Científica, Administrativa e Assemelhados com Transferência de Tecnologia    "_cp),
@@ -320,8 +332,8 @@ const Registro RX430{
         Valida(1, validacao::vCOD_PAIS, "-1   Código País Inválido :: "_cp),
     }};
 
-const Registro RX450{
-    "X450",
+inline constexpr Registro RX450{
+    "X450", "1:N", Facultativo,
     {
         Numero(4, "País                                                                                                                    "_cp),
         Numero(19, "Valor dos Serviços de Assistência Técnica, Científica, Administrativa e Assemelhados com Transferência de Tecnologia    "_cp),
@@ -337,8 +349,8 @@ const Registro RX450{
         Valida(1, validacao::vCOD_PAIS, "-1   Código País Inválido :: "_cp),
     }};
 
-const Registro RX460{
-    "X460",
+inline constexpr Registro RX460{
+    "X460", "1:N", Facultativo,
     {
         Texto(6, "Código, conforme tabela dinâmica do Sped      "_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped   "_cp),
@@ -347,8 +359,8 @@ const Registro RX460{
     {
     }};
 
-const Registro RX470{
-    "X470",
+inline constexpr Registro RX470{
+    "X470", "1:N", Facultativo,
     {
         Texto(6, "Código, conforme tabela dinâmica do Sped     "_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped  "_cp),
@@ -357,8 +369,8 @@ const Registro RX470{
     {
     }};
 
-const Registro RX480{
-    "X480",
+inline constexpr Registro RX480{
+    "X480", "1:N", Facultativo,
     {
         Texto(6, "Código, conforme tabela dinâmica do Sped     "_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped  "_cp),
@@ -367,8 +379,8 @@ const Registro RX480{
     {
     }};
 
-const Registro RX490{
-    "X490",
+inline constexpr Registro RX490{
+    "X490", "1:N", Facultativo,
     {
         Texto(6, "Código, conforme tabela dinâmica do Sped     "_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped  "_cp),
@@ -377,8 +389,8 @@ const Registro RX490{
     {
     }};
 
-const Registro RX500{
-    "X500",
+inline constexpr Registro RX500{
+    "X500", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped     "_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped  "_cp),
@@ -387,8 +399,8 @@ const Registro RX500{
     {
     }};
 
-const Registro RX510{
-    "X510",
+inline constexpr Registro RX510{
+    "X510", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped     "_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped  "_cp),
@@ -397,6 +409,14 @@ const Registro RX510{
     {
     }};
 
+inline constexpr Registro RX990{
+    "X990", "1:1", Obrigatorio,
+    {
+        Numero(255, "Quantidade Total de Registros do Bloco X. "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroX990 no arquivo do SPEDECF :: Função RegistroX990 chamada mais de 1(uma) vez"_cp),
+    }};
 // clang-format on
 
 } // namespace fiscarel::registros

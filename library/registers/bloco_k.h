@@ -1,5 +1,7 @@
 // Block K: period balances with their mappings and divergence justifications.
-#include "registros.h"
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,8 +9,18 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-const Registro RK030{
-    "K030",
+inline constexpr Registro RK001{
+    "K001", "1:1", Obrigatorio,
+    {
+        Numero(1, "Indicador de movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroK001 no arquivo do SPEDECF :: Função RegistroK001 chamada mais de 1(uma) vez"_cp),
+        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválida:: "_cp),
+    }};
+
+inline constexpr Registro RK030{
+    "K030", "1:13", Facultativo,
     {
         Data("Data do Início do Período.  "_cp),
         Data("Data do Fim do Período.     "_cp),
@@ -20,8 +32,8 @@ const Registro RK030{
         Um_De(3, Periodos, "-3   Período de Apuração Inválida:: "_cp),
     }};
 
-const Registro RK155{
-    "K155",
+inline constexpr Registro RK155{
+    "K155", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta Analítica Patrimonial"_cp),
         Texto(255, "Código do Centro de Custos."_cp),
@@ -37,8 +49,8 @@ const Registro RK155{
         Um_De(8, "D C", "-2   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-const Registro RK156{
-    "K156",
+inline constexpr Registro RK156{
+    "K156", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta no Plano de Contas Referencial, conforme tabela do Sped. (Disponibilizada no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).  "_cp),
         Numero(21, "Valor do Saldo Final mapeado."_cp),
@@ -47,8 +59,8 @@ const Registro RK156{
     {
     }};
 
-const Registro RK355{
-    "K355",
+inline constexpr Registro RK355{
+    "K355", "1:13", Facultativo,
     {
         Texto(255, "Código da Conta Analítica de Resultado"_cp),
         Texto(255, "Código do Centro de Custos"_cp),
@@ -59,8 +71,8 @@ const Registro RK355{
         Um_De(4, "D C", "-1   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-const Registro RK356{
-    "K356",
+inline constexpr Registro RK356{
+    "K356", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta no Plano de Contas Referencial, conforme tabela do Sped (Disponibilizada no programa da ECF no diretório Arquivos de Programas/Programas  Sped/ECf/SpedEcf/Recursos/Tabelas).  "_cp),
         Numero(21, "Valor do Saldo Final Antes do Lançamento de Encerramento."_cp),
@@ -70,8 +82,8 @@ const Registro RK356{
         Um_De(3, "D C", "-1   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-const Registro RK915{
-    "K915",
+inline constexpr Registro RK915{
+    "K915", "1:N", Facultativo,
     {
         Texto(3, "Período de Apuração "_cp),
         Texto(255, "Código da conta contábil."_cp),
@@ -99,8 +111,8 @@ const Registro RK915{
         Um_De(16, "D C", "-5  Indicador de situação do saldo final preenchido no registro K155 Inválido: "_cp),
     }};
 
-const Registro RK935{
-    "K935",
+inline constexpr Registro RK935{
+    "K935", "1:N", Facultativo,
     {
         Texto(3, "Período de Apuração "_cp),
         Texto(255, "Código da conta contábil."_cp),
@@ -116,6 +128,15 @@ const Registro RK935{
         Um_De(1, Periodos, "-1  Período de Apuração Inválida:: "_cp),
         Um_De(6, "D C", "-2  Indicador de situação do saldo final Inválido: "_cp),
         Um_De(8, "D C", "-3  Indicador de situação do saldo final preenchido no registro K155 Inválido: "_cp),
+    }};
+
+inline constexpr Registro RK990{
+    "K990", "1:1", Obrigatorio,
+    {
+        Numero(255, "Quantidade total de registros do Bloco K.                                                          "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroK990 no arquivo do SPEDECF :: Função RegistroK990 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
 

@@ -1,5 +1,7 @@
 // Block P: presumed profit.
-#include "registros.h"
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,8 +9,18 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-const Registro RP030{
-    "P030",
+inline constexpr Registro RP001{
+    "P001", "1:1", Obrigatorio,
+    {
+        Numero(1, "Indicador de movimento:  0 - Bloco com dados informados;  1 - Bloco sem dados informados "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroP001 no arquivo do SPEDECF :: Função RegistroP001 chamada mais de 1(uma) vez"_cp),
+        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
+    }};
+
+inline constexpr Registro RP030{
+    "P030", "1:4", Facultativo,
     {
         Data("Data do Início do Período."_cp),
         Data("Data do Fim do Período "_cp),
@@ -21,8 +33,8 @@ const Registro RP030{
         Um_De(3, "A00 T01 T02 T03 T04", "-3  Período de Apuração Inválida :: "_cp),
     }};
 
-const Registro RP100{
-    "P100",
+inline constexpr Registro RP100{
+    "P100", "1:N", Facultativo,
     {
         Texto(50, "Código da Conta Referencial (Analíticas e Sintéticas), conforme tabela dinâmica do Sped  "_cp),
         Texto(255, "Descrição da Conta Referencial, conforme tabela dinâmica do Sped "_cp),
@@ -43,8 +55,8 @@ const Registro RP100{
         Um_De(12, "D C", "-3   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-const Registro RP130{
-    "P130",
+inline constexpr Registro RP130{
+    "P130", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped"_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped "_cp),
@@ -53,8 +65,8 @@ const Registro RP130{
     {
     }};
 
-const Registro RP150{
-    "P150",
+inline constexpr Registro RP150{
+    "P150", "1:N", Facultativo,
     {
         Texto(50, "Código da Conta Referencial (Analíticas e Sintéticas), conforme tabela dinâmica do Sped (Disponibilizada no Capítulo 5 deste e no programa da ECF, no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas"_cp),
         Texto(255, "Descrição da Conta Referencial, conforme tabela dinâmica do Sped (Disponibilizada no Capítulo 5 deste e no programa da ECF, no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas"_cp),
@@ -71,8 +83,8 @@ const Registro RP150{
         Um_De(8, "D C", "-3  Indicador do Sinal do Saldo Final Inválida:: "_cp),
     }};
 
-const Registro RP200{
-    "P200",
+inline constexpr Registro RP200{
+    "P200", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)"_cp),
@@ -81,8 +93,8 @@ const Registro RP200{
     {
     }};
 
-const Registro RP230{
-    "P230",
+inline constexpr Registro RP230{
+    "P230", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)"_cp),
@@ -91,8 +103,8 @@ const Registro RP230{
     {
     }};
 
-const Registro RP300{
-    "P300",
+inline constexpr Registro RP300{
+    "P300", "1:1", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)"_cp),
@@ -101,8 +113,8 @@ const Registro RP300{
     {
     }};
 
-const Registro RP400{
-    "P400",
+inline constexpr Registro RP400{
+    "P400", "1:1", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)"_cp),
@@ -111,14 +123,23 @@ const Registro RP400{
     {
     }};
 
-const Registro RP500{
-    "P500",
+inline constexpr Registro RP500{
+    "P500", "1:1", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
         Texto(255, "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)"_cp),
         Numero(21, "Valor"_cp),
     },
     {
+    }};
+
+inline constexpr Registro RP990{
+    "P990", "1:1", Obrigatorio,
+    {
+        Numero(255, "Quantidade Total de Registros do Bloco P."_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroP990 no arquivo do SPEDECF :: Função RegistroP990 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
 

@@ -1,5 +1,7 @@
 // Block Y: general information.
-#include "registros.h"
+#pragma once
+
+#include "registro.h"
 
 namespace fiscarel::registros {
 
@@ -7,8 +9,18 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-const Registro RY520{
-    "Y520",
+inline constexpr Registro RY001{
+    "Y001", "1:1", Obrigatorio,
+    {
+        Numero(1, "Indicador de movimento:  0 - Bloco com dados informados. 1 - Bloco sem dados informados "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroY001 no arquivo do SPEDECF :: Função RegistroY001 chamada mais de 1(uma) vez"_cp),
+        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
+    }};
+
+inline constexpr Registro RY520{
+    "Y520", "1:2", Facultativo,
     {
         Texto(1, "Tipo: R - Rendimentos Recebidos; P – Pagamentos   "_cp),
         Numero(4, "Código do País                                    "_cp),
@@ -22,8 +34,8 @@ const Registro RY520{
         Um_De(3, "1 2 3 4 5 6", "-3   Forma de Recebimento/Pagamento Inválido :: "_cp),
     }};
 
-const Registro RY540{
-    "Y540",
+inline constexpr Registro RY540{
+    "Y540", "0:N", Facultativo,
     {
         Texto(14, "CNPJ              "_cp),
         Numero(19, "Receita de Vendas "_cp),
@@ -33,8 +45,8 @@ const Registro RY540{
         Valida_Se_Numerico(1, validacao::vCNPJ, "-1   CNPJ ou CPF Inválido :: "_cp),
     }};
 
-const Registro RY550{
-    "Y550",
+inline constexpr Registro RY550{
+    "Y550", "1:N", Facultativo,
     {
         Texto(14, "CNPJ: CNPJ da Comercial Exportadora adquirente."_cp),
         Numero(8, "Código NCM (Nomenclatura Comum do Mercosul)."_cp),
@@ -44,8 +56,8 @@ const Registro RY550{
         Cnpj_Ou_Cpf(1, "-1   CNPJ ou CPF Inválido :: "_cp),
     }};
 
-const Registro RY560{
-    "Y560",
+inline constexpr Registro RY560{
+    "Y560", "1:N", Facultativo,
     {
         Texto(14, "CNPJ: CNPJ da empresa produtora ou vendedora"_cp),
         Numero(8, "Código NCM (Nomenclatura Comum do Mercosul).   "_cp),
@@ -56,8 +68,8 @@ const Registro RY560{
         Cnpj_Ou_Cpf(1, "-1   CNPJ ou CPF Inválido :: "_cp),
     }};
 
-const Registro RY570{
-    "Y570",
+inline constexpr Registro RY570{
+    "Y570", "0:N", Facultativo,
     {
         Texto(14, "CNPJ"_cp),
         Texto(255, "Nome Empresarial"_cp),
@@ -72,8 +84,8 @@ const Registro RY570{
         Cnpj_Ou_Cpf(1, "-2   CNPJ ou CPF Inválido :: "_cp),
     }};
 
-const Registro RY580{
-    "Y580",
+inline constexpr Registro RY580{
+    "Y580", "1:N", Facultativo,
     {
         Texto(14, "CNPJ do Beneficiário"_cp),
         Numero(2, "Tipo de Beneficiário da Doação"_cp),
@@ -86,8 +98,8 @@ const Registro RY580{
         Um_De(3, "01 02 03 04 05 06 07", "-3   Forma de Doação Inválido :: "_cp),
     }};
 
-const Registro RY590{
-    "Y590",
+inline constexpr Registro RY590{
+    "Y590", "1:N", Facultativo,
     {
         Texto(14, "Tipo do Ativo que Possui no Exterior  "_cp),
         Numero(4, "Código do País                        "_cp),
@@ -99,8 +111,8 @@ const Registro RY590{
         Valida(2, validacao::vCOD_PAIS, "-1   Código do País Inválido :: "_cp),
     }};
 
-const Registro RY600{
-    "Y600",
+inline constexpr Registro RY600{
+    "Y600", "1:N", Facultativo,
     {
         Data("Data da Alteração no Quadro Societário"_cp),
         Data("Data da Saída do Quadro Societário"_cp),
@@ -129,8 +141,8 @@ const Registro RY600{
         Um_De(11, "01 02 03 04 05 06", "-7   Qualificação do Representante Legal Inválido :: "_cp),
     }};
 
-const Registro RY612{
-    "Y612",
+inline constexpr Registro RY612{
+    "Y612", "0:N", Facultativo,
     {
         Numero(11, "CPF"_cp),
         Texto(255, "Nome"_cp),
@@ -144,8 +156,8 @@ const Registro RY612{
         Um_De(3, "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 17", "-2   Qualificação: Qualificação do dirigente ou conselheiro Inválido :: "_cp),
     }};
 
-const Registro RY620{
-    "Y620",
+inline constexpr Registro RY620{
+    "Y620", "1:N", Facultativo,
     {
         Data("Data do Evento"_cp),
         Numero(1, "Indicador do Tipo de Relacionamento"_cp),
@@ -173,8 +185,8 @@ const Registro RY620{
         Data_Valida(11, "-6   Data da Primeira Aquisição da Participação Societária Inválida (DDMMAAAA) :: "_cp),
     }};
 
-const Registro RY630{
-    "Y630",
+inline constexpr Registro RY630{
+    "Y630", "1:N", Facultativo,
     {
         Texto(14, "CNPJ"_cp),
         Numero(255, "Quantidade de Quotistas no Final do Período"_cp),
@@ -189,8 +201,8 @@ const Registro RY630{
         Data_Valida(6, "-3   Data Final Inválida (DDMMAAAA) :: "_cp),
     }};
 
-const Registro RY640{
-    "Y640",
+inline constexpr Registro RY640{
+    "Y640", "1:N", Facultativo,
     {
         Texto(14, "CNPJ do consórcio no qual a pessoa jurídica participou no período a que se refere esta declaração"_cp),
         Numero(1, "Condição do Declarante no Consórcio"_cp),
@@ -204,8 +216,8 @@ const Registro RY640{
         Valida_Se_Numerico(4, validacao::vCNPJ, "-3   CNPJ da Empresa Líder do Consórcio Inválido :: "_cp),
     }};
 
-const Registro RY650{
-    "Y650",
+inline constexpr Registro RY650{
+    "Y650", "1:N", Facultativo,
     {
         Texto(14, "CNPJ da Empresa Participante do Consórcio. "_cp),
         Numero(19, "Receita do Participante do Consórcio.      "_cp),
@@ -214,8 +226,8 @@ const Registro RY650{
         Valida_Se_Numerico(1, validacao::vCNPJ, "-1   CNPJ da Empresa Participante do Consórcio Inválido :: "_cp),
     }};
 
-const Registro RY660{
-    "Y660",
+inline constexpr Registro RY660{
+    "Y660", "1:N", Facultativo,
     {
         Texto(14, "CNPJ da Pessoa Jurídica Resultante do Evento.            "_cp),
         Texto(255, "Nome Empresarial da Pessoa Jurídica Resultante do Evento."_cp),
@@ -225,8 +237,8 @@ const Registro RY660{
         Cnpj_Ou_Cpf(1, "-1   CNPJ da Pessoa Jurídica Resultante do Evento Inválido :: "_cp),
     }};
 
-const Registro RY671{
-    "Y671",
+inline constexpr Registro RY671{
+    "Y671", "1:N", Facultativo,
     {
         Numero(19, "Aquisição de Máquinas, Aparelhos, Instrumentos e Equipamentos Novos"_cp),
         Numero(19, "Doação aos Fundos dos Direitos da Criança e do Adolescente"_cp),
@@ -247,8 +259,8 @@ const Registro RY671{
         Um_De(13, "0 1 2", "-2   Opção pela Escrituração Inválida:: "_cp),
     }};
 
-const Registro RY672{
-    "Y672",
+inline constexpr Registro RY672{
+    "Y672", "1:N", Facultativo,
     {
         Numero(19, "Capital Registrado do Ano Anterior"_cp),
         Numero(19, "Capital Registrado"_cp),
@@ -272,8 +284,8 @@ const Registro RY672{
         Um_De(17, "1 2 3", "-1   Método de Avaliação de Estoques Inválida:: "_cp),
     }};
 
-const Registro RY680{
-    "Y680",
+inline constexpr Registro RY680{
+    "Y680", "1:12", Facultativo,
     {
         Texto(2, "Mês: 01 –  Janeiro 02 – Fevereiro 03 – Março 04 – Abril 05 – Maio 06 – Junho 07 – Julho 08 – Agosto 09 – Setembro 10 – Outubro 11 – Novembro  12 – Dezembro "_cp),
     },
@@ -281,8 +293,8 @@ const Registro RY680{
         Um_De(1, "01 02 03 04 05 06 07 08 09 10 11 12", "-1   Mês Inválido: "_cp),
     }};
 
-const Registro RY681{
-    "Y681",
+inline constexpr Registro RY681{
+    "Y681", "1:12", Facultativo,
     {
         Texto(6, "Código       "_cp),
         Texto(255, "Descrição    "_cp),
@@ -291,8 +303,8 @@ const Registro RY681{
     {
     }};
 
-const Registro RY682{
-    "Y682",
+inline constexpr Registro RY682{
+    "Y682", "1:12", Facultativo,
     {
         Numero(2, "Mês: 01 – Janeiro 02 – Fevereiro 03 – Março 04 – Abril 05 – Maio 06 – Junho 07 – Julho 08 – Agosto 09 – Setembro 10 – Outubro 11 – Novembro 12 – Dezembro  "_cp),
         Numero(19, "Acréscimo Patrimonial no Mês.                                                                                                                              "_cp),
@@ -301,8 +313,8 @@ const Registro RY682{
         Um_De(1, "01 02 03 04 05 06 07 08 09 10 11 12", "-1   Mês Inválida: "_cp),
     }};
 
-const Registro RY690{
-    "Y690",
+inline constexpr Registro RY690{
+    "Y690", "1:12", Facultativo,
     {
         Numero(2, "Mês: 01 – Janeiro 02 – Fevereiro 03 – Março 04 – Abril 05 – Maio 06 – Junho 07 – Julho 08 – Agosto 09 – Setembro 10 – Outubro 11 – Novembro 12 – Dezembro  "_cp),
         Numero(19, "Receita bruta no mês                                                                                                                                       "_cp),
@@ -311,8 +323,8 @@ const Registro RY690{
         Um_De(1, "01 02 03 04 05 06 07 08 09 10 11 12", "-1   Mês Inválida:: "_cp),
     }};
 
-const Registro RY720{
-    "Y720",
+inline constexpr Registro RY720{
+    "Y720", "0:1", Facultativo,
     {
         Numero(19, "Lucro líquido."_cp),
         Data("Data do final do período de apuração do lucro líquido informado acima."_cp),
@@ -322,8 +334,8 @@ const Registro RY720{
         Data_Valida(2, "-1   Data do final do período de apuração do lucro líquido informado acima:: "_cp),
     }};
 
-const Registro RY800{
-    "Y800",
+inline constexpr Registro RY800{
+    "Y800", "0:N", Facultativo,
     {
         Numero(3, "Tipo do Documento: 001 - Memória de Cálculo - Incoporação 002 - Laudo de Avaliação a Valor Justo 003 - Outros"_cp),
         Texto(255, "Descrição do Conteúdo do Documento."_cp),
@@ -332,6 +344,15 @@ const Registro RY800{
         Texto(7, "Indicador de Fim do Arquivo RTF. Texto fixo contendo “Y800FIM”.                                             "_cp),
     },
     {
+    }};
+
+inline constexpr Registro RY990{
+    "Y990", "1:1", Obrigatorio,
+    {
+        Numero(255, "Quantidade Total de Registros do Bloco Y.  "_cp),
+    },
+    {
+        Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroY990 no arquivo do SPEECF :: Função RegistroY990 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
 
