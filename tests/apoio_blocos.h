@@ -18,7 +18,7 @@ namespace teste {
 struct Chamada_Bloco {
   std::string codigo;
   std::vector<std::string> campos;
-  std::string linha;      // "|CODE|f1|...|fn|"; empty: the call is rejected (-1)
+  std::string linha = {}; // "|CODE|f1|...|fn|"; empty: the call is rejected (-1)
   bool observada = false; // it also leaves an observation in erro.txt
 };
 
