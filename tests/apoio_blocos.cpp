@@ -55,7 +55,7 @@ std::vector<std::string> descricoes_de(std::string_view codigo) {
 }
 
 std::string nome_do_caso(const ::testing::TestParamInfo<Chamada_Bloco> &caso) {
-  return "R" + caso.param.codigo;
+  return caso.param.codigo + "_" + std::to_string(caso.index); // a writer may have two samples
 }
 
 std::string nome_do_bloco(const ::testing::TestParamInfo<Diagnosticos_Bloco> &caso) {

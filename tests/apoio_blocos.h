@@ -52,7 +52,7 @@ std::string erro_do_bloco(const std::string &bloco);
 // build their expected blocks from them.
 std::vector<std::string> descricoes_de(std::string_view codigo);
 
-// Names the instances by their writer code or block letter.
+// Names the instances by their writer code (and position) or block letter.
 std::string nome_do_caso(const ::testing::TestParamInfo<Chamada_Bloco> &caso);
 std::string nome_do_bloco(const ::testing::TestParamInfo<Diagnosticos_Bloco> &caso);
 
