@@ -21,8 +21,9 @@ std::filesystem::path arquivo_do_bloco(const std::string &bloco) {
 
 } // namespace
 
+// Short: it also names the tests that ctest lists.
 std::ostream &operator<<(std::ostream &saida, const Chamada_Bloco &chamada) {
-  return saida << chamada.codigo << (chamada.linha.empty() ? " recusada" : " " + chamada.linha);
+  return saida << chamada.codigo << (chamada.linha.empty() ? " recusada" : " aceita");
 }
 
 std::ostream &operator<<(std::ostream &saida, const Diagnosticos_Bloco &diagnosticos) {
