@@ -29,9 +29,9 @@ bool data(std::string_view codigo, std::size_t campo) {
 struct Chamada {
   std::string codigo;
   std::vector<std::string> argumentos;
-  std::string linha;                   // "|code|" + normalised fields
-  std::vector<std::string> erros = {}; // in check order; none: accepted
-  std::vector<std::string> observacoes = {};
+  std::string linha;                         // "|code|" + normalised fields
+  std::vector<std::string> erros = {};       // in check order; none: accepted
+  std::vector<std::string> observacoes = {}; // Windows-1252, built by excesso()
 };
 
 // The normalised fields of a call, each with its "|".
