@@ -1,35 +1,18 @@
 #include "escritores.h"
 
-#include <utility>
-
 #include "fiscarel.h"
-#include "lista_escritores.h"
 
 namespace painel {
-namespace {
-
-template <typename Funcao, std::size_t... I>
-int32_t aplica(Funcao funcao, const std::vector<std::string> &campos, std::index_sequence<I...>) {
-  if (campos.size() != sizeof...(I)) return chamada_invalida;
-  return funcao(campos[I].c_str()...);
-}
-
-// The exports are taken by address through the library's own list, so a
-// writer added there gets its button (and needs its samples) here.
-#define PAINEL_ESCRITOR(codigo, n)                                                                 \
-  Escritor{#codigo, [](const std::vector<std::string> &campos) {                                   \
-             return aplica(&Registro##codigo, campos, std::make_index_sequence<n>{});              \
-           }},
-#define PAINEL_ESCRITOR_SEM_CAMPOS(codigo)                                                         \
-  Escritor{#codigo, [](const std::vector<std::string> &campos) {                                   \
-             return campos.empty() ? Registro##codigo() : chamada_invalida;                        \
-           }},
-
-} // namespace
 
 const std::vector<Escritor> &escritores() {
-  static const std::vector<Escritor> lista{
-      FISCAREL_ESCRITORES(PAINEL_ESCRITOR, PAINEL_ESCRITOR_SEM_CAMPOS)};
+  static const std::vector<Escritor> lista = [] {
+    std::vector<Escritor> lidos;
+    for (int32_t i = 0; i < Info_Quantidade_Registros(); ++i) {
+      const char *codigo = Info_Codigo_Registro(i);
+      lidos.push_back({codigo, static_cast<std::size_t>(Info_Quantidade_Campos(codigo))});
+    }
+    return lidos;
+  }();
   return lista;
 }
 
@@ -37,6 +20,17 @@ const Escritor *escritor(const std::string &codigo) {
   for (const auto &e : escritores())
     if (codigo == e.codigo) return &e;
   return nullptr;
+}
+
+// The window opens classic runs only (Inicia_SPED), where the call by code is
+// the writer's own export.
+int32_t chama(const Escritor &escritor, const std::vector<std::string> &campos) {
+  if (campos.size() != escritor.campos) return chamada_invalida;
+  std::vector<const char *> textos;
+  for (const auto &campo : campos)
+    textos.push_back(campo.c_str());
+  return Grava_Registro(escritor.codigo.c_str(), textos.data(),
+                        static_cast<int32_t>(textos.size()));
 }
 
 } // namespace painel

@@ -122,13 +122,15 @@ QWidget *Janela::cria_diretorios() {
   auto *grade = new QGridLayout(painel);
   grade->setContentsMargins(4, 4, 4, 4);
 
-  const auto linha_de_pasta = [&](int linha, const char *rotulo, const char *nome,
+  // The object names (Edit1 with BitBtn1, Edit2 with BitBtn2) are how
+  // scripts and tests find the two folders.
+  const auto linha_de_pasta = [&](int linha, const char *rotulo, char numero,
                                   const QString &inicial) {
     auto *campo = new QLineEdit(inicial, painel);
-    campo->setObjectName(nome);
+    campo->setObjectName(QString("Edit") + numero);
     campo->setFixedWidth(largura_campo_diretorio);
     auto *botao = new QPushButton(painel);
-    botao->setObjectName(QString("BitBtn") + nome[4]);
+    botao->setObjectName(QString("BitBtn") + numero);
     botao->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     botao->setFixedSize(25, 25);
     connect(botao, &QPushButton::clicked, this, [this, campo] { escolhe_pasta(campo); });
@@ -139,9 +141,9 @@ QWidget *Janela::cria_diretorios() {
   };
   // No drive letters here: the output goes where the program was started,
   // the tables are read from beside the program, where the build puts them.
-  Edit1 = linha_de_pasta(0, "Diretorio de Saída", "Edit1", QDir::currentPath());
-  Edit2 =
-      linha_de_pasta(1, "Diretório de Entrada:", "Edit2", QCoreApplication::applicationDirPath());
+  pasta_saida_ = linha_de_pasta(0, "Diretorio de Saída", '1', QDir::currentPath());
+  pasta_entrada_ =
+      linha_de_pasta(1, "Diretório de Entrada:", '2', QCoreApplication::applicationDirPath());
   grade->addWidget(new QLabel(ajuda_diretorios, painel), 2, 0, 1, 4);
   grade->setColumnStretch(3, 1);
   return painel;
@@ -190,7 +192,8 @@ QWidget *Janela::cria_pagina_funcoes() {
 
 void Janela::Informa_Resultado(const QAbstractButton *botao, int32_t resultado) {
   if (resultado == -1)
-    informa("Erro na chamada do " + botao->text() + ", verifique o erro em " + Edit1->text());
+    informa("Erro na chamada do " + botao->text() + ", verifique o erro em " +
+            pasta_saida_->text());
   else if (resultado != 0)
     informa("Retorno desconhecido");
 }
@@ -199,7 +202,7 @@ void Janela::escreve(const QAbstractButton *botao, const std::string &codigo) {
   const Escritor *destino = escritor(codigo);
   const auto *exemplo = amostras(codigo);
   const int32_t resultado = destino != nullptr && exemplo != nullptr
-                                ? destino->chama(campos_cp1252(*exemplo))
+                                ? chama(*destino, campos_cp1252(*exemplo))
                                 : chamada_invalida;
   Informa_Resultado(botao, resultado);
 }
@@ -207,7 +210,7 @@ void Janela::escreve(const QAbstractButton *botao, const std::string &codigo) {
 void Janela::registro_0000(const QAbstractButton *botao) {
   // -1 (a run is open) and -2 (the start failed) alike deserve the warning;
   // 0000 is written either way, as it always was.
-  if (Inicia_SPED(nome_de_pasta(Edit1).c_str(), nome_de_pasta(Edit2).c_str()) != 0)
+  if (Inicia_SPED(nome_de_pasta(pasta_saida_).c_str(), nome_de_pasta(pasta_entrada_).c_str()) != 0)
     dialogos_.mostra("Atenção", "Erro durante chamada da função Inicia_SPED.", Icone::erro);
   escreve(botao, "0000");
 }
@@ -215,7 +218,7 @@ void Janela::registro_0000(const QAbstractButton *botao) {
 void Janela::registro_9999(const QAbstractButton *botao) {
   escreve(botao, "9999");
   Finaliza_SPED();
-  informa("Verifique os arquivo de saída em " + Edit1->text());
+  informa("Verifique os arquivo de saída em " + pasta_saida_->text());
 }
 
 void Janela::valida(std::size_t indice) {

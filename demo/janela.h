@@ -45,8 +45,8 @@ private:
 
   Dialogos &dialogos_;
   TratadorDaBiblioteca tratador_;
-  QLineEdit *Edit1 = nullptr; // output folder
-  QLineEdit *Edit2 = nullptr; // folder of the reference tables
+  QLineEdit *pasta_saida_ = nullptr;   // object name "Edit1"
+  QLineEdit *pasta_entrada_ = nullptr; // the reference tables; object name "Edit2"
   QTabWidget *paginas_ = nullptr;
 };
 

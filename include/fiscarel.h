@@ -402,6 +402,19 @@ FISCAREL_API int32_t FISCAREL_CALL Registro9990(void);
 FISCAREL_API int32_t FISCAREL_CALL Registro9999(void);
 /* ---- end of writers ---- */
 
+/* ---- the validators by name ----
+ * For tools that take the validator's name from their user. The one-text
+ * validators (every one below but vInscEst), in the order of this header:
+ * Info_Nome_Validador(0 to Info_Quantidade_Validadores() - 1); null out of
+ * range. Info_Validador_Tabelas answers 1 for a lookup in the reference
+ * tables (it needs an open run), 0 for the others, -1 for an unknown name.
+ * Valida_Por_Nome calls the validator of that name exactly as its own export
+ * would: 1 valid, 0 invalid; -1 for an unknown name. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Validadores(void);
+FISCAREL_API const char *FISCAREL_CALL Info_Nome_Validador(int32_t indice);
+FISCAREL_API int32_t FISCAREL_CALL Info_Validador_Tabelas(const char *nome);
+FISCAREL_API int32_t FISCAREL_CALL Valida_Por_Nome(const char *nome, const char *valor);
+
 /* ---- validators ---- */
 /* Identifiers and addresses (an empty CNPJ is valid; vInscEst always answers 1). */
 FISCAREL_API uint8_t FISCAREL_CALL vCNPJ(const char *valor);

@@ -1,259 +1,37 @@
-// Blocks C, E, J and K: accepted lines, whole diagnostics blocks and the
-// edge cases of each writer. Every table below is written in UTF-8 and
-// converted to Windows-1252 at the writer's boundary.
+// Blocks C, E, J and K: every writer's accepted line and the golden erro.txt
+// of each block (apoio_blocos.h), then the edge cases of each writer. Every
+// table below is written in UTF-8 and converted to Windows-1252 at the
+// writer's boundary.
 #include <array>
 #include <map>
 #include <stdexcept>
 
-#include "apoio.h"
+#include "apoio_blocos.h"
 #include "catalogo.h"
 
 using namespace teste;
 
 namespace {
 
-struct Rotulo {
-  std::string_view descricao;
-  bool data = false; // its trace shows the converted date, not the argument
+// The fields whose trace shows the converted date rather than the argument.
+const std::map<std::string_view, std::vector<std::size_t>> datas = {
+    {"C040", {2, 3}}, {"C050", {1}},    {"C100", {1}}, {"C150", {1, 2}}, {"C350", {1}},
+    {"E020", {3, 6}}, {"E030", {1, 2}}, {"J050", {1}}, {"J100", {1}},    {"K030", {1, 2}},
 };
 
-// Field labels of every register, as the layout words them.
-const std::map<std::string_view, std::vector<Rotulo>> rotulos = {
-    {"C040",
-     {
-         {"Hashcode ECD Utilizada"},
-         {"Data de Início da ECD ", true},
-         {"Data Final da ECD ", true},
-         {"Indicador de Situação Especial"},
-         {"Número de Inscrição do Empresário ou Sociedade Empresária no CNPJ "},
-         {"Número de Ordem do Instrumento de Escrituração"},
-         {"Número de Identificação do Registro de Empresas da Junta Comercial "},
-         {"Natureza do Livro: finalidade a que se destina o instrumento "},
-         {"Código da Versão do Leiaute Contábil"},
-         {"Indicador da Forma de Escrituração Contábil:"},
-     }},
-    {"C050",
-     {
-         {"Data de Atualização (inclusão/ alteração).", true},
-         {"Código da Natureza da Conta/Grupo de Contas."},
-         {"Indicador do Tipo de Conta:S - Sintética (grupo de contas) A - Analítica (conta)"},
-         {"Nível da Conta Analítica/Sintética."},
-         {"Código da Conta Analítica/Sintética."},
-         {"Código da Conta Sintética de Nível Imediatamente Superior."},
-         {"Nome da Conta Analítica."},
-     }},
-    {"C051",
-     {
-         {"Código da Instituição Responsável pela Manutenção do Plano de Contas Referencial. "},
-         {"Código do Centro de Custos. "},
-         {"Código da Conta no Plano de Contas Referencial. "},
-     }},
-    {"C053",
-     {
-         {"Código de Identificação do Grupo de Conta-Subconta(a)."},
-         {"Código da Subconta Correlata(Deve estar no plano de contas)"},
-         {"Natureza da Subconta Correlata"},
-     }},
-    {"C100",
-     {
-         {"Data da Inclusão/Alteração. ", true},
-         {"Código do Centro de Custos."},
-         {"Nome do Centro de Custos."},
-     }},
-    {"C150",
-     {
-         {"Data do Início do período.   ", true},
-         {"Data do Fim do período.      ", true},
-     }},
-    {"C155",
-     {
-         {"Código da Conta Analítica."},
-         {"Código do Centro de Custos."},
-         {"Valor do Saldo Inicial do Período."},
-         {"Indicador da Situação do Saldo Inicial:D - Devedor C - Credor"},
-         {"Valor Total dos Débitos no Período."},
-         {"Valor Total dos Créditos no Período."},
-         {"Valor do Saldo Final do Período."},
-         {"Indicador da Situação do Saldo Final:D - Devedor C - Credor "},
-         {"Número da Linha do Arquivo da ECD. Obs.: É utilizado para identificação de possíveis de inconsistências de saldo."},
-     }},
-    {"C157",
-     {
-         {"Código da Conta Analítica."},
-         {"Código do Centro de Custos."},
-         {"Valor do Saldo Final do Período Transferido."},
-         {"Indicador da Situação do Saldo Dinal:D - Devedor; C - Credor"},
-         {"Número da Linha do Arquivo da ECD Obs.: É utilizado para identificação de possíveis de inconsistências de saldo. "},
-     }},
-    {"C350",
-     {
-         {"Data da Apuração do Resultado    ", true},
-     }},
-    {"C355",
-     {
-         {"Código da Conta Analítica de Resultado. "},
-         {"Código do Centro de Custos. "},
-         {"Valor do Saldo Final Antes do Lançamento de Encerramento. "},
-         {"Indicador da Situação do Saldo Final:D - Devedor.C - Credor. "},
-         {"Número da Linha do Arquivo da ECD Obs.: É utilizado para identificação de possíveis de inconsistências de saldo.  "},
-     }},
-    {"E010",
-     {
-         {"Natureza da Conta."},
-         {"Código da Conta Referencial (Analíticas e Sintéticas)."},
-         {"Descrição da Conta Referencial."},
-         {"Valor Total da Conta Referencial."},
-         {"Indicador do Valor Total da Conta Referencial: C - Credor D - Devedor"},
-     }},
-    {"E015",
-     {
-         {"Código da Conta Contábil Analítica (K155)."},
-         {"Código do Centro de Custos."},
-         {"Descrição da Conta."},
-         {"Saldo Final da Conta: Saldo final da conta do registro K156 do último período da ECF imediatamente anterior, referente a conta contábil e centro de custos identificados no registro K155 pai."},
-         {"Indicador do Saldo Final da Conta: C – Credor D – Devedo"},
-     }},
-    {"E020",
-     {
-         {"Código da Conta da Parte B: Código unívoco atribuído pela empresa à conta no e-Lalur."},
-         {"Descrição da Conta."},
-         {"Data de Criação: Data final do período de apuração em que a conta foi criada.", true},
-         {"Tipo de Lançamento: Tipo de lançamento no e-Lalur que deu origem à conta. (conforme tabela de adições, exclusões e compensações)."},
-         {"Descrição do Tipo de Lançamento no e-Lalur que Deu Origem à Conta."},
-         {"Data Limite para a Exclusão, Adição ou Compensação do Valor Controlado, se houver.",
-          true},
-         {"Indicador de Tributo da Adição/Exclusão: I - Imposto de Renda Pessoa Jurídica; C - Contribuição Social sobre o Lucro Líquido; A - Ambos (IRPJ e CSLL)  "},
-         {"Saldo Final do Período Anterior."},
-         {"Indicador de Saldo Final do Período Anterior: D -Para prejuízos ou valores que reduzam o lucro real. C - Para valores que aumentam o lucro real"},
-     }},
-    {"E030",
-     {
-         {"Data do Início do Período   ", true},
-         {"Data do Fim do período      ", true},
-         {"Período de Apuração         "},
-     }},
-    {"E155",
-     {
-         {"Código da Conta Analítica. "},
-         {"Código do Centro de Custos. "},
-         {"Valor do Saldo Inicial do Período. "},
-         {"Indicador da Situação do Saldo Inicial: D - Devedor  C - Credor "},
-         {"Valor Total dos Débitos no Período."},
-         {"Valor Total dos Créditos no Período."},
-         {"Valor do Saldo Final do Período. "},
-         {"Indicador da Situação do Saldo Final: D - Devedor C - Credor    "},
-     }},
-    {"E355",
-     {
-         {"Código da Conta Analítica de Resultado  "},
-         {"Código do Centro de Custos "},
-         {"Valor do Saldo Final Antes do Lançamento de Encerramento. "},
-         {"Indicador da Situação do Saldo Final: D - Devedor  C - Credor"},
-     }},
-    {"J050",
-     {
-         {"Data de Atualização (Inclusão/ Alteração).", true},
-         {"Código da Natureza da Conta Analítica ou Sintética: 01 - Contas do Ativo  02 - Contas do Passivo  03 - Contas do Patrimônio Líquido  04 - Contas de Resultado  05 - Contas de Compensação  09 - Outras "},
-         {"Indicador do Tipo de Conta: S - Sintética (grupo de contas)  A - Analítica (conta)"},
-         {"Nível da Conta Analítica/Sintética: Número crescente a partir da conta de menor detalhamento. Deve ser acrescido de “1” a cada mudança de nível"},
-         {"Código da Conta Analítica/Sintética"},
-         {"Código da Conta Sintética de Nível Imediatamente Superior."},
-         {"Nome da Conta Analítica/Sintética"},
-     }},
-    {"J051",
-     {
-         {"Código do Centro de Custos."},
-         {"Código da Conta no Plano de Contas Referencial Definido em 0010.COD_QUALIF_PJ, conforme tabela publicada no Sped "},
-     }},
-    {"J053",
-     {
-         {"Código de Identificação do Grupo Formado por Conta-Subconta(s). (Criado pela pessoa jurídica). "},
-         {"Código da Subconta Correlata. (Deve estar no plano de contas e só pode estar relacionada a um único grupo) "},
-         {"Natureza da Subconta Correlata. (Conforme tabela de natureza da subconta ) "},
-     }},
-    {"J100",
-     {
-         {"Data da Alteração (Inclusão/Alteração).", true},
-         {"Código do Centro de Custos. "},
-         {"Nome do Centro de Custos    "},
-     }},
-    {"K030",
-     {
-         {"Data do Início do Período.  ", true},
-         {"Data do Fim do Período.     ", true},
-         {"Período de Apuração         "},
-     }},
-    {"K155",
-     {
-         {"Código da Conta Analítica Patrimonial"},
-         {"Código do Centro de Custos."},
-         {"Valor do Saldo Inicial do Período."},
-         {"Indicador da Situação do Saldo Inicial: D - Devedor  C - Credor"},
-         {"Valor Total dos Débitos no Período."},
-         {"Valor Total dos Créditos no Período."},
-         {"Valor do Saldo Final do Período "},
-         {"Indicador da Situação do Saldo Final: D - Devedor  C - Credor"},
-     }},
-    {"K156",
-     {
-         {"Código da Conta no Plano de Contas Referencial, conforme tabela do Sped. (Disponibilizada no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).  "},
-         {"Valor do Saldo Final mapeado."},
-         {"Indicador da Situação do Saldo Final: D - Devedor  C - Credor  "},
-     }},
-    {"K355",
-     {
-         {"Código da Conta Analítica de Resultado"},
-         {"Código do Centro de Custos"},
-         {"Valor do Saldo Final Antes do Lançamento de Encerramento."},
-         {"Indicador da Situação do Saldo Final: D - Devedor  C - Credor "},
-     }},
-    {"K356",
-     {
-         {"Código da Conta no Plano de Contas Referencial, conforme tabela do Sped (Disponibilizada no programa da ECF no diretório Arquivos de Programas/Programas  Sped/ECf/SpedEcf/Recursos/Tabelas).  "},
-         {"Valor do Saldo Final Antes do Lançamento de Encerramento."},
-         {"Indicador da Situação do Saldo Final:  D - Devedor  C - Credor "},
-     }},
-    {"K915",
-     {
-         {"Período de Apuração "},
-         {"Código da conta contábil."},
-         {"Código do centro de custos. "},
-         {"Identificação da regra que foi descumprida. "},
-         {"Valor do saldo inicial recuperado da ECD para o período fiscal. "},
-         {"Indicador de situação do saldo inicial esperado: D - Devedor; e C - Credor"},
-         {"Valor total de débitos recuperado da ECD para o período fiscal. "},
-         {"Valor total de créditos recuperado da ECD para o período fiscal. "},
-         {"Valor do saldo final recuperado da ECD para o período fiscal. "},
-         {"Indicador de situação do saldo final esperado: D - Devedor; e C - Credor"},
-         {"Saldo inicial preenchido no registro K155."},
-         {"Indicador de situação do saldo inicial preenchido no registro K155: D - Devedor; e C - Credor. "},
-         {"Valor total dos débitos preenchido no registro K155. "},
-         {"Valor total dos créditos preenchido no registro K155. "},
-         {"Saldo final preenchido no registro K155. "},
-         {"Indicador de situação do saldo final preenchido no registro K155: D - Devedor; e C - Credor. "},
-         {"Justificativa da divergência entre o(s) valor(es) calculado(s) pelo PGE da ECF e o(s) valor(es) preenchido(s). "},
-     }},
-    {"K935",
-     {
-         {"Período de Apuração "},
-         {"Código da conta contábil."},
-         {"Código do centro de custos. "},
-         {"Identificação da regra que foi descumprida.  "},
-         {"Valor do saldo final recuperado da ECD para o período fiscal. "},
-         {"Indicador de situação do saldo final esperado: D - Devedor; e C - Credor"},
-         {"Saldo final preenchido no registro K155. "},
-         {"Indicador de situação do saldo final preenchido no registro K155: D - Devedor; e C - Credor. "},
-         {"Justificativa da divergência entre o(s) valor(es) calculado(s) pelo PGE da ECF e o(s) valor(es) preenchido(s). "},
-     }},
-};
+bool data(std::string_view codigo, std::size_t campo) {
+  const auto registro = datas.find(codigo);
+  return registro != datas.end() && std::find(registro->second.begin(), registro->second.end(),
+                                              campo) != registro->second.end();
+}
 
 // One writer call and everything it must leave behind.
 struct Chamada {
   std::string codigo;
   std::vector<std::string> argumentos;
-  std::string linha;                   // "|code|" + normalised fields
-  std::vector<std::string> erros = {}; // in check order; none: accepted
-  std::vector<std::string> observacoes = {};
+  std::string linha;                         // "|code|" + normalised fields
+  std::vector<std::string> erros = {};       // in check order; none: accepted
+  std::vector<std::string> observacoes = {}; // Windows-1252, built by excesso()
 };
 
 // The normalised fields of a call, each with its "|".
@@ -267,34 +45,35 @@ std::vector<std::string> campos_de(const Chamada &chamada) {
   return campos;
 }
 
-// The observation of a field cut to its maximum.
+// The observation of a field cut to its maximum (Windows-1252).
 std::string excesso(std::string_view codigo, std::size_t campo, int permitido, int passados) {
-  return std::string(rotulos.at(codigo)[campo - 1].descricao) +
+  return descricoes_de(codigo).at(campo - 1) +
          "\tQuantidade de caracteres maior que o permitido - Permitido: " +
          std::to_string(permitido) + "; Passados: " + std::to_string(passados);
 }
 
-// What erro.txt receives for one call: heading, trace, errors, observations.
+// What erro.txt receives for one call: heading, trace, errors, observations
+// (the observations are already in Windows-1252).
 std::string bloco(const Chamada &chamada) {
-  const auto &rotulo = rotulos.at(chamada.codigo);
+  const auto descricoes = descricoes_de(chamada.codigo);
   const auto campos = campos_de(chamada);
   std::vector<std::string> texto = {"", " REGISTRO " + chamada.codigo};
-  for (std::size_t i = 0; i < rotulo.size(); ++i) {
-    const auto recebido =
-        rotulo[i].data ? campos[i].substr(0, campos[i].size() - 1) : chamada.argumentos[i];
-    texto.push_back("\t" + std::string(rotulo[i].descricao) + "\t" + recebido + " -> " + campos[i]);
+  for (std::size_t i = 0; i < descricoes.size(); ++i) {
+    const auto recebido = data(chamada.codigo, i + 1) ? campos[i].substr(0, campos[i].size() - 1)
+                                                      : chamada.argumentos[i];
+    texto.push_back("\t" + descricoes[i] + "\t" + cp(recebido) + " -> " + cp(campos[i]));
   }
   if (!chamada.erros.empty()) {
     texto.insert(texto.end(), {"", "\tErro(s) do Registro:"});
     for (const auto &erro : chamada.erros)
-      texto.push_back("\t  " + erro);
+      texto.push_back("\t  " + cp(erro));
   }
   if (!chamada.observacoes.empty()) {
-    texto.insert(texto.end(), {"", "\tObservação do Registro:"});
+    texto.insert(texto.end(), {"", cp("\tObservação do Registro:")});
     for (const auto &obs : chamada.observacoes)
       texto.push_back("\t  " + obs);
   }
-  return cp(linhas(texto));
+  return linhas(texto);
 }
 
 // A call of the table `validas` with some fields replaced.
@@ -380,88 +159,66 @@ const Chamada &valida(std::string_view codigo) {
   throw std::invalid_argument("sem chamada válida");
 }
 
-// Per writer: every check failing at once or, without checks, a field too long.
-const std::vector<Chamada> diagnosticos = {
-    variante("C040",
-             {{2, "32/01/2015", ""},
-              {3, "31122015", ""},
-              {5, "11.222.333/0001-82", "11222333000182"},
-              {10, "g", "g"}},
-             {"-1   CNPJ ou CPF Inválido :: 11222333000182|",
-              "-2   Data Inicial Inválida (DDMMAAAA) :: |",
-              "-3   Data Final Inválida (DDMMAAAA) :: |",
-              "-4   Indicador da Forma de Escrituração Contábil Inválido :: g|"}),
-    variante("C050", {{1, "", ""}, {3, "X", "X"}},
-             {"-1   Indicador do Tipo de Conta Inválida:: X|",
-              "-2   Data de Atualização (inclusão/ alteração) Inválida (DDMMAAAA) :: |"}),
-    variante("C051", {{1, "123", "12"}}, {}, {excesso("C051", 1, 2, 3)}),
-    variante("C053", {{1, "ABCDEFG", "ABCDEF"}}, {}, {excesso("C053", 1, 6, 7)}),
-    variante("C100", {{1, "x", ""}}, {"-1   Data da Inclusão/Alteração Inválida (DDMMAAAA) :: |"}),
-    variante(
-        "C150", {{1, "", ""}, {2, "31/02/2015", ""}},
-        {"-1   Data Inicial Inválida (DDMMAAAA) :: |", "-2   Data Final Inválida (DDMMAAAA) :: |"}),
-    variante("C155", {{4, "", ""}, {8, "", ""}},
-             {"-1   Indicador da Situação do Saldo Inicial Inválida:: |",
-              "-2   Indicador da Situação do Saldo Final Inválida:: |"}),
-    variante("C157", {{4, "X", "X"}}, {"-1   Indicador da Situação do Saldo Final Inválida:: X|"}),
-    variante("C350", {{1, "99/99/9999", ""}},
-             {"-1   Data da Apuração do Resultado  Inválida (DDMMAAAA) :: |"}),
-    variante("C355", {{4, "d", "d"}}, {"-1   Indicador da Situação do Saldo Final Inválida:: d|"}),
-    variante("E010", {{5, "X", "X"}},
-             {"-1   Indicador do Valor Total da Conta Referencial Inválida:: X|"}),
-    variante("E015", {{5, "X", "X"}}, {"-1   Indicador da Situação do Saldo Final Inválida:: X|"}),
-    // Its dates are checked only when filled, and Converte_Data never leaves
-    // a filled date that Valida_Data rejects: only the indicators can fail.
-    variante("E020", {{3, "31/02/2015", ""}, {6, "", ""}, {7, "X", "X"}, {9, "", ""}},
-             {"-3  Indicador de Tributo da Adição/Exclusão Inválida:: X|",
-              "-4   Indicador de Saldo Final do Período Anterior Inválida:: |"}),
-    variante("E030", {{1, "", ""}, {2, "x", ""}, {3, "A13", "A13"}},
-             {"-1  Período de Apuração Inválida:: A13|",
-              "-2   Data Inicial do Período Inválida (DDMMAAAA) :: |",
-              "-3   Data Final do Período Inválida (DDMMAAAA) :: |"}),
-    variante("E155", {{4, "x", "x"}, {8, "Y", "Y"}},
-             {"-1   Indicador da Situação do Saldo Inicial Inválida:: x|",
-              "-2   Indicador da Situação do Saldo Final Inválida:: Y|"}),
-    variante("E355", {{4, "", ""}}, {"-1   Indicador da Situação do Saldo Final Inválida:: |"}),
-    variante("J050", {{1, "", ""}, {2, "06", "06"}, {3, "X", "X"}},
-             {"-1   Data de Atualização (Inclusão/ Alteração) Inválida (DDMMAAAA) :: |",
-              "-2   Código da Natureza da Conta Analítica ou Sintética Inválida:: 06|",
-              "-3   Indicador do Tipo de Conta Inválida:: X|"}),
-    variante("J051", {{1, std::string(256, 'C'), std::string(255, 'C')}}, {},
-             {excesso("J051", 1, 255, 256)}),
-    variante("J053", {{3, "123", "12"}}, {}, {excesso("J053", 3, 2, 3)}),
-    variante("J100", {{1, "", ""}},
-             {"-1   Data da Alteração (Inclusão/Alteração) Inválida (DDMMAAAA) :: |"}),
-    variante("K030", {{1, "", ""}, {2, "x", ""}, {3, "T05", "T05"}},
-             {"-1   Data Inicial Inválida (DDMMAAAA) :: |",
-              "-2   Data Final Inválida (DDMMAAAA) :: |",
-              "-3   Período de Apuração Inválida:: T05|"}),
-    variante("K155", {{4, "X", "X"}, {8, "", ""}},
-             {"-1   Indicador da Situação do Saldo Inicial Inválida:: X|",
-              "-2   Indicador da Situação do Saldo Final Inválida:: |"}),
-    variante("K156", {{3, "DC", "D"}}, {}, {excesso("K156", 3, 1, 2)}),
-    variante("K355", {{4, "X", "X"}}, {"-1   Indicador da Situação do Saldo Final Inválida:: X|"}),
-    // Rejected and cut at once: the errors come before the observation.
-    variante("K356", {{3, "XY", "X"}}, {"-1   Indicador da Situação do Saldo Final Inválida:: X|"},
-             {excesso("K356", 3, 1, 2)}),
-    variante(
-        "K915", {{1, "", ""}, {6, "X", "X"}, {10, "x", "x"}, {12, "1", "1"}, {16, "", ""}},
-        {"-1  Período de Apuração Inválida:: |",
-         "-2   Indicador de situação do saldo inicial Inválido: X|",
-         "-3  Indicador de situação do saldo final Inválido: x|",
-         "-4   Indicador de situação do saldo inicial preenchido no registro K155 Inválido: 1|",
-         "-5  Indicador de situação do saldo final preenchido no registro K155 Inválido: |"}),
-    variante("K935", {{1, "", ""}, {6, "X", "X"}, {8, "c", "c"}},
-             {"-1  Período de Apuração Inválida:: |",
-              "-2  Indicador de situação do saldo final Inválido: X|",
-              "-3  Indicador de situação do saldo final preenchido no registro K155 Inválido: c|"}),
-};
+// How a diagnostics call ends: rejected, or written with a field cut to its
+// maximum (and observed), or both.
+enum class Desfecho { recusada, cortada, recusada_e_cortada };
 
-std::vector<std::string> em_cp(const std::vector<std::string> &textos) {
-  std::vector<std::string> convertidos;
-  for (const auto &texto : textos)
-    convertidos.push_back(cp(texto));
-  return convertidos;
+// The valid call of `codigo` with these fields replaced.
+Chamada_Bloco diagnostico(std::string_view codigo, const std::vector<Troca> &trocas,
+                          Desfecho desfecho) {
+  const auto chamada = variante(codigo, trocas);
+  const bool recusada = desfecho != Desfecho::cortada;
+  return {chamada.codigo, chamada.argumentos, recusada ? "" : chamada.linha,
+          desfecho != Desfecho::recusada};
+}
+
+// Per writer: every check failing at once or, without checks, a field too
+// long. What they leave is tests/fixtures/blocos/erro_bloco_<X>.txt.
+std::vector<Chamada_Bloco> diagnosticos(char bloco) {
+  const std::vector<Chamada_Bloco> todos = {
+      diagnostico("C040",
+                  {{2, "32/01/2015", ""},
+                   {3, "31122015", ""},
+                   {5, "11.222.333/0001-82", "11222333000182"},
+                   {10, "g", "g"}},
+                  Desfecho::recusada),
+      diagnostico("C050", {{1, "", ""}, {3, "X", "X"}}, Desfecho::recusada),
+      diagnostico("C051", {{1, "123", "12"}}, Desfecho::cortada),
+      diagnostico("C053", {{1, "ABCDEFG", "ABCDEF"}}, Desfecho::cortada),
+      diagnostico("C100", {{1, "x", ""}}, Desfecho::recusada),
+      diagnostico("C150", {{1, "", ""}, {2, "31/02/2015", ""}}, Desfecho::recusada),
+      diagnostico("C155", {{4, "", ""}, {8, "", ""}}, Desfecho::recusada),
+      diagnostico("C157", {{4, "X", "X"}}, Desfecho::recusada),
+      diagnostico("C350", {{1, "99/99/9999", ""}}, Desfecho::recusada),
+      diagnostico("C355", {{4, "d", "d"}}, Desfecho::recusada),
+      diagnostico("E010", {{5, "X", "X"}}, Desfecho::recusada),
+      diagnostico("E015", {{5, "X", "X"}}, Desfecho::recusada),
+      // Its dates are checked only when filled, and Converte_Data never leaves
+      // a filled date that Valida_Data rejects: only the indicators can fail.
+      diagnostico("E020", {{3, "31/02/2015", ""}, {6, "", ""}, {7, "X", "X"}, {9, "", ""}},
+                  Desfecho::recusada),
+      diagnostico("E030", {{1, "", ""}, {2, "x", ""}, {3, "A13", "A13"}}, Desfecho::recusada),
+      diagnostico("E155", {{4, "x", "x"}, {8, "Y", "Y"}}, Desfecho::recusada),
+      diagnostico("E355", {{4, "", ""}}, Desfecho::recusada),
+      diagnostico("J050", {{1, "", ""}, {2, "06", "06"}, {3, "X", "X"}}, Desfecho::recusada),
+      diagnostico("J051", {{1, std::string(256, 'C'), std::string(255, 'C')}}, Desfecho::cortada),
+      diagnostico("J053", {{3, "123", "12"}}, Desfecho::cortada),
+      diagnostico("J100", {{1, "", ""}}, Desfecho::recusada),
+      diagnostico("K030", {{1, "", ""}, {2, "x", ""}, {3, "T05", "T05"}}, Desfecho::recusada),
+      diagnostico("K155", {{4, "X", "X"}, {8, "", ""}}, Desfecho::recusada),
+      diagnostico("K156", {{3, "DC", "D"}}, Desfecho::cortada),
+      diagnostico("K355", {{4, "X", "X"}}, Desfecho::recusada),
+      // Rejected and cut at once: the errors come before the observation.
+      diagnostico("K356", {{3, "XY", "X"}}, Desfecho::recusada_e_cortada),
+      diagnostico("K915",
+                  {{1, "", ""}, {6, "X", "X"}, {10, "x", "x"}, {12, "1", "1"}, {16, "", ""}},
+                  Desfecho::recusada),
+      diagnostico("K935", {{1, "", ""}, {6, "X", "X"}, {8, "c", "c"}}, Desfecho::recusada),
+  };
+  std::vector<Chamada_Bloco> escolhidos;
+  for (const auto &chamada : todos)
+    if (chamada.codigo.front() == bloco) escolhidos.push_back(chamada);
+  return escolhidos;
 }
 
 std::vector<Chamada> do_bloco(const std::vector<Chamada> &chamadas, char bloco) {
@@ -481,7 +238,7 @@ protected:
     for (const auto &chamada : chamadas) {
       SCOPED_TRACE(chamada.linha);
       ASSERT_EQ(static_cast<std::size_t>(aridade(chamada.codigo)),
-                rotulos.at(chamada.codigo).size());
+                descricoes_de(chamada.codigo).size());
       const bool aceita = chamada.erros.empty();
       EXPECT_EQ(escreve(chamada.codigo, em_cp(chamada.argumentos)), aceita ? 0 : -1);
       if (aceita) sped_esperado += cp(chamada.linha) + "\r\n";
@@ -531,15 +288,22 @@ class BlocoE : public Blocos {};
 class BlocoJ : public Blocos {};
 class BlocoK : public Blocos {};
 
-TEST_F(BlocoC, AceitaChamadasValidas) { confere(do_bloco(validas, 'C')); }
-TEST_F(BlocoE, AceitaChamadasValidas) { confere(do_bloco(validas, 'E')); }
-TEST_F(BlocoJ, AceitaChamadasValidas) { confere(do_bloco(validas, 'J')); }
-TEST_F(BlocoK, AceitaChamadasValidas) { confere(do_bloco(validas, 'K')); }
+std::vector<Chamada_Bloco> amostras() {
+  std::vector<Chamada_Bloco> lista;
+  for (const auto &chamada : validas)
+    lista.push_back({chamada.codigo, chamada.argumentos, chamada.linha});
+  return lista;
+}
 
-TEST_F(BlocoC, GravaDiagnosticosCompletos) { confere(do_bloco(diagnosticos, 'C')); }
-TEST_F(BlocoE, GravaDiagnosticosCompletos) { confere(do_bloco(diagnosticos, 'E')); }
-TEST_F(BlocoJ, GravaDiagnosticosCompletos) { confere(do_bloco(diagnosticos, 'J')); }
-TEST_F(BlocoK, GravaDiagnosticosCompletos) { confere(do_bloco(diagnosticos, 'K')); }
+INSTANTIATE_TEST_SUITE_P(BlocosCEJK, EscritorAceitaAmostra, ::testing::ValuesIn(amostras()),
+                         nome_do_caso);
+
+INSTANTIATE_TEST_SUITE_P(BlocosCEJK, BlocoGravaDiagnosticos,
+                         ::testing::Values(Diagnosticos_Bloco{"C", diagnosticos('C')},
+                                           Diagnosticos_Bloco{"E", diagnosticos('E')},
+                                           Diagnosticos_Bloco{"J", diagnosticos('J')},
+                                           Diagnosticos_Bloco{"K", diagnosticos('K')}),
+                         nome_do_bloco);
 
 TEST_F(BlocoC, SemExecucaoRecusa) { confere_sem_execucao('C'); }
 TEST_F(BlocoE, SemExecucaoRecusa) { confere_sem_execucao('E'); }

@@ -1,9 +1,12 @@
-// Writers of blocks L, M, N, P and Q: accepted lines, calls with every check
-// failing, over-long fields of the writers without checks, and edge cases.
-#include <map>
+// Writers of blocks L, M, N, P and Q: every writer's accepted line and the
+// golden erro.txt of each block (apoio_blocos.h: the calls with every check
+// failing, then the over-long fields of the writers without checks), and the
+// edge cases.
+#include <set>
 
-#include "apoio.h"
+#include "apoio_blocos.h"
 #include "catalogo.h"
+#include "texto1252.h"
 
 using namespace teste;
 
@@ -12,193 +15,16 @@ namespace {
 const std::string guarda =
     cp("-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro");
 
-// The label of every field, in parameter order, as the trace lines show it.
-const std::map<std::string_view, std::vector<std::string_view>> descricoes = {
-    {"L030",
-     {"Data do Início do Período.  ", "Data do Fim do Período.    ",
-      "Período de apuração        "}},
-    {"L100",
-     {"Código da Conta Referencial (Analíticas e Sintéticas), conforme tabela dinâmica do Sped.  ",
-      "Descrição da Conta Referencial", "Indicador do Tipo de Conta: S - Sintética  A - Analítica ",
-      "Nível da Conta.", "Natureza da Conta, conforme tabela do Sped.",
-      "Código da Conta Sintética de Nível Imediatamente Superior ",
-      "Saldo Inicial da Conta Referencial",
-      "Indicador da Situação do Saldo Inicial: D - Devedor C - Credor ",
-      "Valor Total dos Débitos: Somatório dos valores mapeados.",
-      "Valor Total dos Créditos: Somatório dos valores mapeados.",
-      "Saldo Final da Conta Referencial. Somatório da conta no registro K155/K156. ",
-      "Indicador da Situação do Saldo Final:  D - Devedor  C - Credor "}},
-    {"L200", {"Método de Avaliação do Estoque Final"}},
-    {"L210",
-     {"Código da Conta de Custos (Analítica), conforme tabela dinâmica do Sped. ",
-      "Descrição da Conta de Custos. ",
-      "Saldo Final da Conta de Custos Antes do Encerramento. O valor deve ser sempre positivo "}},
-    {"L300",
-     {"Código da Conta Referencial", "Descrição da Conta Referencial.",
-      "Indicador do Tipo de Conta: S - Sintética  A - Analítica  ", "Nível da Conta.",
-      "Natureza da Conta: 04 - Contas de Resultado",
-      "Código da Conta Sintética de Nível Imediatamente Superior ",
-      "Saldo Final da Conta Referencial. ",
-      "Indicador do Sinal do Saldo Final: C - Credor D - Devedor "}},
-    {"M010",
-     {"Código Unívoco Atribuído pela Pessoa Jurídica à Conta no e-Lalur e e-Lacs",
-      "Descrição da Conta. ", "Data final do período de apuração em que a conta foi criada. ",
-      "Código da tabela padrão da Parte B.  ",
-      "Indicador do Tributo da Adição/Exclusão: I - Imposto de Renda Pessoa Jurídica C - Contribuição Social sobre o Lucro Líquido;",
-      "Saldo Inicial: Saldo no período inicial desta escrituração. Se M010.DT_AP_LAL for no período da escrituração, então o valor deve ser zero ",
-      "Indicador do Saldo Inicial: D - Para prejuízos ou valores que reduzam o lucro real . C - Para valores que aumentem o lucro real ou a base de cálculo da contribuição social ",
-      "CNPJ da outra pessoa jurídica relacionada com evento originário da conta. "}},
-    {"M030",
-     {"Data do Início do Período.  ", "Data do Fim do Período.    ",
-      "Período de apuração        "}},
-    {"M300",
-     {"Código do Lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
-      "Descrição do Tipo de Lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
-      "Indicador do Tipo de Lançamento: A- Adição  E - Exclusão.  P - Compensação de Prejuízo  L - Lucro ",
-      "Indicador de Relacionamento do Lançamento da Parte A: 1 - Com Conta da Parte B  2 - Com Conta Contábil  3 - Com Conta da parte B e Conta Contábil  4 - Sem Relacionamento ",
-      "Valor do Lançamento no e-Lalur      ", "Histórico do Lançamento no e-Lalur  "}},
-    {"M305",
-     {"Código da Conta na Parte B: Código unívoco atribuído pelo contribuinte à conta no e-Lalur no registro M010",
-      "Valor Total dos Lançamentos: Valor total dos lançamentos adicionados ou excluídos da conta. Regra: Valor deve ser menor ou igual ao saldo disponível do mesmo período de apuração da conta na parte B do registro M410 ",
-      "Indicador do Valor Total dos Lançamentos: D - Para prejuízos ou valores que reduzam o lucro real em períodos subsequentes. C - Para valores que aumentam o lucro real em períodos subsequentes"}},
-    {"M310",
-     {"Código da Conta Contábil (Plano de Contas da Pessoa Jurídica): Código da conta ou subconta contábil onde está registrado o valor a ser adicionado ou excluído, quando possível sua identificação (deve existir no J050). ",
-      "Código do Centro de Custos (deve existir no J100).",
-      "Valor da Conta Utilizado no Lançamento da Parte A.",
-      "Indicador do Valor do Lançamento: D - Devedor. C - Credor. "}},
-    {"M312",
-     {"Número do Lançamento Descrito na ECD (Escrituração Contábil Digital) no campo 2 (NUM_LCTO) registro I200  Lançamento Contábil” "}},
-    {"M315", {"Tipo do Processo: 1 - Judicial  2 - Administrativo  ", "Número do Processo"}},
-    {"M350",
-     {"Código do Lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
-      "Descrição do tipo de lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
-      "Indicador do Tipo de Lançamento: A- Adição  E- Exclusão  P - Compensação de Prejuízo  L - Lucro",
-      "Indicador de relacionamento do lançamento da parte A: 1 - Com Conta da Parte B  2 - Com Conta Contábil  3 - Com conta da parte B e Conta contábil  4 - Sem relacionamento ",
-      "Valor do Lançamento no e-Lacs.     ", "Histórico do Lançamento no e-Lacs  "}},
-    {"M355",
-     {"Código da Conta na Parte B: Código unívoco atribuído pelo contribuinte à conta no e-Lacs no registro M010.",
-      "Valor Total dos Lançamentos Adicionados ou Excluídos da Conta. Regra: Valor deve ser menor ou igual ao saldo disponível do mesmo período de apuração da conta na parte B do registro M410.",
-      "Indicador do Valor Total dos Lançamentos: D - Para prejuízos ou valores que reduzam a base de cálculo da contribuição social em períodos subsequentes. C - Para valores que aumentam a base de cálculo na contribuição social em períodos subsequentes "}},
-    {"M360",
-     {"Código da Conta Contábil (Plano de Contas da Pessoa Jurídica): Código da conta ou subconta contábil onde está registrado o valor a ser adicionado ou excluído, quando possível sua identificação (deve existir no J050) ",
-      "Código do Centro de Custos (deve existir no J100).",
-      "Valor da Conta Utilizado no Lançamento da Parte A.",
-      "Indicador do Valor do Lançamento: D - Devedor. C - Credor. "}},
-    {"M362",
-     {"Número do Lançamento Descrito na ECD (Escrituração Contábil Digital) no campo 2 (NUM_LCTO) registro “I200 – Lançamento Contábil”. "}},
-    {"M365", {"Tipo do Processo: 1 - Judicial 2 - Administrativo ", "Número do Processo. "}},
-    {"M410",
-     {"Código da Conta do Lançamento (conta da Parte B",
-      "Código do Tributo: I - Imposto de Renda  C - Contribuição Social sobre o Lucro Líquido",
-      "Valor do Lançamento.",
-      "Indicador do Lançamento: CR - Crédito  DB - Débito  PF - Prejuízo do exercício. BC - Base de cálculo negativa da CSLL ",
-      "Código Unívoco da Contrapartida (conta da Parte B)", "Histórico do Lançamento ",
-      "Lançamento para Realização de Valores Cuja Tributação Tenha Sido Diferida: S - Sim  N - Não"}},
-    {"M415", {"Tipo do Processo: 1 - Judicial  2 - Administrativo ", "Número do Processo."}},
-    {"M500",
-     {"Código Unívoco Atribuído Pelo Contribuinte à Conta no e-Lalur e no e-Lacs (deve existir no M010.COD_CTA_B) ",
-      "Código do Tributo: I - Imposto de Renda  C - Contribuição Social Sobre o Lucro Líquido",
-      "Saldo Inicial da Conta no Período de Apuração. ", "Indicador de Saldo Inicial ",
-      "Somatório dos Lançamentos da Parte B com Reflexo na Parte A no Período.",
-      "Indicador do Somatório dos Lançamentos da Parte B com Reflexo na Parte A no período ",
-      "Somatório dos Lançamentos da Parte B Sem Reflexo na Parte A no Período (entre contas da parte B).",
-      "Indicador Somatório dos Lançamentos da Parte B Sem Reflexo na Parte A no Período",
-      "Saldo Final da Conta no Período de Apuração.", "Indicador de Saldo Final"}},
-    {"N030",
-     {"Data do Início do Período N 008 - - Sim ", "Data do Fim do Período N 008 - - Sim ",
-      "Período de apuração"}},
-    {"N500",
-     {"Código, conforme tabela dinâmica do Sped ", "Descrição, conforme tabela dinâmica do Sped  ",
-      "Valor "}},
-    {"N600",
-     {"Código, conforme tabela dinâmica do Sped ", "Descrição, conforme tabela dinâmica do Sped  ",
-      "Valor"}},
-    {"N610",
-     {"Código, conforme tabela dinâmica do Sped ", "Descrição, conforme tabela dinâmica do Sped  ",
-      "Valor"}},
-    {"N615",
-     {"Base de Cálculo: Base de cálculo dos incentivos fiscais",
-      "Percentual do Incentivo FINOR (até 6%).", "Valor Líquido do Incentivo FINOR.",
-      "Percentual do Incentivo FINAM (até 6%).", "Valor Líquido do Incentivo FINAM.",
-      "Total dos Incentivos."}},
-    {"N620",
-     {"Código, conforme tabela dinâmica do Sped.", "Descrição, conforme tabela dinâmica do Sped. ",
-      "Valor "}},
-    {"N630",
-     {"Código, conforme tabela dinâmica do Sped.", "Descrição, conforme tabela dinâmica do Sped. ",
-      "Valor"}},
-    {"N650",
-     {"Código, conforme tabela dinâmica do Sped ", "Descrição, conforme tabela dinâmica do Sped  ",
-      "Valor "}},
-    {"N660",
-     {"Código, conforme tabela dinâmica do Sped", "Descrição, conforme tabela dinâmica do Sped",
-      "Valor"}},
-    {"N670",
-     {"Código, conforme tabela dinâmica do Sped", "Descrição, conforme tabela dinâmica do Sped ",
-      "Valor "}},
-    {"P030",
-     {"Data do Início do Período.", "Data do Fim do Período ", "A00 - Anual (para registrar o Balanço Patrimonial anual e a DRE anual)  T01 - 1º Trimestre  T02 - 2º Trimestre  T03 - 3º Trimestre  T04 - 4º Trimestre "}},
-    {"P100",
-     {"Código da Conta Referencial (Analíticas e Sintéticas), conforme tabela dinâmica do Sped  ",
-      "Descrição da Conta Referencial, conforme tabela dinâmica do Sped ",
-      "Define o Tipo de Conta:  S - Sintética  A - Analítica", "Nível da Conta",
-      "Natureza da Conta, conforme tabela do Sped",
-      "Código da Conta Sintética de Nível Imediatamente Superior.",
-      "Saldo Inicial da Conta Referencial.",
-      "Indicador da Situação do Saldo Inicial: D - Devedor  C - Credor  ",
-      "Valor Total dos Débitos: Somatório dos valores mapeados.",
-      "Valor Total dos Créditos: Somatório dos valores mapeados.",
-      "Saldo Final da Conta Referencial. Somatório da conta no registro K155/K156",
-      "Indicador da Situação do Saldo Final: D - Devedor  C - Credor"}},
-    {"P130",
-     {"Código, conforme tabela dinâmica do Sped", "Descrição, conforme tabela dinâmica do Sped ",
-      "Valor"}},
-    {"P150",
-     {"Código da Conta Referencial (Analíticas e Sintéticas), conforme tabela dinâmica do Sped (Disponibilizada no Capítulo 5 deste e no programa da ECF, no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas",
-      "Descrição da Conta Referencial, conforme tabela dinâmica do Sped (Disponibilizada no Capítulo 5 deste e no programa da ECF, no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas",
-      "Define o Tipo da Conta: S - Sintética  A - Analítica", "Nível da Conta",
-      "Natureza da conta: 04 - Contas de Resultado",
-      "Código da Conta Sintética de Nível Imediatamente Superior.",
-      "Valor Total Transferido para a Conta Referencial.",
-      "Indicador do Sinal do Saldo Final da Conta: C - Credor  D - Devedor"}},
-    {"P200",
-     {"Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
-      "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
-      "Valor"}},
-    {"P230",
-     {"Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
-      "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
-      "Valor"}},
-    {"P300",
-     {"Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
-      "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
-      "Valor"}},
-    {"P400",
-     {"Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
-      "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
-      "Valor"}},
-    {"P500",
-     {"Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).",
-      "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
-      "Valor"}},
-    {"Q100",
-     {"Data da entrada ou da saída dos recursos.", "Número do documento.", "Histórico.",
-      "Valor de entrada dos recursos.", "Valor de saída dos recursos.", "Saldo Final."}},
-};
-
-// One argument: as passed, as the trace shows it received (a date shows its
-// converted text) and as its normaliser leaves it.
+// One argument: as passed and as its normaliser leaves it.
 struct Valor {
-  std::string argumento, recebido, normalizado;
-  Valor(std::string texto) : argumento(texto), recebido(texto), normalizado(texto + "|") {}
+  std::string argumento, normalizado;
+  Valor(std::string texto) : argumento(texto), normalizado(texto + "|") {}
   Valor(std::string texto, std::string normal)
-      : argumento(texto), recebido(texto), normalizado(std::move(normal)) {}
-  Valor(std::string texto, std::string lido, std::string normal)
-      : argumento(std::move(texto)), recebido(std::move(lido)), normalizado(std::move(normal)) {}
+      : argumento(std::move(texto)), normalizado(std::move(normal)) {}
 };
 
-// An unreadable or empty date: traced as empty, normalised to "|".
-Valor data_vazia(std::string texto) { return Valor(std::move(texto), "", "|"); }
+// An unreadable or empty date: normalised to "|".
+Valor data_vazia(std::string texto) { return Valor(std::move(texto), "|"); }
 
 std::vector<std::string> argumentos(const std::vector<Valor> &valores) {
   std::vector<std::string> lista;
@@ -207,33 +33,16 @@ std::vector<std::string> argumentos(const std::vector<Valor> &valores) {
   return lista;
 }
 
-// An empty line, the heading and one trace line per field.
-std::vector<std::string> rastro(std::string_view codigo, const std::vector<Valor> &valores) {
-  const auto &rotulos = descricoes.at(codigo);
-  EXPECT_EQ(rotulos.size(), valores.size()) << codigo;
-  std::vector<std::string> saida = {"", " REGISTRO " + std::string(codigo)};
-  for (std::size_t i = 0; i < valores.size() && i < rotulos.size(); ++i)
-    saida.push_back("\t" + cp(rotulos[i]) + "\t" + valores[i].recebido + " -> " +
-                    valores[i].normalizado);
-  return saida;
-}
-
 struct Aceito {
   const char *codigo;
   std::vector<std::string> campos;
   std::string linha; // UTF-8
 };
 
-struct Rejeitado {
+// A diagnostics call: what it leaves in erro.txt is the block's golden file.
+struct Diagnostico {
   const char *codigo;
   std::vector<Valor> valores;
-  std::vector<const char *> erros; // UTF-8, in check order
-};
-
-struct Excesso {
-  const char *codigo;
-  std::vector<Valor> valores;
-  int campo, permitido, passados;
 };
 
 std::string repete(std::size_t vezes, char c) { return std::string(vezes, c); }
@@ -301,120 +110,71 @@ const std::vector<Aceito> aceitos = {
 };
 
 // One call per writer with checks, with every check that can fail failing.
-const std::vector<Rejeitado> rejeitados = {
-    {"L030",
-     {data_vazia("32/01/2015"), data_vazia("31122015"), Valor("A13")},
-     {"-1   Data Inicial Inválida (DDMMAAAA) :: |", "-2   Data Final Inválida (DDMMAAAA) :: |",
-      "-3  Período de Apuração Inválida:: A13|"}},
+const std::vector<Diagnostico> rejeitados = {
+    {"L030", {data_vazia("32/01/2015"), data_vazia("31122015"), Valor("A13")}},
     // Only the type is checked: nature and both D/C indicators pass as "Z".
     {"L100",
      {Valor("1"), Valor("Conta"), Valor("X"), Valor("1"), Valor("ZZ"), Valor(""), Valor("0"),
-      Valor("Z"), Valor("0"), Valor("0"), Valor("0"), Valor("Z")},
-     {"-1  Indicador do Tipo de Conta Inválida:: X|"}},
-    {"L200", {Valor("8")}, {"-1  Método de Avaliação do Estoque Final Inválida:: 8|"}},
+      Valor("Z"), Valor("0"), Valor("0"), Valor("0"), Valor("Z")}},
+    {"L200", {Valor("8")}},
     {"L300",
      {Valor("3.01"), Valor("Receita"), Valor("s"), Valor("3"), Valor("4"), Valor(""), Valor("10"),
-      Valor("X")},
-     {"-1  Indicador do Tipo de Conta Inválida:: s|", "-2  Natureza da Conta Inválida:: 4|",
-      "-3  Indicador do Sinal do Saldo Final Inválida:: X|"}},
+      Valor("X")}},
     // The creation date cannot fail: a converted date is always valid, an
     // unreadable one is emptied, and an empty one is not checked.
     {"M010",
      {Valor("CTA1"), Valor("Conta"), data_vazia("01/13/2014"), Valor("1"), Valor("A"), Valor("0"),
-      Valor("x"), Valor("abc", "|")},
-     {"-1  Indicador de Tributo da Adição/Exclusão Inválida:: A|",
-      "-2  Indicador do Saldo Inicial Inválida:: x|"}},
-    {"M030",
-     {data_vazia(""), data_vazia("2015-01-01"), Valor("")},
-     {"-1   Data Inicial Inválida (DDMMAAAA) :: |", "-2   Data Final Inválida (DDMMAAAA) :: |",
-      "-3  Período de Apuração Inválida :: |"}},
-    {"M300",
-     {Valor("93.01"), Valor("Item"), Valor("X"), Valor("X", "|"), Valor("1"), Valor("")},
-     {"-1  Indicador do Tipo de Lançamento Inválida:: X|",
-      "-2   Indicador de Relacionamento do Lançamento da Parte A Inválida:: |"}},
-    {"M305",
-     {Valor("CTA1"), Valor("1"), Valor("X")},
-     {"-1   Indicador do Valor Total dos Lançamentos Inválida:: X|"}},
-    {"M310",
-     {Valor("1.01"), Valor(""), Valor("1"), Valor("c")},
-     {"-1   Indicador do Valor do Lançamento Inválida:: c|"}},
-    {"M350",
-     {Valor("93.02"), Valor("Item"), Valor("a"), Valor("5"), Valor("1"), Valor("")},
-     {"-1  Indicador do Tipo de Lançamento Inválida:: a|",
-      "-2   Indicador de Relacionamento do Lançamento da Parte A Inválida:: 5|"}},
-    {"M355",
-     {Valor("CTA2"), Valor("1"), Valor("")},
-     {"-1   Indicador do Valor Total dos Lançamentos Inválida:: |"}},
-    {"M360",
-     {Valor("1.02"), Valor(""), Valor("1"), Valor("X")},
-     {"-1   Indicador do Valor do Lançamento Inválida:: X|"}},
+      Valor("x"), Valor("abc", "|")}},
+    {"M030", {data_vazia(""), data_vazia("2015-01-01"), Valor("")}},
+    {"M300", {Valor("93.01"), Valor("Item"), Valor("X"), Valor("X", "|"), Valor("1"), Valor("")}},
+    {"M305", {Valor("CTA1"), Valor("1"), Valor("X")}},
+    {"M310", {Valor("1.01"), Valor(""), Valor("1"), Valor("c")}},
+    {"M350", {Valor("93.02"), Valor("Item"), Valor("a"), Valor("5"), Valor("1"), Valor("")}},
+    {"M355", {Valor("CTA2"), Valor("1"), Valor("")}},
+    {"M360", {Valor("1.02"), Valor(""), Valor("1"), Valor("X")}},
     {"M410",
-     {Valor("CTA1"), Valor("X"), Valor("10"), Valor("cr"), Valor(""), Valor(""), Valor("")},
-     {"-1  Indicador de Tributo da Adição/Exclusão Inválida: X|",
-      "-2  Indicador do Lançamento Inválido: cr|",
-      "-3   Lançamento para Realização de Valores Cuja Tributação Tenha Sido Diferida Inválido "
-      ":: |"}},
-    {"M415", {Valor("3"), Valor("99")}, {"-1  Tipo do Processo Inválida:: 3|"}},
+     {Valor("CTA1"), Valor("X"), Valor("10"), Valor("cr"), Valor(""), Valor(""), Valor("")}},
+    {"M415", {Valor("3"), Valor("99")}},
     {"M500",
      {Valor("CTA1"), Valor("X"), Valor("1"), Valor("A"), Valor("1"), Valor("B"), Valor("1"),
-      Valor("E"), Valor("1"), Valor("F")},
-     {"-1  Código do Tributo Inválida:: X|", "-2  Indicador de Saldo Inicial Inválida:: A|",
-      "-3  Indicador do Somatório dos Lançamentos da Parte A Inválida:: B|",
-      "-4  Indicador do Somatório dos Lançamentos da Parte B Inválida:: E|",
-      "-5  Indicador de Saldo Final Inválida:: F|"}},
-    {"N030",
-     {data_vazia("31/02/2015"), data_vazia(""), Valor("A13")},
-     {"-1   Data Inicial Inválida (DDMMAAAA) :: |", "-2   Data Final Inválida (DDMMAAAA) :: |",
-      "-3  Período de Apuração Inválida :: A13|"}},
-    {"P030",
-     {data_vazia("01012015"), data_vazia("31/04/2015"), Valor("A01")},
-     {"-1   Data Inicial Inválida (DDMMAAAA) :: |", "-2   Data Final Inválida (DDMMAAAA) :: |",
-      "-3  Período de Apuração Inválida :: A01|"}},
+      Valor("E"), Valor("1"), Valor("F")}},
+    {"N030", {data_vazia("31/02/2015"), data_vazia(""), Valor("A13")}},
+    {"P030", {data_vazia("01012015"), data_vazia("31/04/2015"), Valor("A01")}},
     {"P100",
      {Valor("1.01"), Valor("Caixa"), Valor("X"), Valor("3"), Valor("01"), Valor(""), Valor("1"),
-      Valor("d"), Valor("0"), Valor("0"), Valor("1"), Valor("c")},
-     {"-1  Indicador do Tipo de Conta Inválida:: X|",
-      "-2   Indicador da Situação do Saldo Inicial Inválida:: d|",
-      "-3   Indicador da Situação do Saldo Final Inválida:: c|"}},
+      Valor("d"), Valor("0"), Valor("0"), Valor("1"), Valor("c")}},
     {"P150",
      {Valor("3.01"), Valor("Receita"), Valor("X"), Valor("2"), Valor("03"), Valor(""), Valor("1"),
-      Valor("Z")},
-     {"-1  Indicador do Tipo de Conta Inválida:: X|", "-2  Natureza da conta Inválida:: 03|",
-      "-3  Indicador do Sinal do Saldo Final Inválida:: Z|"}},
-    {"Q100",
-     {data_vazia("01092015"), Valor("1"), Valor(""), Valor("1"), Valor("0"), Valor("1")},
-     {"-1   Data da entrada ou da saída dos recursos Inválida(DDMMAAAA) :: |"}},
+      Valor("Z")}},
+    {"Q100", {data_vazia("01092015"), Valor("1"), Valor(""), Valor("1"), Valor("0"), Valor("1")}},
 };
 
 const std::string codigo_256 = repete(256, 'c'), descricao_256 = repete(256, 'd');
 const std::string valor_22 = repete(22, '9');
 
 // One over-long field per writer without checks: cut, observed, still written.
-const std::vector<Excesso> excessos = {
-    {"L210", {Valor("3.01"), Valor("Custo"), Valor(valor_22, repete(21, '9') + "|")}, 3, 21, 22},
-    {"M312", {Valor(repete(60, '7'), repete(50, '7') + "|")}, 1, 50, 60},
-    {"M315", {Valor("1"), Valor(repete(21, '5'), repete(20, '5') + "|")}, 2, 20, 21},
-    {"M362", {Valor(repete(51, '8'), repete(50, '8') + "|")}, 1, 50, 51},
-    {"M365", {Valor("12", "1|"), Valor("123")}, 1, 1, 2},
-    {"N500", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Lucro"), Valor("1")}, 1, 255, 256},
-    {"N600", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}, 2, 255, 256},
-    {"N610", {Valor("1"), Valor("Item"), Valor(valor_22, repete(21, '9') + "|")}, 3, 21, 22},
+const std::vector<Diagnostico> excessos = {
+    {"L210", {Valor("3.01"), Valor("Custo"), Valor(valor_22, repete(21, '9') + "|")}},
+    {"M312", {Valor(repete(60, '7'), repete(50, '7') + "|")}},
+    {"M315", {Valor("1"), Valor(repete(21, '5'), repete(20, '5') + "|")}},
+    {"M362", {Valor(repete(51, '8'), repete(50, '8') + "|")}},
+    {"M365", {Valor("12", "1|"), Valor("123")}},
+    {"N500", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Lucro"), Valor("1")}},
+    {"N600", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}},
+    {"N610", {Valor("1"), Valor("Item"), Valor(valor_22, repete(21, '9') + "|")}},
     {"N615",
-     {Valor("1"), Valor("123456789", "12345678|"), Valor("1"), Valor("1"), Valor("1"), Valor("1")},
-     2,
-     8,
-     9},
-    {"N620", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Item"), Valor("1")}, 1, 255, 256},
-    {"N630", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}, 2, 255, 256},
-    {"N650", {Valor("1"), Valor("Item"), Valor(valor_22, repete(21, '9') + "|")}, 3, 21, 22},
-    {"N660", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Item"), Valor("1")}, 1, 255, 256},
-    {"N670", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}, 2, 255, 256},
-    {"P130", {Valor("1"), Valor("Item"), Valor(valor_22, repete(21, '9') + "|")}, 3, 21, 22},
-    {"P200", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Item"), Valor("1")}, 1, 255, 256},
-    {"P230", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}, 2, 255, 256},
-    {"P300", {Valor("1"), Valor("Item"), Valor(valor_22, repete(21, '9') + "|")}, 3, 21, 22},
-    {"P400", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Item"), Valor("1")}, 1, 255, 256},
-    {"P500", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}, 2, 255, 256},
+     {Valor("1"), Valor("123456789", "12345678|"), Valor("1"), Valor("1"), Valor("1"), Valor("1")}},
+    {"N620", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Item"), Valor("1")}},
+    {"N630", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}},
+    {"N650", {Valor("1"), Valor("Item"), Valor(valor_22, repete(21, '9') + "|")}},
+    {"N660", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Item"), Valor("1")}},
+    {"N670", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}},
+    {"P130", {Valor("1"), Valor("Item"), Valor(valor_22, repete(21, '9') + "|")}},
+    {"P200", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Item"), Valor("1")}},
+    {"P230", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}},
+    {"P300", {Valor("1"), Valor("Item"), Valor(valor_22, repete(21, '9') + "|")}},
+    {"P400", {Valor(codigo_256, repete(255, 'c') + "|"), Valor("Item"), Valor("1")}},
+    {"P500", {Valor("1"), Valor(descricao_256, repete(255, 'd') + "|"), Valor("1")}},
 };
 
 // Edge cases that are written.
@@ -523,54 +283,6 @@ protected:
     EXPECT_FALSE(existe("erro.txt"));
   }
 
-  void confere_rejeitados(char bloco) {
-    inicia();
-    std::string esperado;
-    for (const auto &caso : rejeitados) {
-      if (!do_bloco(caso.codigo, bloco)) continue;
-      EXPECT_EQ(escreve(caso.codigo, argumentos(caso.valores)), -1) << caso.codigo;
-      auto bloco_erro = rastro(caso.codigo, caso.valores);
-      bloco_erro.push_back("");
-      bloco_erro.push_back(cp("\tErro(s) do Registro:"));
-      for (const auto *erro : caso.erros)
-        bloco_erro.push_back("\t  " + cp(erro));
-      esperado += linhas(bloco_erro);
-      EXPECT_EQ(erro(), esperado) << caso.codigo;
-      const auto &info = contadores(caso.codigo);
-      EXPECT_EQ(info.Qtd_Erros, 1) << caso.codigo;
-      EXPECT_EQ(info.Qtd_OK, 0) << caso.codigo;
-    }
-    EXPECT_FALSE(esperado.empty());
-    EXPECT_FALSE(existe("SPEDECF.txt"));
-  }
-
-  void confere_excessos(char bloco) {
-    inicia();
-    std::string esperado_sped, esperado_erro;
-    for (const auto &caso : excessos) {
-      if (!do_bloco(caso.codigo, bloco)) continue;
-      EXPECT_EQ(escreve(caso.codigo, argumentos(caso.valores)), 0) << caso.codigo;
-      std::string linha = "|" + std::string(caso.codigo) + "|";
-      for (const auto &valor : caso.valores)
-        linha += valor.normalizado;
-      esperado_sped += linhas({linha});
-      auto bloco_obs = rastro(caso.codigo, caso.valores);
-      bloco_obs.push_back("");
-      bloco_obs.push_back(cp("\tObservação do Registro:"));
-      bloco_obs.push_back("\t  " + cp(descricoes.at(caso.codigo)[caso.campo - 1]) +
-                          "\tQuantidade de caracteres maior que o permitido - Permitido: " +
-                          std::to_string(caso.permitido) +
-                          "; Passados: " + std::to_string(caso.passados));
-      esperado_erro += linhas(bloco_obs);
-      EXPECT_EQ(sped(), esperado_sped) << caso.codigo;
-      EXPECT_EQ(erro(), esperado_erro) << caso.codigo;
-      const auto &info = contadores(caso.codigo);
-      EXPECT_EQ(info.Qtd_OK, 1) << caso.codigo;
-      EXPECT_EQ(info.Qtd_Obs, 1) << caso.codigo;
-    }
-    EXPECT_FALSE(esperado_sped.empty());
-  }
-
   // Each rejected call's block ends with its single error line.
   void confere_rejeicoes(char bloco) {
     inicia();
@@ -616,44 +328,73 @@ class BlocoN : public Blocos {};
 class BlocoP : public Blocos {};
 class BlocoQ : public Blocos {};
 
-TEST_F(BlocoL, AceitaArgumentosValidos) { confere_aceitos(aceitos, 'L'); }
-TEST_F(BlocoL, RejeitaComTodasAsVerificacoesFalhando) { confere_rejeitados('L'); }
-TEST_F(BlocoL, CampoLongoECortadoEObservado) { confere_excessos('L'); }
 TEST_F(BlocoL, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'L'); }
 TEST_F(BlocoL, CasosDeBordaRejeitados) { confere_rejeicoes('L'); }
 TEST_F(BlocoL, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('L'); }
 
-TEST_F(BlocoM, AceitaArgumentosValidos) { confere_aceitos(aceitos, 'M'); }
-TEST_F(BlocoM, RejeitaComTodasAsVerificacoesFalhando) { confere_rejeitados('M'); }
-TEST_F(BlocoM, CampoLongoECortadoEObservado) { confere_excessos('M'); }
 TEST_F(BlocoM, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'M'); }
 TEST_F(BlocoM, CasosDeBordaRejeitados) { confere_rejeicoes('M'); }
 TEST_F(BlocoM, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('M'); }
 
-TEST_F(BlocoN, AceitaArgumentosValidos) { confere_aceitos(aceitos, 'N'); }
-TEST_F(BlocoN, RejeitaComTodasAsVerificacoesFalhando) { confere_rejeitados('N'); }
-TEST_F(BlocoN, CampoLongoECortadoEObservado) { confere_excessos('N'); }
 TEST_F(BlocoN, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'N'); }
 TEST_F(BlocoN, CasosDeBordaRejeitados) { confere_rejeicoes('N'); }
 TEST_F(BlocoN, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('N'); }
 
-TEST_F(BlocoP, AceitaArgumentosValidos) { confere_aceitos(aceitos, 'P'); }
-TEST_F(BlocoP, RejeitaComTodasAsVerificacoesFalhando) { confere_rejeitados('P'); }
-TEST_F(BlocoP, CampoLongoECortadoEObservado) { confere_excessos('P'); }
 TEST_F(BlocoP, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'P'); }
 TEST_F(BlocoP, CasosDeBordaRejeitados) { confere_rejeicoes('P'); }
 TEST_F(BlocoP, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('P'); }
 
-TEST_F(BlocoQ, AceitaArgumentosValidos) { confere_aceitos(aceitos, 'Q'); }
-TEST_F(BlocoQ, RejeitaComTodasAsVerificacoesFalhando) { confere_rejeitados('Q'); }
 TEST_F(BlocoQ, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'Q'); }
 TEST_F(BlocoQ, CasosDeBordaRejeitados) { confere_rejeicoes('Q'); }
 TEST_F(BlocoQ, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('Q'); }
 
-// Every writer of these blocks is covered, with the table's field count.
+// The harness takes UTF-8 fields; these tables hold them in Windows-1252.
+std::vector<Chamada_Bloco> amostras() {
+  std::vector<Chamada_Bloco> lista;
+  for (const auto &caso : aceitos) {
+    std::vector<std::string> campos;
+    for (const auto &campo : caso.campos)
+      campos.push_back(fiscarel::cp1252_para_utf8(campo));
+    lista.push_back({caso.codigo, campos, caso.linha});
+  }
+  return lista;
+}
+
+INSTANTIATE_TEST_SUITE_P(BlocosLMNPQ, EscritorAceitaAmostra, ::testing::ValuesIn(amostras()),
+                         nome_do_caso);
+
+Diagnosticos_Bloco diagnosticos(char bloco) {
+  Diagnosticos_Bloco escolhidos{std::string(1, bloco), {}};
+  for (const auto &caso : rejeitados)
+    if (do_bloco(caso.codigo, bloco))
+      escolhidos.chamadas.push_back({caso.codigo, argumentos(caso.valores)});
+  for (const auto &caso : excessos) {
+    if (!do_bloco(caso.codigo, bloco)) continue;
+    std::string linha = "|" + std::string(caso.codigo) + "|";
+    for (const auto &valor : caso.valores)
+      linha += valor.normalizado;
+    escolhidos.chamadas.push_back({caso.codigo, argumentos(caso.valores), linha, true});
+  }
+  return escolhidos;
+}
+
+INSTANTIATE_TEST_SUITE_P(BlocosLMNPQ, BlocoGravaDiagnosticos,
+                         ::testing::Values(diagnosticos('L'), diagnosticos('M'), diagnosticos('N'),
+                                           diagnosticos('P'), diagnosticos('Q')),
+                         nome_do_bloco);
+
+// Every writer of these blocks has a sample and exactly one diagnostics call,
+// and its golden trace has one line per field.
 TEST_F(BlocoL, TabelasCobremTodosOsEscritores) {
-  for (const auto &[codigo, rotulos] : descricoes) {
-    EXPECT_EQ(aridade(codigo), static_cast<int>(rotulos.size())) << codigo;
+  std::set<std::string> escritores;
+  for (int32_t i = 0; i < Info_Quantidade_Registros(); ++i) {
+    const std::string codigo = Info_Codigo_Registro(i);
+    const bool abre_ou_fecha = codigo.ends_with("001") || codigo.ends_with("990");
+    if (std::string_view("LMNPQ").find(codigo[0]) != std::string_view::npos && !abre_ou_fecha)
+      escritores.insert(codigo);
+  }
+  for (const auto &codigo : escritores) {
+    EXPECT_EQ(aridade(codigo), static_cast<int>(descricoes_de(codigo).size())) << codigo;
     auto e_do = [&](const auto &lista) {
       for (const auto &caso : lista)
         if (caso.codigo == codigo) return true;
@@ -662,7 +403,7 @@ TEST_F(BlocoL, TabelasCobremTodosOsEscritores) {
     EXPECT_TRUE(e_do(aceitos)) << codigo;
     EXPECT_NE(e_do(rejeitados), e_do(excessos)) << codigo;
   }
-  EXPECT_EQ(descricoes.size(), 40u);
+  EXPECT_EQ(escritores.size(), 40u);
 }
 
 // The occurrence "1:1" is not enforced by these writers.

@@ -1,168 +1,45 @@
 // Blocks T, U and W: period lines, dynamic-table items, reference accounts and
-// the country-by-country declaration.
+// the country-by-country declaration. Every writer's accepted line and the
+// golden erro.txt of each block (apoio_blocos.h: the calls with every check
+// failing, then every field of each writer one character too long), then the
+// edge cases.
 #include <algorithm>
 #include <map>
+#include <set>
 
-#include "apoio.h"
+#include "apoio_blocos.h"
 #include "catalogo.h"
+#include "texto1252.h"
 
 using namespace teste;
 
 namespace {
 
-// The fields of every writer in parameter order: maximum length, label as
-// erro.txt shows it, and whether the argument is first converted as a date.
+// The fields of every writer in parameter order: maximum length, and whether
+// the argument is first converted as a date.
 struct Campo {
   std::size_t maximo;
-  const char *descricao;
   bool data = false;
 };
 
 const std::map<std::string, std::vector<Campo>> campos_de = {
-    {"T030",
-     {{8, "Data do Início do Período.", true},
-      {8, "Data do Fim do Período.", true},
-      {3, "T01 - 1º Trimestre  T02 - 2º Trimestre   T03 - 3º Trimestre  T04 - 4º Trimestre "}}},
-    {"T120",
-     {{255, "Código, conforme tabela dinâmica do Sped "},
-      {255, "Descrição, conforme tabela dinâmica do Sped ."},
-      {21, "Valor"}}},
-    {"T150",
-     {{255, "Código, conforme tabela dinâmica do Sped.   "},
-      {255, "Descrição, conforme tabela dinâmica do Sped."},
-      {21, "Valor"}}},
-    {"T170",
-     {{255, "Código, conforme tabela dinâmica do Sped    "},
-      {255, "Descrição, conforme tabela dinâmica do Sped "},
-      {21, "Valor"}}},
-    {"T181",
-     {{255,
-       "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."},
-      {255,
-       "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."},
-      {21, "Valor"}}},
-    {"U030",
-     {{8, "Data do Início do Período."},
-      {8, "Data do Fim do Período."},
-      {3, "A00, A01, A02, A03, A04, A05, A06, A07, A08, A09, A10, A11, A12, T01, T02, T03, T04"}}},
-    {"U100",
-     {{50, "Código da Conta Referencial (Analíticas e Sintéticas) "},
-      {255, "Descrição da Conta Referencial, conforme tabela dinâmica do Sped "},
-      {1, "Identificador do Tipo de Conta: S - Sintética  A - Analítica"},
-      {3, "Nível da Conta "},
-      {2, "Natureza da Conta, conforme tabela do Sped"},
-      {255, "Código da Conta Sintética de nível imediatamente superior."},
-      {21, "Saldo Inicial da Conta Referencial "},
-      {1, "Indicador da Situação do Saldo Inicial: D - Devedor  C - Credor"},
-      {21, "Valor Total dos Débitos: Somatório dos valores mapeados. "},
-      {21, "Valor Total dos Créditos: Somatório dos valores mapeados."},
-      {21, "Saldo Final da Conta Referencial. Somatório da conta no registro K155/K156 "},
-      {1, "Indicador da Situação do Saldo Final: D - Devedor  C - Credor"}}},
-    {"U150",
-     {{50, "Código da Conta Referencial (Analíticas e Sintéticas)"},
-      {255, "Descrição da Conta Referencial"},
-      {1, "Indicador do Tipo da Conta: S - Sintética  A - Analítica "},
-      {3, "Nível da Conta "},
-      {2, "Natureza da Conta: 04 - Contas de Resultado "},
-      {255, "Código da Conta Sintética de Nível Imediatamente Superior "},
-      {21, "Valor Total Transferido para a Conta Referencial."},
-      {1, "Indicador do Sinal do Saldo Final da Conta: C - Credor   D - Devedor"}}},
-    {"U180", {{255, "Código"}, {255, "Descrição "}, {21, "Valor"}}},
-    {"U182", {{6, "Código"}, {255, "Descrição"}, {21, "Valor "}}},
+    {"T030", {{8, true}, {8, true}, {3}}},
+    {"T120", {{255}, {255}, {21}}},
+    {"T150", {{255}, {255}, {21}}},
+    {"T170", {{255}, {255}, {21}}},
+    {"T181", {{255}, {255}, {21}}},
+    {"U030", {{8}, {8}, {3}}},
+    {"U100", {{50}, {255}, {1}, {3}, {2}, {255}, {21}, {1}, {21}, {21}, {21}, {1}}},
+    {"U150", {{50}, {255}, {1}, {3}, {2}, {255}, {21}, {1}}},
+    {"U180", {{255}, {255}, {21}}},
+    {"U182", {{6}, {255}, {21}}},
     {"W100",
-     {{255, "Nome do Grupo Multinacional"},
-      {1, "Identifica se a Entidade é Controladora Final do Grupo Multinacional S- SIM N- NÃO"},
-      {255, "Nome da Controladora Final."},
-      {2, "Jurisdição de Residência Tributária do Controlador Final, conforme tabela do Sped."},
-      {14, "CNPJ da Controladora Final"},
-      {1, "Entidade responsável pela entrega da Declaração País a País"},
-      {1,
-       "Identifica a Modalidade da Declaração País-a-País. 1 - Entidade substituta 2 - Preenchimento local."},
-      {255, "Nome da Entidade Substituta(ou outra entidade na condição de entrega local)"},
-      {2, "Jurisdição de Residência Tributária da Entidade Substituta."},
-      {14, "CNPJ da Entidade Substituta."},
-      {8, "Data de Incio do Período Societário", true},
-      {8, "Data Final do Período Societário", true},
-      {3, "Moeda"},
-      {2,
-       "Idioma utilizado nas Declarações e Temos Inclusos na Declaração País-a-País: PT - Português EN - Inglês ES - Espanhol"}}},
-    {"W200",
-     {{2, "Jurisdição de Residência Tributária, conforme tabela do Sped."},
-      {19, "Receita Provenientes de Partes Não Relacionadas em Moeda Estrangeira."},
-      {19, "Receita Provinientes de Partes Não Relacionadas."},
-      {19, "Receita Provinientes de Partes Relacionadas em Moeda Estrangeira."},
-      {19, "Receita Provinientes de Partes Relacionadas."},
-      {19, "Receita Total em Moeda Estrangeira."},
-      {19, "Receita Total."},
-      {19,
-       "Imposto de renda, em moeda estrangeira, de todas as entidades integrantes do grupo multinacional."},
-      {19, "Lucro ou Prejuízo Antes do IR."},
-      {19, "Imposto de Renda Pago, em moeda estrangeira."},
-      {19, "Imposto de Renda Pago"},
-      {19, "Imposto de Renda Devido, em moeda estrangeira."},
-      {19, "Imposto de Renda Devido."},
-      {19, "Capital Social em Moeda Estrangeira"},
-      {19, "Capital Social."},
-      {19, "Lucros Acumulados em Moeda Estrangeira."},
-      {19, "Lucro Acumulados."},
-      {19, "Ativos Tangíveis em Moeda Estrangeira"},
-      {19, "Ativos Tangíveis"},
-      {7, "Número de Empregados."}}},
-    {"W250",
-     {{2,
-       "Jurisdição Tributária de Organização ou Corporação, se diferente da jurisdição de residência tributária, conforme tabela do Sped"},
-      {255, "Nome/Razão Social da Entidade Integrante"},
-      {255, "Tax Identification Number (TIN)"},
-      {2, "Jurisdição de Emissão do TIN, conforme tabela do Sped"},
-      {255, "Número de Identificação"},
-      {2, "Jurisdição de Emissão do NI, conforme tabela do Sped"},
-      {2, "Tipo do NI"},
-      {7,
-       "Tipo do Endereço: OECD301 - Residencial ou Comercial OECD302 - Residencial OECD303 - Comercial OECD304 - Escritório Registrado OECD305 - Não Especificado"},
-      {150,
-       "Deve ser fornecido, em texto livre, o endereço completo de residência permanente da entidade integrante reportada."},
-      {15, "Número de telefone completo da entidade integrante reportada."},
-      {115, "Endereço de e-mail para contato com a entidade integrante reportada."},
-      {1, "Pesquisa e Desenvolvimento: S - Sim N - Não"},
-      {1, "Gestão de Propriedade Intelectual: S - Sim N - Não"},
-      {1, "Compras: S - Sim N - Não"},
-      {1, "Manufatura ou Produção: S - Sim N - Não"},
-      {1, "Vendas, Marketing ou Distribuição: S - Sim N - Não"},
-      {1, "Serviços Administrativos de Gestão ou de Suporte: S - Sim N - Não"},
-      {1, "Prestação de Serviços a Partes Não Relacionadas: S - Sim N - Não"},
-      {1, "Departamento Financeiro do Grupo: S - Sim N - Não"},
-      {1, "Serviços Financeiros Regulamentados: S - Sim N - Não"},
-      {1, "Seguro: S - Sim N - Não"},
-      {1, "Gestão de Ações e Outros Instrumentos de Capital: S - Sim N - Não"},
-      {1, "Inativa: S - Sim N - Não"},
-      {1, "Outros: S - Sim N - Não"},
-      {255, "Descrição da Atividade Econômica Desempenhada"},
-      {1000, "Outras Informações"}}},
-    {"W300",
-     {{255,
-       "Jurisdição Tributária de Organização ou Corporação, se diferente da jurisdição de residência tributária, conforme tabela do Sped"},
-      {1,
-       "O campo \"Receitas Provenientes de Partes Não Relacionadas\"(W200.VL_REC_NAO_REL) é tratado nestas observações adicionais? S - Sim N - Não"},
-      {1,
-       "O campo \"Receitas Provenientes de Partes Relacionadas\" (W200.VL_REC_REL) é tratado nestas observações adicionais? S - Sim N - Não"},
-      {1,
-       "O campo \"Receita Total\" (W200.VL_REC_TOTAL) é tratado nestas observações adicionais? S - Sim N - Não"},
-      {1,
-       "O campo \"Lucro ou Prejuízo antes do IR\" (W200.VL_LUC_PREJ_ANTES_IR) é tratado nestas observações adicionais? S - Sim N - Não"},
-      {1,
-       "O campo \"Imposto de Renda Pago\" (W200.VL_IR_PAGO) é tratado nestas observações adicionais? S - Sim N - Não"},
-      {1,
-       "O campo \"Imposto de Renda Devido\" (W200.VL_IR_DEVIDO) é tratado nestas observações adicionais? S - Sim N - Não"},
-      {1,
-       "O campo \"Capital Social\" (W200.VL_CAP_SOC) é tratado nestas observações adicionais? S - Sim N - Não"},
-      {1,
-       "O campo \"Lucros Acumulados\" (W200.VL_LUC_ACUM) é tratado nestas observações adicionais? S - Sim N - Não"},
-      {1,
-       "O campo \"Ativos Tangíveis\" (W200.VL_ATIV_TANG) é tratado nestas observações adicionais? S - Sim N - Não"},
-      {1,
-       "O campo \"Número de Empregados\" (W200.NUM_EMP) é tratado nestas observações adicionais? S - Sim N - Não"},
-      {4000, "Observações."},
-      {7, "Indicador de fim das  obs ervações"}}},
+     {{255}, {1}, {255}, {2}, {14}, {1}, {1}, {255}, {2}, {14}, {8, true}, {8, true}, {3}, {2}}},
+    {"W200", {{2},  {19}, {19}, {19}, {19}, {19}, {19}, {19}, {19}, {19},
+              {19}, {19}, {19}, {19}, {19}, {19}, {19}, {19}, {19}, {7}}},
+    {"W250", {{2}, {255}, {255}, {2}, {255}, {2}, {2}, {7}, {150}, {15}, {115}, {1},   {1},
+              {1}, {1},   {1},   {1}, {1},   {1}, {1}, {1}, {1},   {1},  {1},   {255}, {1000}}},
+    {"W300", {{255}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {4000}, {7}}},
 };
 
 const std::string guarda =
@@ -188,20 +65,23 @@ std::string linha_de(const std::string &codigo, const std::vector<std::string> &
 
 // Heading and trace lines of one call with these arguments, whose normalised
 // fields make `linha`. A converted date shows its converted value in the place
-// of the argument.
+// of the argument. The descriptions are those of the block's golden file.
 std::vector<std::string> rastro(const std::string &codigo,
                                 const std::vector<std::string> &argumentos,
                                 const std::string &linha) {
   const auto normalizados = campos_da_linha(linha);
   const auto &campos = campos_de.at(codigo);
+  const auto descricoes = descricoes_de(codigo);
   EXPECT_EQ(normalizados.size(), campos.size()) << codigo;
   EXPECT_EQ(argumentos.size(), campos.size()) << codigo;
+  EXPECT_EQ(descricoes.size(), campos.size()) << codigo;
   std::vector<std::string> saida = {"", " REGISTRO " + codigo};
-  for (std::size_t i = 0; i < std::min(normalizados.size(), argumentos.size()); ++i) {
+  for (std::size_t i = 0; i < std::min({normalizados.size(), argumentos.size(), descricoes.size()});
+       ++i) {
     const auto &normalizado = normalizados[i];
     const auto recebido =
         campos[i].data ? normalizado.substr(0, normalizado.size() - 1) : argumentos[i];
-    saida.push_back("\t" + cp(campos[i].descricao) + "\t" + recebido + " -> " + normalizado);
+    saida.push_back("\t" + descricoes[i] + "\t" + recebido + " -> " + normalizado);
   }
   return saida;
 }
@@ -273,6 +153,77 @@ const std::vector<Chamada> validas_w = {
      "|W300|BR|S|S|S|S|S|S|S|S|S|S|" + texto_4000 + "|FIMOBS7|"},
 };
 
+// The harness takes UTF-8 fields; these tables hold them in Windows-1252.
+std::vector<std::string> em_utf8(const std::vector<std::string> &campos) {
+  std::vector<std::string> convertidos;
+  for (const auto &campo : campos)
+    convertidos.push_back(fiscarel::cp1252_para_utf8(campo));
+  return convertidos;
+}
+
+// One call per register with every field one character over its maximum
+// (dates that are converted keep their valid argument): each field is cut,
+// leaves its observation in field order, and the line is still written.
+std::vector<Chamada_Bloco> excede_todos(const std::vector<Chamada> &validas) {
+  std::vector<Chamada_Bloco> chamadas;
+  std::set<std::string> feitos; // the first valid call of each register
+  for (const auto &base : validas) {
+    if (!feitos.insert(base.codigo).second) continue;
+    const auto &campos = campos_de.at(base.codigo);
+    auto argumentos = base.campos;
+    auto normalizados = campos_da_linha(base.linha);
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+      const auto valido = normalizados[i].substr(0, normalizados[i].size() - 1);
+      if (campos[i].data) continue;
+      argumentos[i] = valido + std::string(campos[i].maximo + 1 - valido.size(), '9');
+      normalizados[i] = argumentos[i].substr(0, campos[i].maximo) + "|";
+    }
+    chamadas.push_back({base.codigo, em_utf8(argumentos),
+                        fiscarel::cp1252_para_utf8(linha_de(base.codigo, normalizados)), true});
+  }
+  return chamadas;
+}
+
+std::vector<Chamada_Bloco> amostras() {
+  std::vector<Chamada_Bloco> lista;
+  for (const auto *validas : {&validas_t, &validas_u, &validas_w})
+    for (const auto &chamada : *validas)
+      lista.push_back(
+          {chamada.codigo, em_utf8(chamada.campos), fiscarel::cp1252_para_utf8(chamada.linha)});
+  return lista;
+}
+
+// Blocks T and U: the writers with checks, every check failing, first.
+Diagnosticos_Bloco diagnosticos(const std::string &bloco, std::vector<Chamada_Bloco> recusas,
+                                const std::vector<Chamada> &validas) {
+  for (auto &chamada : excede_todos(validas))
+    recusas.push_back(std::move(chamada));
+  return {bloco, recusas};
+}
+
+std::vector<std::string> trocados(std::vector<std::string> campos,
+                                  const std::vector<std::pair<std::size_t, std::string>> &trocas) {
+  for (const auto &[campo, valor] : trocas)
+    campos.at(campo - 1) = valor;
+  return em_utf8(campos);
+}
+
+INSTANTIATE_TEST_SUITE_P(BlocosTUW, EscritorAceitaAmostra, ::testing::ValuesIn(amostras()),
+                         nome_do_caso);
+
+INSTANTIATE_TEST_SUITE_P(
+    BlocosTUW, BlocoGravaDiagnosticos,
+    ::testing::Values(
+        // Neither date reads: a nonexistent day, and digits without separators.
+        diagnosticos("T", {{"T030", {"31/02/2016", "01092015", "A00"}}}, validas_t),
+        diagnosticos("U",
+                     {{"U030", {"1/2/2016", "31022016", "a01"}},
+                      {"U100", trocados(validas_u[1].campos, {{3, "X"}, {8, ""}, {12, "Z"}})},
+                      {"U150", trocados(validas_u[2].campos, {{3, "s"}, {8, "d"}})}},
+                     validas_u),
+        diagnosticos("W", {}, validas_w)),
+    nome_do_bloco);
+
 class Blocos : public Execucao {
 protected:
   // Refused without a run, all accepted in one, refused again once it is closed.
@@ -304,43 +255,6 @@ protected:
     EXPECT_EQ(mensagens, repete(2 * static_cast<int>(chamadas.size()), guarda));
   }
 
-  // One call per register with every field one character over its maximum
-  // (dates that are converted keep their valid argument): each field is cut,
-  // leaves its observation in field order, and the line is still written.
-  void excede_todos(const std::vector<Chamada> &validas) {
-    inicia();
-    std::vector<std::string> esperado_sped, esperado_erro;
-    for (const auto &base : validas) {
-      if (info(base.codigo).Qtd_OK > 0) continue; // the first valid call of each register
-      const auto &campos = campos_de.at(base.codigo);
-      auto argumentos = base.campos;
-      auto normalizados = campos_da_linha(base.linha);
-      std::vector<std::string> observacoes;
-      for (std::size_t i = 0; i < campos.size(); ++i) {
-        const auto valido = normalizados[i].substr(0, normalizados[i].size() - 1);
-        if (campos[i].data) continue;
-        argumentos[i] = valido + std::string(campos[i].maximo + 1 - valido.size(), '9');
-        normalizados[i] = argumentos[i].substr(0, campos[i].maximo) + "|";
-        observacoes.push_back("\t  " + cp(campos[i].descricao) +
-                              "\tQuantidade de caracteres maior que o permitido - Permitido: " +
-                              std::to_string(campos[i].maximo) +
-                              "; Passados: " + std::to_string(campos[i].maximo + 1));
-      }
-      const auto linha = linha_de(base.codigo, normalizados);
-      EXPECT_EQ(escreve(base.codigo, argumentos), 0) << base.codigo;
-      EXPECT_EQ(info(base.codigo).Qtd_OK, 1) << base.codigo;
-      EXPECT_EQ(info(base.codigo).Qtd_Obs, 1) << base.codigo;
-      esperado_sped.push_back(linha);
-      auto bloco = rastro(base.codigo, argumentos, linha);
-      bloco.push_back("");
-      bloco.push_back(cp("\tObservação do Registro:"));
-      bloco.insert(bloco.end(), observacoes.begin(), observacoes.end());
-      esperado_erro.insert(esperado_erro.end(), bloco.begin(), bloco.end());
-    }
-    EXPECT_EQ(sped(), linhas(esperado_sped));
-    EXPECT_EQ(erro(), linhas(esperado_erro));
-  }
-
   // A call whose outcome is either its line (starting "|") or its last error line.
   void confere(const std::string &codigo, const std::vector<std::string> &campos,
                const std::string &esperado) {
@@ -362,18 +276,6 @@ class BlocoW : public Blocos {};
 } // namespace
 
 TEST_F(BlocoT, AceitaChamadasValidasSoComExecucaoAberta) { aceita(validas_t); }
-
-TEST_F(BlocoT, Registro030ComTodasAsVerificacoesFalhando) {
-  inicia();
-  // Neither date reads: a nonexistent day, and digits without separators.
-  EXPECT_EQ(escreve("T030", {"31/02/2016", "01092015", "A00"}), -1);
-  EXPECT_EQ(erro(), com_erros(rastro("T030", {"31/02/2016", "01092015", "A00"}, "|T030|||A00|"),
-                              {"-1   Data Inicial Inválida (DDMMAAAA) :: |",
-                               "-2   Data Final Inválida (DDMMAAAA) :: |",
-                               "-3  Período de Apuração Inválida :: A00|"}));
-  EXPECT_FALSE(existe("SPEDECF.txt"));
-  EXPECT_EQ(info("T030").Qtd_Erros, 1);
-}
 
 TEST_F(BlocoT, Registro030AceitaSoTrimestresEDatasReais) {
   inicia();
@@ -398,20 +300,7 @@ TEST_F(BlocoT, Registro030AceitaSoTrimestresEDatasReais) {
     confere("T030", {caso.inicio, caso.fim, caso.periodo}, caso.esperado);
 }
 
-TEST_F(BlocoT, CadaCampoAlemDoMaximoECortadoEObservado) { excede_todos(validas_t); }
-
 TEST_F(BlocoU, AceitaChamadasValidasSoComExecucaoAberta) { aceita(validas_u); }
-
-TEST_F(BlocoU, Registro030ComTodasAsVerificacoesFalhando) {
-  inicia();
-  EXPECT_EQ(escreve("U030", {"1/2/2016", "31022016", "a01"}), -1);
-  EXPECT_EQ(erro(),
-            com_erros(rastro("U030", {"1/2/2016", "31022016", "a01"}, "|U030|122016|31022016|a01|"),
-                      {"-1   Data Inicial Inválida (DDMMAAAA) :: 122016|",
-                       "-2   Data Final Inválida (DDMMAAAA) :: 31022016|",
-                       "-3  Período de Apuração Inválida :: a01|"}));
-  EXPECT_FALSE(existe("SPEDECF.txt"));
-}
 
 TEST_F(BlocoU, Registro030NaoConverteDatas) {
   inicia();
@@ -430,35 +319,6 @@ TEST_F(BlocoU, Registro030NaoConverteDatas) {
   };
   for (const auto &caso : casos)
     confere("U030", {caso.inicio, caso.fim, caso.periodo}, caso.esperado);
-}
-
-TEST_F(BlocoU, Registro100ComTodasAsVerificacoesFalhando) {
-  inicia();
-  auto campos = validas_u[1].campos;
-  campos[2] = "X";
-  campos[7] = "";
-  campos[11] = "Z";
-  EXPECT_EQ(escreve("U100", campos), -1);
-  EXPECT_EQ(
-      erro(),
-      com_erros(rastro("U100", campos,
-                       "|U100|1.01|Ativo Circulante|X|2|01|1|1000,00||500,00|200,00|1300,00|Z|"),
-                {"-1  Indicador do Tipo de Conta Inválida:: X|",
-                 "-2   Indicador da Situação do Saldo Inicial Inválida:: |",
-                 "-3   Indicador da Situação do Saldo Final Inválida:: Z|"}));
-  EXPECT_EQ(info("U100").Qtd_Erros, 1);
-  EXPECT_EQ(info("U100").Qtd_OK, 0);
-}
-
-TEST_F(BlocoU, Registro150ComTodasAsVerificacoesFalhando) {
-  inicia();
-  auto campos = validas_u[2].campos;
-  campos[2] = "s";
-  campos[7] = "d";
-  EXPECT_EQ(escreve("U150", campos), -1);
-  EXPECT_EQ(erro(), com_erros(rastro("U150", campos, "|U150|3.01|Receitas|s|3|03|3|2000,00|d|"),
-                              {"-1  Indicador do Tipo de Conta Inválida:: s|",
-                               "-2  Indicador do Sinal do Saldo Final Inválida:: d|"}));
 }
 
 TEST_F(BlocoU, IndicadoresDeContaSaoMaiusculos) {
@@ -487,8 +347,6 @@ TEST_F(BlocoU, IndicadoresDeContaSaoMaiusculos) {
     confere(caso.codigo, campos, caso.esperado);
   }
 }
-
-TEST_F(BlocoU, CadaCampoAlemDoMaximoECortadoEObservado) { excede_todos(validas_u); }
 
 TEST_F(BlocoW, AceitaChamadasValidasSoComExecucaoAberta) { aceita(validas_w); }
 
@@ -520,5 +378,3 @@ TEST_F(BlocoW, SoW100EUnicoNaExecucao) {
   EXPECT_EQ(info("W100").Qtd_OK, 1);
   EXPECT_EQ(info("W100").Qtd_Erros, 1);
 }
-
-TEST_F(BlocoW, CadaCampoAlemDoMaximoECortadoEObservado) { excede_todos(validas_w); }

@@ -1,298 +1,21 @@
-// Block X writers: accepted lines, rejected lines with their whole
-// diagnostics block, over-long fields, and the coded, country and signed fields.
-#include <map>
+// Block X writers: every writer's accepted line and the golden erro.txt of
+// the block (apoio_blocos.h), then the coded, country and signed fields
+// against the error part of their diagnostics block.
+#include <set>
 #include <tuple>
 
-#include "apoio.h"
+#include "apoio_blocos.h"
 #include "catalogo.h"
 
 using namespace teste;
 
 namespace {
 
-// Field descriptions of every writer, in parameter order.
-const std::map<std::string_view, std::vector<const char *>> descricoes = {
-    {"X280",
-     {
-         "Benefício fiscal: 00, 01, 02, 03, 04, 05, 06, 07, 08, 09",
-         "Projeto 00, 01, 02, 03, 04, 05, 06, 07, 08, 09, 10, 11, 99",
-         "Ato Concessório - Natureza e Número: Informar neste campo o número do ato concessório do benefício fiscal",
-         "Prazo de Vigência - Início Informar a data de início de fruição do benefício conforme consignada no Ato Concessório",
-         "Prazo de Vigência - Fim Informar a data de encerramento do prazo de fruição do benefício conforme consignada no Ato Concessório.",
-     }},
-    {"X291",
-     {
-         "Código",
-         "Descrição",
-         "Valor",
-     }},
-    {"X292",
-     {
-         "Código",
-         "Descrição ",
-         "Valor",
-     }},
-    {"X300",
-     {
-         "Número de Ordem das Operações",
-         "Tipo das Exportações: 01 - Bens 02 - Serviços 03 - Direitos 04 - Operações Financeiras 05 - Não Especificadas ",
-         "Descrição das Exportações",
-         "Total das Operações",
-         "Código NCM constante do respectivo registro de exportação",
-         "Quantidade",
-         "Unidade de Medida",
-         "Indicador de Operação Sujeita a Arbitramento S - Sim  N - Não",
-         "Método",
-         "Preço Parâmetro",
-         "Preço Patricado",
-         "Valor do Ajuste",
-         "Juros",
-         "Taxa de Juros Mínima",
-         "Taxa de Juros Máxima",
-         "Código CNC",
-         "Moeda",
-     }},
-    {"X310",
-     {
-         "Nome",
-         "País",
-         "Valor da Operação",
-         "Condição da Pessoa Envolvida na Operação",
-     }},
-    {"X320",
-     {
-         "Número de Ordem      ",
-         "Tipo das Importações ",
-         "Descrição            ",
-         "Total da Operação    ",
-         "Código NCM           ",
-         "Quantidade           ",
-         "Unidade de Medida    ",
-         "Método               ",
-         "Preço Parâmetro      ",
-         "Preço Praticado      ",
-         "Valor do Ajuste.     ",
-         "Juros                ",
-         "Taxa de Juros Mínima ",
-         "Taxa de Juros Máxima ",
-         "Código CNC           ",
-         "Moeda: a pessoa jurídica deve selecionar, dentre as opções, a moeda de negociação.",
-     }},
-    {"X330",
-     {
-         "Nome ou razão social da pessoa física ou jurídica contratante da transação, que seja domiciliada no exterior  ",
-         "Código do país. País onde a pessoa física ou jurídica contratante, no exterior, é domiciliada. ",
-         "Valor da Operação",
-         "Condição da Pessoa Envolvida na Operação",
-     }},
-    {"X340",
-     {
-         "Razão Social",
-         "NIF",
-         "Indicador de Controle",
-         "País",
-         "Indicador de Prospecção e Exploração de Petróleo e Gás",
-         "Indicador de Consolidação",
-         "Motivo da Não Consolidação",
-         "CNPJ da Investida no Brasil.",
-     }},
-    {"X350",
-     {
-         "Receita Líquida",
-         "Custos dos Bens e Serviços Vendidos",
-         "Lucro Bruto: Deve ser igual a (X350.REC_LIQ – X350.CUSTOS)",
-         "Receitas Financeiras Auferidas com a Vinculada no Brasil",
-         "Outras Receitas Operacionais",
-         "Despesas Financeiras Pagas ou Creditadas à Vinculada no Brasil",
-         "Despessa Operacionais",
-         "Lucro Operacional",
-         "Receita de Participação em Controladas, Coligadas, Filiais ou Sucursais",
-         "Outras Receitas",
-         "Outras Despesas",
-         "Lucro Líquido Antes do Imposto de Renda.",
-         "Imposto Devido",
-         "Lucro líquido do Período de Apuração",
-     }},
-    {"X351",
-     {
-         "Resultado (positivo ou negativo) da Própria Investida em Moeda do País de Domicílio",
-         "Resultado (positivo ou negativo) da Própria Investida em Reais",
-         "Resultado da Investida em Operações que Gozem de Isenção Relacionada à Prospecção e Exploração de Petróleo e Gás",
-         "Resultado da Investida em Operações que Gozem de Isenção Relacionada à Prospecção e Exploração de Petróleo e Gás em Reais (R$)",
-         "Resultado Negativo Acumulado de Anos Anteriores: Resultado negativo acumulado de anos anteriores da própria investida utilizado na compensação, na moeda do país de domicílio ",
-         "Resultado Positivo a Tributar: Resultado positivo a tributar na moeda do país de domicílio ",
-         "Resultado Positivo a Tributar em Reais (R$).",
-         "Imposto Pago",
-         "Imposto Pago em Reais (R$)",
-         "Imposto Pago no Exterior Sobre Rendimentos Recebidos na Moeda do País de Domicílio",
-         "Imposto Pago no Exterior Sobre Rendimentos Recebidos em Reais (R$)",
-         "Imposto Retido na Fonte no Exterior",
-         "Imposto Retido na Fonte no Exterior em Reais",
-         "Imposto Retido na Fonte no Brasil",
-     }},
-    {"X352",
-     {
-         "Resultado (positivo ou negativo) do Período na Moeda do País de Domicílio ",
-         "Resultado (positivo ou negativo) do Período em Reais.",
-         "Lucro Disponibilizado no Período na Moeda do País de Domicílio.",
-         "Lucro Disponibilizado no Período em Reais",
-     }},
-    {"X353",
-     {
-         "Resultado Negativo Utilizado na Consolidação na Moeda do País de Domicílio  ",
-         "Resultado Negativo Utilizado na Consolidação em Reais",
-         "Saldo do Resultado Negativo Não Utilizado na Moeda do País de Domicílio     ",
-         "Saldo do Resultado Negativo Não Utilizado em Reais.",
-         "Resultado (positivo ou negativo) Próprio da Controlada no Período na Moeda do País de Domicílio.",
-         "Resultado (positivo ou negativo) Próprio da Controlada no Período em Reais.",
-     }},
-    {"X354",
-     {
-         "Resultado Negativo de Períodos Anteriores a 2015 e a 2014 em Moeda do País de Domicílio ",
-         "Resultado Negativo de Períodos Anteriores a 2015 e a 2014 em em Reais (R$)",
-         "Saldo do Resultado Negativo Acumulado em Moeda do País de Domicílio.",
-     }},
-    {"X355",
-     {
-         "Renda Passiva Própria do Ano-Calendário em Moeda do País de Domicílio.",
-         "Renda Passiva Própria do Ano-Calendário em Reais (R$).",
-         "Renda Total",
-         "Renda Total em Reais ",
-         "Renda Ativa Própria em Moeda do País de Domicílio ",
-         "Renda Ativa Própria em Reais",
-         "Percentual",
-     }},
-    {"X356",
-     {
-         "Percentual de Participação da Investidora Direta (%)",
-         "Ativo Total",
-         "Patrimônio Líquido",
-     }},
-    {"X357",
-     {
-         "País: País de cada investidora direta. Código do país, conforme tabela do Sped",
-         "NIF: Número de identificação fiscal de cada investidora direta (\"CNPJ\" da investida no exterior) ou CNPJ.",
-         "Razão Social: Razão social de cada controlada, direta ou indireta, equiparada ou coligada em regime de competência.",
-         "Percentual: Valor do percentual de participação da investidora direta na investida informada no registro X340.",
-     }},
-    {"X390",
-     {
-         "Código ",
-         "Descrição ",
-         "Valor ",
-     }},
-    {"X400",
-     {
-         "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
-         "Descrição, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)",
-         "Valor ",
-     }},
-    {"X410",
-     {
-         "Código do País em que disponibiliza homepage ou mantém servidor à sua disposição. Código do país.",
-         "Indicador de Homepage Disponível:  S - Sim  N - Não",
-         "Indicador de Disponibilidade de Servidor: S - Sim  N - Não",
-     }},
-    {"X420",
-     {
-         "Indicar se são roylaties recebidos ou pagos a benfeciários no Brasil e no exterior. Tipo dos royalties: R - Recebido P - Pago ",
-         "País: País ou a dependência de país de residência ",
-         "Valor da Exploração Econômica dos Direitos Patrimoniais do Autor Relativos a Software ",
-         "Valor da Exploração Econômica dos Direitos Patrimoniais do Autor, Exceto Software ",
-         "Valor da Exploração Econômica dos Direitos Patrimoniais de Marcas",
-         "Valor da Exploração Econômica dos Direitos Patrimoniais de Patentes e de Desenho Industrial",
-         "Valor da Exploração de Know-How  ",
-         "Valor da Exploração de Franquias ",
-         "Valor da Exploração dos Direitos Relativos à Propriedade Intelectual Referente a Cultivares",
-     }},
-    {"X430",
-     {
-         "País                                                                                                                    ",
-         "Valor dos Serviços de Assistência Técnica, Científica, Administrativa e Assemelhados com Transferência de Tecnologia    ",
-         "Valor dos Serviços Técnicos e de Assistência sem Transferência de Tecnologia Prestados no Brasil                        ",
-         "Valor dos Serviços Técnicos e de Assistência sem Transferência de Tecnologia Prestados no Exterior:                     ",
-         "Valor dos Juros sobre o Capital Próprio                                                                                 ",
-         "Valor dos Demais Juros                                                                                                  ",
-         "Valor dos Dividendos                                                                                                     ",
-     }},
-    {"X450",
-     {
-         "País                                                                                                                    ",
-         "Valor dos Serviços de Assistência Técnica, Científica, Administrativa e Assemelhados com Transferência de Tecnologia    ",
-         "Valor dos Serviços Técnicos e de Assistência sem Transferência de Tecnologia Prestados no Brasil                        ",
-         "Valor dos Serviços Técnicos e de Assistência sem Transferência de Tecnologia Prestados no Exterior                      ",
-         "Valor dos Juros sobre o Capital Próprio Pagos a Pessoa Física                                                           ",
-         "Valor dos Juros sobre o Capital Próprio Pagos a Pessoa Jurídica                                                         ",
-         "Valor dos Demais Juros                                                                                                  ",
-         "Dividendos Pagos a Pessoa Física                                                                                        ",
-         "Dividendos Pagos a Pessoa Jurídica                                                                                      ",
-     }},
-    {"X460",
-     {
-         "Código, conforme tabela dinâmica do Sped      ",
-         "Descrição, conforme tabela dinâmica do Sped   ",
-         "Valor        ",
-     }},
-    {"X470",
-     {
-         "Código, conforme tabela dinâmica do Sped     ",
-         "Descrição, conforme tabela dinâmica do Sped  ",
-         "Valor        ",
-     }},
-    {"X480",
-     {
-         "Código, conforme tabela dinâmica do Sped     ",
-         "Descrição, conforme tabela dinâmica do Sped  ",
-         "Valor        ",
-     }},
-    {"X490",
-     {
-         "Código, conforme tabela dinâmica do Sped     ",
-         "Descrição, conforme tabela dinâmica do Sped  ",
-         "Valor        ",
-     }},
-    {"X500",
-     {
-         "Código, conforme tabela dinâmica do Sped     ",
-         "Descrição, conforme tabela dinâmica do Sped  ",
-         "Valor",
-     }},
-    {"X510",
-     {
-         "Código, conforme tabela dinâmica do Sped     ",
-         "Descrição, conforme tabela dinâmica do Sped  ",
-         "Valor        ",
-     }},
-};
-
-const fiscarel::Registro_Info &contadores(std::string_view codigo) {
-  return fiscarel::Tabela_Registros[fiscarel::Indice_Registro(codigo)];
-}
-
-std::vector<std::string> em_cp(const std::vector<std::string> &utf8) {
-  std::vector<std::string> saida;
-  for (const auto &texto : utf8)
-    saida.push_back(cp(texto));
-  return saida;
-}
-
 std::string linha_de(std::string_view codigo, const std::vector<std::string> &normalizados) {
   std::string linha = "|" + std::string(codigo) + "|";
   for (const auto &valor : normalizados)
     linha += valor + "|";
   return linha;
-}
-
-// Heading and trace lines of one call; `recebidos` as the trace shows them.
-std::vector<std::string> rastro(std::string_view codigo, const std::vector<std::string> &recebidos,
-                                const std::vector<std::string> &normalizados) {
-  const auto &textos = descricoes.at(codigo);
-  EXPECT_EQ(textos.size(), recebidos.size()) << codigo;
-  EXPECT_EQ(textos.size(), normalizados.size()) << codigo;
-  std::vector<std::string> saida = {"", " REGISTRO " + std::string(codigo)};
-  for (std::size_t i = 0; i < textos.size() && i < recebidos.size() && i < normalizados.size(); ++i)
-    saida.push_back("\t" + cp(textos[i]) + "\t" + recebidos[i] + " -> " + normalizados[i] + "|");
-  return saida;
 }
 
 // The error part of a diagnostics block.
@@ -386,18 +109,27 @@ std::vector<Aceita> aceitas() {
   };
 }
 
-TEST_F(BlocoX, CadaEscritorAceitaSuaAmostra) {
-  inicia();
-  const auto lista = aceitas();
-  ASSERT_EQ(lista.size(), 28u);
-  std::vector<std::string> esperadas;
-  for (const auto &caso : lista) {
-    EXPECT_EQ(escreve(caso.codigo, em_cp(caso.campos)), 0) << caso.codigo;
-    EXPECT_EQ(contadores(caso.codigo).Qtd_OK, 1) << caso.codigo;
-    esperadas.push_back(cp(caso.linha));
+std::vector<Chamada_Bloco> amostras() {
+  std::vector<Chamada_Bloco> lista;
+  for (const auto &caso : aceitas())
+    lista.push_back({caso.codigo, caso.campos, caso.linha});
+  return lista;
+}
+
+INSTANTIATE_TEST_SUITE_P(BlocoX, EscritorAceitaAmostra, ::testing::ValuesIn(amostras()),
+                         nome_do_caso);
+
+TEST_F(BlocoX, AmostrasCobremTodosOsEscritores) {
+  std::set<std::string> escritores, amostrados;
+  // The opener and the closer are with those of every block (bloco_0_9_test.cpp).
+  for (int32_t i = 0; i < Info_Quantidade_Registros(); ++i) {
+    const std::string codigo = Info_Codigo_Registro(i);
+    if (codigo[0] == 'X' && codigo != "X001" && codigo != "X990") escritores.insert(codigo);
   }
-  EXPECT_EQ(sped(), linhas(esperadas));
-  EXPECT_FALSE(existe("erro.txt")) << erro();
+  for (const auto &caso : aceitas())
+    amostrados.insert(caso.codigo);
+  EXPECT_EQ(aceitas().size(), 28u);
+  EXPECT_EQ(amostrados, escritores);
 }
 
 TEST_F(BlocoX, SemExecucaoRecusaSemTocarArquivos) {
@@ -410,87 +142,25 @@ TEST_F(BlocoX, SemExecucaoRecusaSemTocarArquivos) {
   EXPECT_TRUE(std::filesystem::is_empty(saida));
 }
 
-// A call of a writer with checks where every check fails.
-struct Recusa {
-  const char *codigo;
-  std::vector<std::string> campos;         // UTF-8
-  std::vector<std::string> normalizados;   // without the terminator
-  std::vector<std::string> erros;          // UTF-8
-  std::vector<std::string> no_rastro = {}; // the trace's values where they differ from campos
-};
-
-TEST_F(BlocoX, TodasAsVerificacoesFalhamNaOrdem) {
-  const std::vector<Recusa> casos = {
+// The writers with checks, every check failing: rejected.
+std::vector<Chamada_Bloco> recusas() {
+  return {
       // An impossible date and one without separators are both cleared.
-      {"X280",
-       {"10", "12", "1", "31/02/2016", "01092015"},
-       {"10", "12", "1", "", ""},
-       {"-1   Benefício fiscal Inválido :: 10|", "-2   Projeto Inválido :: 12|",
-        "-3   Prazo de Vigência - Data Início Inválida (DDMMAAAA) :: |",
-        "-4   Prazo de Vigência - Data Final Inválida (DDMMAAAA) :: |"},
-       {"10", "12", "1", "", ""}},
+      {"X280", {"10", "12", "1", "31/02/2016", "01092015"}},
       {"X300",
        {"1", "6", "Bens", "1", "01012100", "1", "16", "X", "ABC", "1", "1", "1", "1", "1", "1", "1",
-        "USD"},
-       {"1", "6", "Bens", "1", "01012100", "1", "16", "X", "ABC", "1", "1", "1", "1", "1", "1", "1",
-        "USD"},
-       {"-1   Tipo das Exportações Inválido :: 6|", "-2   Unidade de Medida Inválido :: 16|",
-        "-3   Indicador de Operação Inválido :: X|", "-4   Método Inválido :: ABC|"}},
-      {"X310",
-       {"Nome", "Pais", "1", "04"},
-       {"Nome", "Pais", "1", "04"},
-       {"-1   Condição da Pessoa Envolvida na Operação Inválido :: 04|"}},
+        "USD"}},
+      {"X310", {"Nome", "Pais", "1", "04"}},
       {"X320",
        {"1", "06", "Desc", "1", "01012100", "1", "00", "PRL2", "1", "1", "1", "1", "1", "1", "C",
-        "EUR"},
-       {"1", "06", "Desc", "1", "01012100", "1", "00", "PRL2", "1", "1", "1", "1", "1", "1", "C",
-        "EUR"},
-       {"-1   Tipo das Importações Inválido :: 06|", "-2   Unidade de Medida Inválido :: 00|",
-        "-3   Método Inválido :: PRL2|"}},
-      {"X330",
-       {"Empresa", "999", "1", "04"},
-       {"Empresa", "999", "1", "04"},
-       {"-1   Código do País Inválido :: 999|",
-        "-2   Condição da Pessoa Envolvida na Operação Inválido :: 04|"}},
-      {"X340",
-       {"Razao", "NIF", "7", "999", "X", "Xis", "0", "11.222.333/0001-80"},
-       {"Razao", "NIF", "7", "999", "X", "Xis", "0", "11222333000180"},
-       {"-1   Indicador de Controle Inválido :: 7|", "-2   Código do País Inválido :: 999|",
-        "-3   Indicador de Prospecção Inválido :: X|",
-        "-4   Indicador de Consolidação Inválido :: Xis|",
-        "-5   Motivo da Não Consolidação Inválido :: 0|", "-6   CNPJ Inválido :: 11222333000180|"}},
-      {"X410",
-       {"999", "X", "X"},
-       {"999", "X", "X"},
-       {"-1   Código do país Inválido :: 999|",
-        "-2   Indicador de Homepage Disponível Inválido :: X|",
-        "-3   Indicador de Disponibilidade de Servido Inválido :: X|"}},
-      {"X420",
-       {"r", "999", "1", "2", "3", "4", "5", "6", "7"},
-       {"r", "999", "1", "2", "3", "4", "5", "6", "7"},
-       {"-1   Indicar se são roylaties Inválido :: r|", "-2   Código País Inválido :: 999|"}},
-      {"X430",
-       {"", "1", "2", "3", "4", "5", "6"},
-       {"", "1", "2", "3", "4", "5", "6"},
-       {"-1   Código País Inválido :: |"}},
-      {"X450",
-       {"0", "1", "2", "3", "4", "5", "6", "7", "8"},
-       {"0", "1", "2", "3", "4", "5", "6", "7", "8"},
-       {"-1   Código País Inválido :: 0|"}},
+        "EUR"}},
+      {"X330", {"Empresa", "999", "1", "04"}},
+      {"X340", {"Razao", "NIF", "7", "999", "X", "Xis", "0", "11.222.333/0001-80"}},
+      {"X410", {"999", "X", "X"}},
+      {"X420", {"r", "999", "1", "2", "3", "4", "5", "6", "7"}},
+      {"X430", {"", "1", "2", "3", "4", "5", "6"}},
+      {"X450", {"0", "1", "2", "3", "4", "5", "6", "7", "8"}},
   };
-  inicia();
-  for (const auto &caso : casos) {
-    SCOPED_TRACE(caso.codigo);
-    const auto antes = existe("erro.txt") ? erro().size() : 0;
-    EXPECT_EQ(escreve(caso.codigo, em_cp(caso.campos)), -1);
-    const auto mostrados = em_cp(caso.no_rastro.empty() ? caso.campos : caso.no_rastro);
-    EXPECT_EQ(erro().substr(antes),
-              linhas(rastro(caso.codigo, mostrados, em_cp(caso.normalizados))) +
-                  parte_erros(caso.erros));
-    EXPECT_EQ(contadores(caso.codigo).Qtd_Erros, 1);
-    EXPECT_EQ(contadores(caso.codigo).Qtd_OK, 0);
-  }
-  EXPECT_FALSE(existe("SPEDECF.txt"));
 }
 
 // A field over its maximum: cut, observed, and the line still written.
@@ -501,7 +171,7 @@ struct Longo {
   std::size_t maximo;
 };
 
-TEST_F(BlocoX, CampoLongoCortadoComObservacao) {
+std::vector<Chamada_Bloco> cortes() {
   const std::string digitos_20 = digitos_30.substr(0, 20);
   const std::string texto_256(256, 'T');
   const std::vector<Longo> casos = {
@@ -534,29 +204,24 @@ TEST_F(BlocoX, CampoLongoCortadoComObservacao) {
       {"X500", {"A", "D", digitos_20}, 3, 19},
       {"X510", {"A", texto_256, "1"}, 2, 255},
   };
-  inicia();
-  std::vector<std::string> esperadas;
+  std::vector<Chamada_Bloco> chamadas;
   for (const auto &caso : casos) {
-    SCOPED_TRACE(caso.codigo);
     auto cortados = caso.campos;
-    auto &longo = cortados.at(caso.campo - 1);
-    const auto passados = longo.size();
-    longo.resize(caso.maximo);
-    const auto antes = existe("erro.txt") ? erro().size() : 0;
-    EXPECT_EQ(escreve(caso.codigo, caso.campos), 0);
-    auto bloco = rastro(caso.codigo, caso.campos, cortados);
-    bloco.push_back("");
-    bloco.push_back(cp("\tObservação do Registro:"));
-    bloco.push_back("\t  " + cp(descricoes.at(caso.codigo).at(caso.campo - 1)) +
-                    "\tQuantidade de caracteres maior que o permitido - Permitido: " +
-                    std::to_string(caso.maximo) + "; Passados: " + std::to_string(passados));
-    EXPECT_EQ(erro().substr(antes), linhas(bloco));
-    EXPECT_EQ(contadores(caso.codigo).Qtd_OK, 1);
-    EXPECT_EQ(contadores(caso.codigo).Qtd_Obs, 1);
-    esperadas.push_back(linha_de(caso.codigo, cortados));
+    cortados.at(caso.campo - 1).resize(caso.maximo);
+    chamadas.push_back({caso.codigo, caso.campos, linha_de(caso.codigo, cortados), true});
   }
-  EXPECT_EQ(sped(), linhas(esperadas));
+  return chamadas;
 }
+
+Diagnosticos_Bloco diagnosticos() {
+  auto chamadas = recusas();
+  for (auto &chamada : cortes())
+    chamadas.push_back(std::move(chamada));
+  return {"X", chamadas};
+}
+
+INSTANTIATE_TEST_SUITE_P(BlocoX, BlocoGravaDiagnosticos, ::testing::Values(diagnosticos()),
+                         nome_do_bloco);
 
 // The six results that may be negative keep a minus sign standing before
 // their first digit; every other amount drops it.
@@ -588,7 +253,7 @@ TEST_F(BlocoX, SinalSoNosResultadosPositivosOuNegativos) {
   inicia();
   std::vector<std::string> esperadas;
   for (const auto &caso : casos) {
-    auto campos = repete(descricoes.at(caso.codigo).size(), "0");
+    auto campos = repete(aridade(caso.codigo), "0");
     campos.at(caso.campo - 1) = caso.entrada;
     EXPECT_EQ(escreve(caso.codigo, campos), 0) << caso.codigo << " " << caso.campo;
     campos.at(caso.campo - 1) = caso.saida;

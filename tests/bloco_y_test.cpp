@@ -1,10 +1,11 @@
-// Block Y writers: accepted lines, whole diagnostics blocks and edge cases.
-#include <map>
+// Block Y writers: every writer's accepted line and the golden erro.txt of
+// the block (apoio_blocos.h), then the edge cases.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "apoio.h"
+#include "apoio_blocos.h"
 
 using namespace teste;
 
@@ -13,159 +14,6 @@ namespace {
 const std::string cnpj = "11222333000181";
 const std::string cnpj_errado = "11222333000182";
 const std::string cpf = "52998224725";
-
-// Field descriptions of each writer, as its trace lines show them.
-const std::map<std::string, std::vector<std::string>> descricoes = {
-    {"Y520",
-     {"Tipo: R - Rendimentos Recebidos; P – Pagamentos   ",
-      "Código do País                                    ",
-      "Forma de Recebimento/Pagamento                    ",
-      "Natureza da Operação                              ",
-      "Valor                                             "}},
-    {"Y540", {"CNPJ              ", "Receita de Vendas ", "CNAE              "}},
-    {"Y550",
-     {"CNPJ: CNPJ da Comercial Exportadora adquirente.",
-      "Código NCM (Nomenclatura Comum do Mercosul).",
-      "Valor da Venda: Valor da mercadoria vendida. Deve-se totalizar o valor da venda por código NCM e Comercial Exportadora."}},
-    {"Y560",
-     {"CNPJ: CNPJ da empresa produtora ou vendedora",
-      "Código NCM (Nomenclatura Comum do Mercosul).   ",
-      "Valor da Compra: Valor de aquisição do produto. Deve-se totalizar o valor da compra por código NCM e produtor ou vendedor.",
-      "Valor da Exportação: Valor da operação de exportação. Deve-se totalizar o valor exportado por código NCM e produtor ou vendedor. "}},
-    {"Y570",
-     {"CNPJ", "Nome Empresarial", "Indicador de Órgão Público: S - Sim N – Não",
-      "Código de Receita Utilizado Para Recolhimento na Fonte", "Rendimento Bruto",
-      "IR Retido na Fonte", "CSLL Retida na Fonte"}},
-    {"Y580",
-     {"CNPJ do Beneficiário", "Tipo de Beneficiário da Doação", "Forma de Doação", "Valor"}},
-    {"Y590",
-     {"Tipo do Ativo que Possui no Exterior  ", "Código do País                        ",
-      "Discriminação                         ", "Valor Anterior                        ",
-      "Valor Atual                           "}},
-    {"Y600",
-     {"Data da Alteração no Quadro Societário", "Data da Saída do Quadro Societário",
-      "País de Residência ou Domicílio da Pessoa Física ou Jurídica. ",
-      "Indicador de Qualificação do Sócio: PF - Pessoa Física PJ - Pessoa Jurídica FI Fundo de Investimento",
-      "CPF ou CNPJ do Sócio ou Titular.", "Nome/Nome empresarial do Sócio ou Titular",
-      "Qualificação do Sócio ou Titular",
-      "Percentual Relativo à Participação da Pessoa Física ou Jurídica, Sócio ou Titular, no Capital Total.",
-      "Percentual Relativo à Participação da Pessoa Física ou Jurídica, Sócio ou Titular, no Capital Votante",
-      "CPF do Representante Legal: No caso de residente ou domiciliado no exterior ou de pessoa física residente no Brasil legalmente representada.",
-      "Qualificação do Representante Legal", "Remuneração do Trabalho.", "Lucros/Dividendos.",
-      "Juros Sobre o Capital Próprio.", "Demais Rendimentos.", "IR Retido na Fonte."}},
-    {"Y612",
-     {"CPF", "Nome", "Qualificação", "Rendimentos do Trabalho", "Demais Rendimentos",
-      "IR Retido na Fonte"}},
-    {"Y620",
-     {"Data do Evento", "Indicador do Tipo de Relacionamento", "País", "CNPJ", "Nome Empresarial",
-      "Valor Total da Participação em Reais (Cotação da data do evento).",
-      "Valor Total da Participação em Moeda Original do País da Empresa Investida.",
-      "Percentual de Participação no Capital Total da Coligada ou Controlada.",
-      "Percentual de Participação no Capital Votante da Coligada ou Controlada",
-      "Resultado de Equivalência Patrimonial",
-      "Data da Primeira Aquisição da Participação Societária", "Sumário em Cartório",
-      "Número do Registro no Cartório", "Nome do Cartório", "Laudo Protocolado na RFB",
-      "Número do Processo"}},
-    {"Y630",
-     {"CNPJ", "Quantidade de Quotistas no Final do Período",
-      "Quantidade de Quotas no Final do Período", "Patrimônio no Final do Período",
-      "Data de Abertura", "Data de Encerramento"}},
-    {"Y640",
-     {"CNPJ do consórcio no qual a pessoa jurídica participou no período a que se refere esta declaração",
-      "Condição do Declarante no Consórcio", "Receita do Consórcio",
-      "CNPJ da Empresa Líder do Consórcio.", "Receita do Declarante no Consórcio"}},
-    {"Y650",
-     {"CNPJ da Empresa Participante do Consórcio. ",
-      "Receita do Participante do Consórcio.      "}},
-    {"Y660",
-     {"CNPJ da Pessoa Jurídica Resultante do Evento.            ",
-      "Nome Empresarial da Pessoa Jurídica Resultante do Evento.",
-      "Percentual do Patrimônio Líquido Destinado               "}},
-    {"Y671",
-     {"Aquisição de Máquinas, Aparelhos, Instrumentos e Equipamentos Novos",
-      "Doação aos Fundos dos Direitos da Criança e do Adolescente",
-      "Doação aos Fundos Nacional, Estaduais ou Municipais do Idoso",
-      "Aquisições para o Ativo Imobilizado", "Baixas do Ativo Imobilizado",
-      "Bens Sujeitos ao Incentivo de que Trata a Lei no 11.051/2004 no Início do Período",
-      "Bens Sujeitos ao Incentivo de que Trata a Lei no 11.051/2004 no Fim do Período",
-      "Saldo de Créditos de CSLL sobre Depreciação no Início do Período",
-      "Valor das Operações de Câmbio com Isenção de IOF",
-      "Valor Total da Folha Sujeita à Alíquota Reduzida de que Trata a Lei nº 11.774/2008",
-      "Alíquota Reduzida de que Trata a Lei no 11.774/2008",
-      "Alteração de Capital na Forma dos art. 22 e 23 da Lei no 9.249/1995: 0 – Não Preenchido 1 – Não 2 – Sim",
-      "Opção pela Escrituração, no Ativo, da Base de Cálculo Negativa da CSLL (MP no 1.807/1999, art.8º): 0 – Não Preenchido 1 – Não 2 – Sim "}},
-    {"Y672",
-     {"Capital Registrado do Ano Anterior", "Capital Registrado",
-      "Estoques do Ano Anterior: Valor dos estoques no fim do “Ano Imediatamente Anterior”.",
-      "Estoques: Valor dos estoques no fim do “Ano da Escrituração”",
-      "Saldo de Caixa e Bancos do Ano Anterior", "Saldo de Caixa e Bancos",
-      "Saldo de Aplicações Financeiras do Ano Anterior", "Saldo de Aplicações Financeiras",
-      "Contas a Receber do Ano Anterior", "Contas a Receber", "Contas a Pagar do Ano Anterior",
-      "Contas a Pagar", "Compras de Mercadorias no Ano-Calendário",
-      "Compras de Elementos do Ativo no Ano-Calendário, Exceto os Classificáveis no Ativo Circulante e Ativo Não Circulante Realizável a Longo Prazo",
-      "Receitas e Rendimentos Não Tributáveis ou Tributados Exclusivamente na Fonte",
-      "Total do Ativo: Valor total do Ativo no fim do “Ano da Declaração”.",
-      "Método de Avaliação de Estoques"}},
-    {"Y680",
-     {"Mês: 01 –  Janeiro 02 – Fevereiro 03 – Março 04 – Abril 05 – Maio 06 – Junho 07 – Julho 08 – Agosto 09 – Setembro 10 – Outubro 11 – Novembro  12 – Dezembro "}},
-    {"Y681", {"Código       ", "Descrição    ", "Valor        "}},
-    {"Y682",
-     {"Mês: 01 – Janeiro 02 – Fevereiro 03 – Março 04 – Abril 05 – Maio 06 – Junho 07 – Julho 08 – Agosto 09 – Setembro 10 – Outubro 11 – Novembro 12 – Dezembro  ",
-      "Acréscimo Patrimonial no Mês.                                                                                                                              "}},
-    {"Y690",
-     {"Mês: 01 – Janeiro 02 – Fevereiro 03 – Março 04 – Abril 05 – Maio 06 – Junho 07 – Julho 08 – Agosto 09 – Setembro 10 – Outubro 11 – Novembro 12 – Dezembro  ",
-      "Receita bruta no mês                                                                                                                                       "}},
-    {"Y720",
-     {"Lucro líquido.", "Data do final do período de apuração do lucro líquido informado acima.",
-      "Receita bruta do período anterior."}},
-    {"Y800",
-     {"Tipo do Documento: 001 - Memória de Cálculo - Incoporação 002 - Laudo de Avaliação a Valor Justo 003 - Outros",
-      "Descrição do Conteúdo do Documento.", "Hash do arquivo incluído na escrituração",
-      "Sequência de Bytes: Sequência de bytes que representem um único arquivo no formato RTF (Rich Text Format).  ",
-      "Indicador de Fim do Arquivo RTF. Texto fixo contendo “Y800FIM”.                                             "}}};
-
-// A field as given (UTF-8), as the trace line shows it before " -> " (a
-// date shows its converted value) and as normalised, terminator included.
-struct Campo {
-  std::string entrada, mostrado, saida;
-  Campo(const char *valor) : entrada(cp(valor)), mostrado(entrada), saida(entrada + "|") {}
-  Campo(const std::string &valor) : Campo(valor.c_str()) {}
-  Campo(const char *valor, const char *normalizado)
-      : entrada(cp(valor)), mostrado(entrada), saida(cp(normalizado)) {}
-  Campo(const std::string &valor, const std::string &normalizado)
-      : Campo(valor.c_str(), normalizado.c_str()) {}
-  Campo(const char *valor, const char *convertido, const char *normalizado)
-      : entrada(cp(valor)), mostrado(cp(convertido)), saida(cp(normalizado)) {}
-};
-
-std::vector<std::string> entradas(const std::vector<Campo> &campos) {
-  std::vector<std::string> valores;
-  for (const auto &campo : campos)
-    valores.push_back(campo.entrada);
-  return valores;
-}
-
-// The block a call leaves in erro.txt: heading, trace lines, errors, observations.
-std::string bloco(const std::string &codigo, const std::vector<Campo> &campos,
-                  const std::vector<std::string> &erros,
-                  const std::vector<std::string> &observacoes) {
-  const auto &descricao = descricoes.at(codigo);
-  std::vector<std::string> texto = {"", " REGISTRO " + codigo};
-  for (std::size_t i = 0; i < campos.size(); ++i)
-    texto.push_back("\t" + cp(descricao.at(i)) + "\t" + campos[i].mostrado + " -> " +
-                    campos[i].saida);
-  if (!erros.empty()) {
-    texto.insert(texto.end(), {"", "\tErro(s) do Registro:"});
-    for (const auto &erro : erros)
-      texto.push_back("\t  " + cp(erro));
-  }
-  if (!observacoes.empty()) {
-    texto.insert(texto.end(), {"", cp("\tObservação do Registro:")});
-    for (const auto &obs : observacoes)
-      texto.push_back("\t  " + cp(obs));
-  }
-  return linhas(texto);
-}
 
 std::string excesso(const std::string &descricao, int permitido, int passados) {
   return descricao + "\tQuantidade de caracteres maior que o permitido - Permitido: " +
@@ -263,123 +111,74 @@ TEST_F(BlocoY, CadaEscritorGravaSuaLinhaESemExecucaoRecusa) {
   EXPECT_EQ(sped(), esperado);
 }
 
-// A call and the whole block it leaves in erro.txt: with every check failing
-// (no line), or, for the writers without checks, with an over-long field.
-struct Diagnostico {
-  std::string codigo;
-  std::vector<Campo> campos;
-  std::vector<std::string> erros, observacoes = {};
-  std::string linha = {}; // empty: the call is rejected
-};
-
-std::vector<Campo> vazios(int quantidade) { return std::vector<Campo>(quantidade, Campo("")); }
-
-std::vector<Campo> junta(std::initializer_list<std::vector<Campo>> partes) {
-  std::vector<Campo> todos;
-  for (const auto &parte : partes)
-    todos.insert(todos.end(), parte.begin(), parte.end());
-  return todos;
+std::vector<Chamada_Bloco> amostras() {
+  std::vector<Chamada_Bloco> lista;
+  for (const auto &aceito : aceitos())
+    lista.push_back({aceito.codigo, aceito.campos, aceito.linha});
+  return lista;
 }
 
-TEST_F(BlocoY, BlocosDeDiagnosticoCompletos) {
+INSTANTIATE_TEST_SUITE_P(BlocoY, EscritorAceitaAmostra, ::testing::ValuesIn(amostras()),
+                         nome_do_caso);
+
+// One call per writer: with every check failing (no line) or, for the writers
+// without checks, with an over-long field. erro_bloco_Y.txt is what they leave.
+Diagnosticos_Bloco diagnosticos() {
   const std::string a = std::string(150, 'a'), b = std::string(150, 'b');
   const std::string documento = a + "\r\n" + b, gravado = a + b.substr(0, 105);
-  const std::vector<Diagnostico> casos = {
-      {"Y520",
-       {"p", "999", "7", "", ""},
-       {"-1   Tipo Inválido :: p|", "-2   Código do País Inválido :: 999|",
-        "-3   Forma de Recebimento/Pagamento Inválido :: 7|"}},
-      // Only a CNPJ is accepted here.
-      {"Y540", {cpf, "", ""}, {"-1   CNPJ ou CPF Inválido :: 52998224725|"}},
-      {"Y550", {"12345", "", ""}, {"-1   CNPJ ou CPF Inválido :: 12345|"}},
-      {"Y560", {cnpj_errado, "", "", ""}, {"-1   CNPJ ou CPF Inválido :: 11222333000182|"}},
-      {"Y570",
-       {cnpj_errado, "Empresa", "X", "", "", "", ""},
-       {"-1   Indicador de Órgão Público Inválido :: X|",
-        "-2   CNPJ ou CPF Inválido :: 11222333000182|"}},
-      {"Y580",
-       {"123", "04", "08", ""},
-       {"-1   CNPJ Inválido :: 123|", "-2   Tipo de Beneficiário da Doação Inválido :: 04|",
-        "-3   Forma de Doação Inválido :: 08|"}},
-      {"Y590", {"01", "0105", "Casa", "", ""}, {"-1   Código do País Inválido :: 0105|"}},
-      {"Y600",
-       junta({{{"01092015", "", "|"}, {"", "", "|"}, "999", "pj", "12345", "Nome", "10"},
-              vazios(3),
-              {"07"},
-              vazios(5)}),
-       {"-1   Data Inicial Inválida (DDMMAAAA) :: |", "-2   Data Final Inválida (DDMMAAAA) :: |",
-        "-3   Código do País Inválido :: 999|",
-        "-4   Indicador de Qualificação do Sócio Inválido :: pj|",
-        "-5   CNPJ ou CPF Inválido :: 12345|",
-        "-6   Qualificação do Sócio ou Titular Inválido :: 10|",
-        "-7   Qualificação do Representante Legal Inválido :: 07|"}},
-      {"Y612",
-       {"123", "Nome", "16", "", "", ""},
-       {"-1   CPF Inválido :: 123|",
-        "-2   Qualificação: Qualificação do dirigente ou conselheiro Inválido :: 16|"}},
-      // The first-acquisition date is text: its slashes stay and it is cut.
-      {"Y620",
-       junta({{{"32/01/2015", "", "|"}, "", "999", cnpj_errado},
-              vazios(6),
-              {{"01/02/2015", "01/02/20|"}, "s", "", "", "X", ""}}),
-       {"-1   Data do Evento Inválida (DDMMAAAA) :: |", "-2   Código do País Inválido :: 999|",
-        "-3   Sumário em Cartório Inválido :: s|", "-4   Laudo Protocolado na RFB Inválido :: X|",
-        "-5   CNPJ Inválido :: 11222333000182|",
-        "-6   Data da Primeira Aquisição da Participação Societária Inválida (DDMMAAAA) :: "
-        "01/02/20|"},
-       {excesso("Data da Primeira Aquisição da Participação Societária", 8, 10)}},
-      {"Y630",
-       {cpf, "", "", "", "", ""},
-       {"-1   CNPJ ou CPF Inválido :: 52998224725|", "-2   Data Inicial Inválida (DDMMAAAA) :: |",
-        "-3   Data Final Inválida (DDMMAAAA) :: |"}},
-      {"Y640",
-       {cnpj_errado, "3", "", "123", ""},
-       {"-1   CNPJ do consórcio no qual a pessoa jurídica participou no período a que se refere "
-        "esta declaração Inválido :: 11222333000182|",
-        "-2   Condição do Declarante no Consórcio Inválido :: 3|",
-        "-3   CNPJ da Empresa Líder do Consórcio Inválido :: 123|"}},
-      {"Y650",
-       {cpf, ""},
-       {"-1   CNPJ da Empresa Participante do Consórcio Inválido :: 52998224725|"}},
-      {"Y660",
-       {cnpj_errado, "", ""},
-       {"-1   CNPJ da Pessoa Jurídica Resultante do Evento Inválido :: 11222333000182|"}},
-      {"Y671",
-       junta({vazios(11), {"3", ""}}),
-       {"-1   Alteração de Capital na Forma Inválida:: 3|",
-        "-2   Opção pela Escrituração Inválida:: |"}},
-      {"Y672", junta({vazios(16), {"4"}}), {"-1   Método de Avaliação de Estoques Inválida:: 4|"}},
-      {"Y680", {"13"}, {"-1   Mês Inválido: 13|"}},
-      {"Y681",
-       {{"ABCDEFG", "ABCDEF|"}, "Descrição", "1,00"},
-       {},
-       {excesso("Código       ", 6, 7)},
-       "|Y681|ABCDEF|Descrição|1,00|"},
-      {"Y682", {"13", ""}, {"-1   Mês Inválida: 13|"}},
-      {"Y690", {"13", ""}, {"-1   Mês Inválida:: 13|"}},
-      {"Y720",
-       {"", {"31/13/2015", "", "|"}, ""},
-       {"-1   Data do final do período de apuração do lucro líquido informado acima:: |"}},
-      // Line breaks leave the document; the end marker is not compared.
-      {"Y800",
-       {"001", "Contrato", "", {documento, gravado + "|"}, "FIM"},
-       {},
-       {excesso("Sequência de Bytes: Sequência de bytes que representem um único arquivo no "
-                "formato RTF (Rich Text Format).  ",
-                255, 300)},
-       "|Y800|001|Contrato||" + gravado + "|FIM|"},
-  };
-  EXPECT_EQ(casos.size(), 22u);
-  inicia();
-  for (const auto &caso : casos) {
-    SCOPED_TRACE(caso.codigo);
-    const auto antes_erro = erro().size(), antes_sped = sped().size();
-    const bool aceito = !caso.linha.empty();
-    EXPECT_EQ(escreve(caso.codigo, entradas(caso.campos)), aceito ? 0 : -1);
-    EXPECT_EQ(erro().substr(antes_erro),
-              bloco(caso.codigo, caso.campos, caso.erros, caso.observacoes));
-    EXPECT_EQ(sped().substr(antes_sped), aceito ? cp(caso.linha) + "\r\n" : "");
-  }
+  const auto vazios = [](std::size_t quantidade) { return repete(quantidade, ""); };
+  return {"Y",
+          {
+              {"Y520", {"p", "999", "7", "", ""}},
+              // Only a CNPJ is accepted here.
+              {"Y540", {cpf, "", ""}},
+              {"Y550", {"12345", "", ""}},
+              {"Y560", {cnpj_errado, "", "", ""}},
+              {"Y570", {cnpj_errado, "Empresa", "X", "", "", "", ""}},
+              {"Y580", {"123", "04", "08", ""}},
+              {"Y590", {"01", "0105", "Casa", "", ""}},
+              {"Y600", junta({{"01092015", "", "999", "pj", "12345", "Nome", "10"},
+                              vazios(3),
+                              {"07"},
+                              vazios(5)})},
+              {"Y612", {"123", "Nome", "16", "", "", ""}},
+              // The first-acquisition date is text: its slashes stay and it is
+              // cut (an observation beside the errors).
+              {"Y620",
+               junta({{"32/01/2015", "", "999", cnpj_errado},
+                      vazios(6),
+                      {"01/02/2015", "s", "", "", "X", ""}}),
+               "", true},
+              {"Y630", {cpf, "", "", "", "", ""}},
+              {"Y640", {cnpj_errado, "3", "", "123", ""}},
+              {"Y650", {cpf, ""}},
+              {"Y660", {cnpj_errado, "", ""}},
+              {"Y671", junta({vazios(11), {"3", ""}})},
+              {"Y672", junta({vazios(16), {"4"}})},
+              {"Y680", {"13"}},
+              {"Y681", {"ABCDEFG", "Descrição", "1,00"}, "|Y681|ABCDEF|Descrição|1,00|", true},
+              {"Y682", {"13", ""}},
+              {"Y690", {"13", ""}},
+              {"Y720", {"", "31/13/2015", ""}},
+              // Line breaks leave the document; the end marker is not compared.
+              {"Y800",
+               {"001", "Contrato", "", documento, "FIM"},
+               "|Y800|001|Contrato||" + gravado + "|FIM|",
+               true},
+          }};
+}
+
+INSTANTIATE_TEST_SUITE_P(BlocoY, BlocoGravaDiagnosticos, ::testing::Values(diagnosticos()),
+                         nome_do_bloco);
+
+TEST_F(BlocoY, DiagnosticosCobremTodosOsEscritores) {
+  const auto chamadas = diagnosticos().chamadas;
+  EXPECT_EQ(chamadas.size(), 22u);
+  for (const auto &aceito : aceitos())
+    EXPECT_EQ(std::count_if(chamadas.begin(), chamadas.end(),
+                            [&](const Chamada_Bloco &c) { return c.codigo == aceito.codigo; }),
+              1)
+        << aceito.codigo;
 }
 
 // What a call left: the line it wrote, and its error and observation lines.

@@ -474,6 +474,49 @@ TEST_F(ValidadoresExportados, TodosRespondemUmEZero) {
   EXPECT_TRUE(mensagens.empty());
 }
 
+// The same validators by name, as tools reach them: the list in order, the
+// ones that read the tables, and a call by name answering as the export does.
+TEST_F(ValidadoresExportados, PorNomeComoAsExportacoes) {
+#define FISCAREL_NOME(nome) #nome,
+  const std::vector<std::string> lista = {FISCAREL_VALIDADORES(FISCAREL_NOME)};
+  const std::set<std::string> tabelas = {FISCAREL_VALIDADORES_TABELAS(FISCAREL_NOME)};
+#undef FISCAREL_NOME
+  ASSERT_EQ(Info_Quantidade_Validadores(), static_cast<int32_t>(lista.size()));
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    const char *nome = Info_Nome_Validador(static_cast<int32_t>(i));
+    ASSERT_NE(nome, nullptr) << i;
+    EXPECT_EQ(nome, lista[i]);
+    EXPECT_EQ(Info_Validador_Tabelas(nome), tabelas.contains(nome) ? 1 : 0) << nome;
+  }
+  EXPECT_EQ(Info_Nome_Validador(-1), nullptr);
+  EXPECT_EQ(Info_Nome_Validador(static_cast<int32_t>(lista.size())), nullptr);
+  // vInscEst takes two texts: it is called by its own name only.
+  for (const char *desconhecido :
+       {"vInscEst", "vcnpj", "vCNPJ ", "", static_cast<const char *>(nullptr)}) {
+    EXPECT_EQ(Info_Validador_Tabelas(desconhecido), -1) << (desconhecido ? desconhecido : "null");
+    EXPECT_EQ(Valida_Por_Nome(desconhecido, "1"), -1) << (desconhecido ? desconhecido : "null");
+  }
+
+  ASSERT_EQ(Inicia_SPED(saida.string().c_str(), FISCAREL_TABELAS), 0);
+  const struct {
+    const char *nome, *valor;
+    int32_t resposta;
+  } casos[] = {
+      {"vCNPJ", "11.222.333/0001-81", 1},
+      {"vCNPJ", "11.222.333/0001-82", 0},
+      {"vCNPJ", nullptr, 1},
+      {"vCPF", nullptr, 0},
+      {"vCOD_PAIS", "105|", 1},
+      {"vCOD_PAIS", "0105|", 0},
+      {"vIND_SIT", "D", 1},
+      {"vIND_SIT", "d", 0},
+  };
+  for (const auto &caso : casos)
+    EXPECT_EQ(Valida_Por_Nome(caso.nome, caso.valor), caso.resposta)
+        << caso.nome << "(\"" << (caso.valor ? caso.valor : "null") << "\")";
+  EXPECT_TRUE(mensagens.empty());
+}
+
 TEST_F(ValidadoresExportados, ArgumentoNuloLidoComoVazio) {
   inicia();
   EXPECT_EQ(vCNPJ(nullptr), 1);

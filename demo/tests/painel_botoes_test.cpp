@@ -8,7 +8,7 @@
 
 #include "amostras.h"
 #include "apoio_painel.h"
-#include "lista_escritores.h"
+#include "fiscarel.h"
 
 namespace {
 
@@ -17,9 +17,15 @@ struct EscritorListado {
   int campos;
 };
 
-#define LISTADO(codigo, n) EscritorListado{#codigo, n},
-#define LISTADO_SEM_CAMPOS(codigo) EscritorListado{#codigo, 0},
-const EscritorListado listados[] = {FISCAREL_ESCRITORES(LISTADO, LISTADO_SEM_CAMPOS)};
+// Every writer of the library, asked through its public calls.
+std::vector<EscritorListado> listados() {
+  std::vector<EscritorListado> lista;
+  for (int32_t i = 0; i < Info_Quantidade_Registros(); ++i) {
+    const char *codigo = Info_Codigo_Registro(i);
+    lista.push_back({codigo, Info_Quantidade_Campos(codigo)});
+  }
+  return lista;
+}
 
 const QStringList sublinhados = {"0001", "C001", "E001", "J001", "K001", "K990", "L001",
                                  "M001", "M990", "N001", "N990", "P001", "P990", "T001",
@@ -70,7 +76,7 @@ private slots:
     QTest::addColumn<QString>("legenda");
     QTest::addColumn<bool>("negrito");
     QTest::addColumn<bool>("sublinhado");
-    for (const auto &e : listados) {
+    for (const auto &e : listados()) {
       const QString codigo = e.codigo;
       const QString legenda = codigo == "X292" ? "Registro  X292" : "Registro " + codigo;
       const bool negrito = codigo == "0000" || codigo == "9999";
@@ -96,7 +102,7 @@ private slots:
   void amostras_do_escritor_data() {
     QTest::addColumn<QString>("codigo");
     QTest::addColumn<int>("campos");
-    for (const auto &e : listados)
+    for (const auto &e : listados())
       QTest::newRow(e.codigo) << QString(e.codigo) << e.campos;
   }
 

@@ -9,15 +9,17 @@
 
 #include "apoio_painel.h"
 #include "fiscarel.h"
-#include "lista_escritores.h"
 
 namespace {
 
 // Every writer in file order, which is the order of the pages and of the
 // buttons on each page.
-#define CODIGO(codigo, n) #codigo,
-#define CODIGO_SEM_CAMPOS(codigo) #codigo,
-const char *const codigos[] = {FISCAREL_ESCRITORES(CODIGO, CODIGO_SEM_CAMPOS)};
+std::vector<const char *> codigos() {
+  std::vector<const char *> lista;
+  for (int32_t i = 0; i < Info_Quantidade_Registros(); ++i)
+    lista.push_back(Info_Codigo_Registro(i));
+  return lista;
+}
 
 // Samples of the call table that the library's own rules reject. "0" or "8"
 // is no date (Converte_Data leaves it empty and Valida_Data fails), and "0"
@@ -90,14 +92,14 @@ private slots:
     painel::Janela janela(dialogos);
     campo(janela, "Edit1")->setText(saida.path());
 
-    for (const char *codigo : codigos) {
+    for (const char *codigo : codigos()) {
       QPushButton *b = botao_do_registro(janela, codigo);
       QVERIFY2(b != nullptr, codigo);
       b->click();
     }
 
     QList<Caixa> esperadas;
-    for (const char *codigo : codigos)
+    for (const char *codigo : codigos())
       if (rejeitados.contains(codigo))
         esperadas << do_painel("Erro na chamada do " + legenda(codigo) + ", verifique o erro em " +
                                saida.path());
@@ -107,7 +109,7 @@ private slots:
     const QByteArray arquivo = conteudo(saida.filePath("SPEDECF.txt"));
     // Each accepted writer gives its line and a 9900 line; block 9 adds the
     // 9900 lines of 9900, 9990 and 9999, and the 9990 and 9999 lines.
-    const int aceitos = static_cast<int>(std::size(codigos)) - 3 - rejeitados.size();
+    const int aceitos = static_cast<int>(codigos().size()) - 3 - rejeitados.size();
     QCOMPARE(arquivo.count("\r\n"), 2 * aceitos + 5);
     // The UTF-8 sample reached the file as Windows-1252.
     QVERIFY(arquivo.contains("|RAZ\xC3O SOCIAL|"));

@@ -1,49 +1,25 @@
 #include "validacao.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "fiscarel.h"
 #include "pasta_temporaria.h"
 #include "texto.h"
-#include "validation/lista_validadores.h"
 
 namespace ferramenta {
 
 namespace {
 
-using Funcao = uint8_t(FISCAREL_CALL *)(const char *);
-
-struct Validador {
-  std::string_view nome;
-  Funcao funcao;
-};
-
-#define FERRAMENTA_VALIDADOR(nome) {#nome, &nome},
-const Validador validadores[] = {FISCAREL_VALIDADORES(FERRAMENTA_VALIDADOR)};
-#undef FERRAMENTA_VALIDADOR
-
-#define FERRAMENTA_NOME(nome) #nome,
-constexpr std::string_view consultas_a_tabelas[] = {FISCAREL_VALIDADORES_TABELAS(FERRAMENTA_NOME)};
-#undef FERRAMENTA_NOME
-
 constexpr std::string_view inscricao_estadual = "vInscEst"; // the one that takes two values
 
-bool consulta_tabelas(std::string_view nome) {
-  return std::find(std::begin(consultas_a_tabelas), std::end(consultas_a_tabelas), nome) !=
-         std::end(consultas_a_tabelas);
-}
+bool conhecido(const std::string &nome) { return Info_Validador_Tabelas(nome.c_str()) >= 0; }
 
-const Validador *procura(std::string_view nome) {
-  for (const auto &validador : validadores)
-    if (validador.nome == nome) return &validador;
-  return nullptr;
-}
+bool consulta_tabelas(const std::string &nome) { return Info_Validador_Tabelas(nome.c_str()) == 1; }
 
 std::string nomes_disponiveis() {
   std::string nomes;
-  for (const auto &validador : validadores)
-    nomes += std::string(validador.nome) + ", ";
+  for (int32_t i = 0; i < Info_Quantidade_Validadores(); ++i)
+    nomes += std::string(Info_Nome_Validador(i)) + ", ";
   return nomes + std::string(inscricao_estadual);
 }
 
@@ -61,8 +37,8 @@ bool como_campo(const std::string &digitado, std::string &campo, Relato &relato)
 
 // The lookups read the tables of an open run: one is opened for the call in a
 // scratch folder, which takes its log.txt away with it.
-bool consulta(Funcao funcao, const std::string &valor, const std::string &tabelas, Relato &relato,
-              uint8_t &resposta) {
+bool consulta(const std::string &nome, const std::string &valor, const std::string &tabelas,
+              Relato &relato, uint8_t &resposta) {
   const Pasta_Temporaria pasta("fiscarel-validar-");
   if (!pasta.criada()) {
     relato.escreve("fiscarel: não foi possível criar uma pasta temporária");
@@ -70,7 +46,7 @@ bool consulta(Funcao funcao, const std::string &valor, const std::string &tabela
   }
   const bool iniciada = Inicia_SPED(pasta.caminho().string().c_str(), tabelas.c_str()) == 0;
   if (iniciada) {
-    resposta = funcao(valor.c_str());
+    resposta = static_cast<uint8_t>(Valida_Por_Nome(nome.c_str(), valor.c_str()));
     Finaliza_SPED();
   }
   return iniciada;
@@ -85,9 +61,8 @@ int valida(const std::vector<std::string> &valores, const std::string &tabelas, 
     return 2;
   }
   const std::string &nome = valores[0];
-  const Validador *validador = procura(nome);
   const bool inscricao = nome == inscricao_estadual;
-  if (validador == nullptr && !inscricao) {
+  if (!conhecido(nome) && !inscricao) {
     relato.escreve("fiscarel: validador desconhecido: " + nome +
                    "\nValidadores: " + nomes_disponiveis());
     return 2;
@@ -106,12 +81,12 @@ int valida(const std::vector<std::string> &valores, const std::string &tabelas, 
   if (inscricao) {
     resposta = vInscEst(campos[0].c_str(), campos[1].c_str());
   } else if (!consulta_tabelas(nome)) {
-    resposta = validador->funcao(campos[0].c_str());
+    resposta = static_cast<uint8_t>(Valida_Por_Nome(nome.c_str(), campos[0].c_str()));
   } else if (tabelas.empty()) {
     relato.escreve("fiscarel: " + nome +
                    " consulta as tabelas de referência: informe --tabelas PASTA");
     return 2;
-  } else if (!consulta(validador->funcao, campos[0], tabelas, relato, resposta)) {
+  } else if (!consulta(nome, campos[0], tabelas, relato, resposta)) {
     return 2;
   }
   saidas.saida << (resposta != 0 ? "válido" : "inválido") << '\n';

@@ -1,4 +1,5 @@
-// Windows-1252 text for a library whose sources are UTF-8.
+// Windows-1252 text for a project whose sources are UTF-8, shared by the
+// library, the tool, the demo and the test programs (target `texto1252`).
 //
 // Every literal the library writes (messages, descriptions, notes) is typed
 // in UTF-8 and turned into Windows-1252 at compile time with the `_cp`
