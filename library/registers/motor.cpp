@@ -114,18 +114,14 @@ void Confere_Regras(const Registro &registro, const Registro_Info &info,
   }
 }
 
-int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos) {
-  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(registro.codigo)) return -1;
-  Lista_Campos.Adiciona_Cabecalho(registro.codigo);
+namespace {
 
-  // Kept from call to call: once grown, an accepted call allocates nothing.
-  static std::vector<std::string> valores;
-  static std::string linha;
+// Every field from its argument, normalised in the register's order.
+void normaliza_campos(const Registro &registro, const char *const *argumentos,
+                      std::vector<std::string> &valores) {
   const auto quantidade = registro.campos.size();
-  if (valores.size() < quantidade) valores.resize(quantidade);
   for (std::size_t i = 0; i < quantidade; ++i)
     valores[i].assign(argumentos[i] != nullptr ? argumentos[i] : "");
-
   if (registro.ordem_normalizacao.size() == 0) {
     for (std::size_t i = 0; i < quantidade; ++i)
       normaliza(registro.campo(i + 1), valores[i]);
@@ -133,9 +129,44 @@ int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos
     for (auto numero : registro.ordem_normalizacao)
       normaliza(registro.campo(numero), valores[numero - 1]);
   }
+}
 
+// The trace is paused for as long as this lives, whatever way the call ends.
+struct Rastro_Pausado {
+  Rastro_Pausado() { Lista_Campos.Pausa(); }
+  ~Rastro_Pausado() { Lista_Campos.Retoma(); }
+  Rastro_Pausado(const Rastro_Pausado &) = delete;
+  Rastro_Pausado &operator=(const Rastro_Pausado &) = delete;
+};
+
+} // namespace
+
+int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos) {
+  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(registro.codigo)) return -1;
+
+  // Kept from call to call: once grown, an accepted call allocates nothing.
+  static std::vector<std::string> valores;
+  static std::string linha;
+  const auto quantidade = registro.campos.size();
+  if (valores.size() < quantidade) valores.resize(quantidade);
+
+  // Most calls are accepted without a diagnostics block, and then the trace
+  // is never read: the fields are normalised without it first.
+  const auto observacoes_anteriores = Lista_Obs.size(); // left by the start of the run
+  {
+    const Rastro_Pausado pausa;
+    normaliza_campos(registro, argumentos, valores);
+  }
   auto &info = Info_Registro(registro);
   Confere_Regras(registro, info, valores.data());
+
+  // A diagnostics block follows: normalising again from the same arguments
+  // traces every field and gives the same values and observations.
+  if (!Lista_Erros.empty() || !Lista_Obs.empty()) {
+    Lista_Obs.resize(observacoes_anteriores);
+    Lista_Campos.Adiciona_Cabecalho(registro.codigo);
+    normaliza_campos(registro, argumentos, valores);
+  }
 
   // The line is built only for an accepted call.
   return Conclui_Chamada({info.Qtd_OK, info.Qtd_Erros, info.Qtd_Obs}, [&] {
