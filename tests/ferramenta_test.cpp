@@ -276,6 +276,33 @@ TEST(FerramentaTexto, DetectaUtf8OuWindows1252) {
   EXPECT_EQ(ferramenta::para_utf8("A\xE7\xE3o \x80\x96"), "Ação €–");
 }
 
+// The shortcut for plain ASCII reads eight bytes at a time: whatever byte
+// stands at whatever offset, appending gives what the full reading gives.
+TEST(FerramentaTexto, AtalhoAsciiIgualALeituraCompleta) {
+  const std::string especiais[] = {
+      std::string(1, '\0'), "\t",          "\x1F", " ", "~", "\x7F", "\x80", "\xE7", "\xFF",
+      "\xC3\xA7",           "\xE2\x82\xAC"};
+  for (std::size_t tamanho : {1u, 7u, 8u, 9u, 16u, 23u}) {
+    for (std::size_t posicao = 0; posicao < tamanho; ++posicao) {
+      for (const auto &especial : especiais) {
+        std::string texto(tamanho, 'a');
+        texto.replace(posicao, 1, especial);
+        const auto completa = ferramenta::para_cp1252(texto);
+        ferramenta::Texto_Convertido anexada;
+        anexada.cp1252 = "antes|";
+        ferramenta::anexa_cp1252(texto, anexada);
+        SCOPED_TRACE(testing::Message() << tamanho << " bytes, posição " << posicao);
+        EXPECT_EQ(anexada.valido, completa.valido);
+        if (completa.valido) {
+          EXPECT_EQ(anexada.cp1252, "antes|" + completa.cp1252);
+        } else {
+          EXPECT_EQ(anexada.problema, completa.problema);
+        }
+      }
+    }
+  }
+}
+
 TEST(FerramentaLeitor, SeparaLinhasComLimite) {
   std::istringstream entrada("\xEF\xBB\xBF|a|\r\n|b|\n" + std::string(40, 'x') + "\n\r\n|c|");
   ferramenta::Leitor_Linhas leitor(entrada, 16);

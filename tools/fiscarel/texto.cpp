@@ -1,6 +1,8 @@
 #include "texto.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "texto1252.h"
@@ -46,16 +48,26 @@ std::optional<Texto_Convertido> de_utf8(std::string_view texto) {
 
 } // namespace
 
-// Printable ASCII and tab read the same in both encodings: most lines of a
-// return are only that, and are taken as they are.
+// Printable ASCII reads the same in both encodings: most lines of a return
+// are only that, and are taken as they are. Eight bytes at a time: a byte
+// under 0x20 or from 0x7F up shows in the high bit of its lane. A tab or a
+// carry out of a 0xFF lane only sends the text the long way, which decides
+// the same.
 bool ascii_imprimivel(std::string_view texto) {
-  // No early exit: the compiler turns the loop into vector instructions.
-  bool imprimivel = true;
-  for (const char c : texto) {
-    const auto b = static_cast<unsigned char>(c);
-    imprimivel &= static_cast<unsigned char>(b - 0x20) < 0x5F || b == '\t';
+  constexpr uint64_t uns = 0x0101010101010101, altos = 0x8080808080808080;
+  std::size_t i = 0;
+  for (; i + 8 <= texto.size(); i += 8) {
+    uint64_t bytes;
+    std::memcpy(&bytes, texto.data() + i, sizeof bytes);
+    const uint64_t de_7f_acima = (bytes + uns) | bytes;
+    const uint64_t abaixo_de_20 = (bytes - 0x20 * uns) & ~bytes;
+    if ((de_7f_acima | abaixo_de_20) & altos) return false;
   }
-  return imprimivel;
+  for (; i < texto.size(); ++i) {
+    const auto b = static_cast<unsigned char>(texto[i]);
+    if (b < 0x20 || b >= 0x7F) return false;
+  }
+  return true;
 }
 
 void anexa_cp1252(std::string_view texto, Texto_Convertido &convertido) {
