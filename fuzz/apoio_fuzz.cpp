@@ -98,4 +98,13 @@ bool linhas_bem_formadas(std::string_view texto) {
   return true;
 }
 
+Chamada::Chamada(const std::string &linha, std::string (*decodifica)(const std::string &)) {
+  auto partes = separa(linha, '|');
+  codigo = std::move(partes[0]);
+  for (std::size_t i = 1; i < partes.size(); ++i)
+    campos.push_back(decodifica(partes[i]));
+  for (const auto &campo : campos)
+    ponteiros.push_back(campo == "\x1D" ? nullptr : campo.c_str());
+}
+
 } // namespace fuzz

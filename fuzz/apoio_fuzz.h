@@ -48,6 +48,19 @@ Fotografia fotografa();
 // Splits on every `separador`; an empty text gives one empty part.
 std::vector<std::string> separa(std::string_view texto, char separador);
 
+// The call an input line stands for, "CODE|f1|...|fn": each field decoded by
+// `decodifica`; a field that is "\x1D" alone goes as a null pointer. Not
+// copied, since `ponteiros` points into `campos`.
+struct Chamada {
+  Chamada(const std::string &linha, std::string (*decodifica)(const std::string &));
+  Chamada(const Chamada &) = delete;
+  Chamada &operator=(const Chamada &) = delete;
+
+  std::string codigo;
+  std::vector<std::string> campos;
+  std::vector<const char *> ponteiros;
+};
+
 // True when `texto` is whole lines, each ended by CR LF with no CR or LF
 // inside, and each starting with "|" + code + "|" and ending with "|".
 bool linhas_bem_formadas(std::string_view texto);

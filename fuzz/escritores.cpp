@@ -48,14 +48,8 @@ void confere_linha_aceita(const std::string &codigo, int32_t aridade, std::strin
 // `antes` is the outputs as the previous call left them; it becomes this
 // call's.
 void chama(const std::string &linha, bool em_execucao, fuzz::Fotografia &antes) {
-  const auto partes = fuzz::separa(linha, '|');
-  const std::string &codigo = partes[0];
-  std::vector<std::string> campos;
-  for (std::size_t i = 1; i < partes.size(); ++i)
-    campos.push_back(campo_da_entrada(partes[i]));
-  std::vector<const char *> ponteiros;
-  for (const auto &campo : campos)
-    ponteiros.push_back(campo == "\x1D" ? nullptr : campo.c_str());
+  const fuzz::Chamada chamada(linha, campo_da_entrada);
+  const auto &[codigo, campos, ponteiros] = chamada;
   const auto copia_campos = campos;
   const auto copia_ponteiros = ponteiros;
   const auto copia_codigo = codigo;

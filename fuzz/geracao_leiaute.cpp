@@ -61,14 +61,8 @@ void confere_registro(const char *leiaute, const std::string &codigo, std::strin
 
 void chama(const char *leiaute, const std::string &linha, fuzz::Fotografia &antes,
            int32_t &registros) {
-  const auto partes = fuzz::separa(linha, '|');
-  const std::string &codigo = partes[0];
-  std::vector<std::string> campos;
-  for (std::size_t i = 1; i < partes.size(); ++i)
-    campos.push_back(campo_da_entrada(partes[i]));
-  std::vector<const char *> ponteiros;
-  for (const auto &campo : campos)
-    ponteiros.push_back(campo == "\x1D" ? nullptr : campo.c_str());
+  const fuzz::Chamada chamada(linha, campo_da_entrada);
+  const auto &[codigo, campos, ponteiros] = chamada;
   const auto copia_campos = campos;
   const auto copia_ponteiros = ponteiros;
 

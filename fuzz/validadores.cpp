@@ -1,4 +1,5 @@
-// The 69 exported validators.
+// The exported validators: those of one text by name, through the library's
+// own list (Info_Nome_Validador, Valida_Por_Nome), and vInscEst.
 //
 // Input: one call per line, "NAME|value" ("vInscEst|value|other"); a name
 // that is no validator picks one by the sum of its bytes. An input starting
@@ -11,38 +12,23 @@
 
 #include "apoio_fuzz.h"
 #include "fiscarel.h"
-#include "validation/lista_validadores.h"
 
 namespace {
 
 constexpr std::size_t chamadas_por_entrada = 64;
 
-struct Validador {
-  std::string_view nome;
-  uint8_t(FISCAREL_CALL *funcao)(const char *);
-  bool consulta_tabela;
-};
+// The validators of one text, by name, as the library lists them; vInscEst,
+// the one with two arguments, stands after them.
+int32_t validadores() { return Info_Quantidade_Validadores(); }
 
-#define FUZZ_VALIDADOR(nome) {#nome, &nome, false},
-#define FUZZ_VALIDADOR_TABELA(nome) {#nome, &nome, true},
-const Validador validadores[] = {FISCAREL_VALIDADORES_IDENTIFICACAO(FUZZ_VALIDADOR)
-                                     FISCAREL_VALIDADORES_TABELAS(FUZZ_VALIDADOR_TABELA)
-                                         FISCAREL_VALIDADORES_CODIFICADOS(FUZZ_VALIDADOR)};
-#undef FUZZ_VALIDADOR
-#undef FUZZ_VALIDADOR_TABELA
-
-// vInscEst, the one with two arguments, stands after the others.
-constexpr std::size_t quantidade = std::size(validadores) + 1;
-static_assert(quantidade == 69);
-
-std::size_t escolhe(std::string_view nome) {
-  for (std::size_t i = 0; i < std::size(validadores); ++i)
-    if (validadores[i].nome == nome) return i;
-  if (nome == "vInscEst") return std::size(validadores);
+int32_t escolhe(std::string_view nome) {
+  for (int32_t i = 0; i < validadores(); ++i)
+    if (nome == Info_Nome_Validador(i)) return i;
+  if (nome == "vInscEst") return validadores();
   std::size_t soma = 0;
   for (unsigned char c : nome)
     soma += c;
-  return soma % quantidade;
+  return static_cast<int32_t>(soma % static_cast<std::size_t>(validadores() + 1));
 }
 
 void chama(const std::string &linha, bool em_execucao) {
@@ -53,14 +39,14 @@ void chama(const std::string &linha, bool em_execucao) {
   const auto indice = escolhe(partes[0]);
 
   const auto antes = fuzz::fotografa();
-  uint8_t resposta;
-  if (indice == std::size(validadores)) {
+  int32_t resposta;
+  if (indice == validadores()) {
     resposta = vInscEst(valor.c_str(), outro.c_str());
   } else {
-    const auto &validador = validadores[indice];
-    resposta = validador.funcao(valor.c_str());
-    if (!em_execucao && validador.consulta_tabela)
-      FUZZ_EXIGE(resposta == 0, std::string(validador.nome) + " respondeu 1 sem geração aberta");
+    const char *nome = Info_Nome_Validador(indice);
+    resposta = Valida_Por_Nome(nome, valor.c_str());
+    if (!em_execucao && Info_Validador_Tabelas(nome) == 1)
+      FUZZ_EXIGE(resposta == 0, std::string(nome) + " respondeu 1 sem geração aberta");
   }
   FUZZ_EXIGE(resposta == 0 || resposta == 1, "resposta " + std::to_string(resposta));
   FUZZ_EXIGE(valor == copia_valor && outro == copia_outro, "o validador alterou o argumento");
