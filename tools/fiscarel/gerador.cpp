@@ -126,12 +126,14 @@ int32_t Gerador::chama(const std::string &codigo, const std::vector<std::string>
   for (const auto &campo : campos)
     argumentos.push_back(campo.c_str());
   antes = medir ? tamanho(opcoes_.erro_txt) : 0;
-  const int32_t estrutura = Info_Erros_Estrutura();
+  // Only catalogue runs check the structure; a classic run skips both queries.
+  const bool catalogo = !opcoes_.leiaute.empty();
+  const int32_t estrutura = catalogo ? Info_Erros_Estrutura() : 0;
   const int32_t resultado =
       Grava_Registro(codigo.c_str(), argumentos.empty() ? nullptr : argumentos.data(),
                      static_cast<int32_t>(argumentos.size()));
   // A rejected line is counted as such, whatever the reason.
-  estrutura_na_chamada_ = resultado == 0 ? Info_Erros_Estrutura() - estrutura : 0;
+  estrutura_na_chamada_ = catalogo && resultado == 0 ? Info_Erros_Estrutura() - estrutura : 0;
   resumo_.erros_estrutura += estrutura_na_chamada_;
   return resultado;
 }
