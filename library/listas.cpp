@@ -25,11 +25,6 @@ void Lista_Rastro::Adiciona_Campo(const char *descricao, std::string_view recebi
 }
 
 const std::string &Lista_Rastro::Recebe_Campo(const char *descricao, std::string &valor) {
-  if (pausada_) {
-    recebido_.assign(valor); // cheaper than a swap for short texts
-    valor.clear();
-    return recebido_;
-  }
   auto &item = proximo(descricao, {});
   item.recebido.swap(valor);
   valor.clear();
@@ -37,13 +32,11 @@ const std::string &Lista_Rastro::Recebe_Campo(const char *descricao, std::string
 }
 
 void Lista_Rastro::Normaliza_Campo(std::string_view normalizado) {
-  if (pausada_) return;
   itens_[usados_ - 1].normalizado.assign(normalizado);
 }
 
 void Lista_Rastro::Libera() {
   usados_ = 0;
-  recebido_ = std::string();
   itens_.clear();
   itens_.shrink_to_fit();
 }

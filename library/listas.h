@@ -27,12 +27,6 @@ public:
   const std::string &Recebe_Campo(const char *descricao, std::string &valor);
   void Normaliza_Campo(std::string_view normalizado);
 
-  // While paused, the two steps above trace nothing: the received value moves
-  // to a buffer of the list's own. A writer normalises paused and, only when
-  // its call ends with a diagnostics block, normalises again to trace.
-  void Pausa() { pausada_ = true; }
-  void Retoma() { pausada_ = false; }
-
   // Appends every line, each ended by CR LF.
   void Escreve(std::string &destino) const;
   bool Vazia() const { return usados_ == 0; }
@@ -50,8 +44,6 @@ private:
 
   std::vector<Item> itens_; // the first usados_ are in use
   std::size_t usados_ = 0;
-  bool pausada_ = false;
-  std::string recebido_; // the received value while paused
 };
 
 extern Lista_Rastro Lista_Campos;

@@ -13,38 +13,39 @@ bool Caracteres_Numericos(unsigned char c) { return (c >= '0' && c <= '9') || c 
 
 namespace {
 
-// Appends the characters of `valor` that `mantem` keeps.
+// Copies the characters of `valor` that `mantem` keeps to `destino`, which
+// has room for all of them; answers the end of the copy. Every character is
+// stored and only the kept ones advance, so the loop does not branch on them.
+template <typename Mantem>
+char *copia_filtrado(std::string_view valor, char *destino, Mantem mantem) {
+  for (unsigned char c : valor) {
+    *destino = static_cast<char>(c);
+    destino += mantem(c) ? 1 : 0;
+  }
+  return destino;
+}
+
+bool mantem_texto(unsigned char c) { return !Caracteres_Proibidos(c); }
+
 template <typename Mantem>
 void anexa_filtrado(std::string_view valor, std::string &destino, Mantem mantem) {
   const auto inicio = destino.size();
   destino.resize(inicio + valor.size());
-  char *fim = destino.data() + inicio;
-  for (unsigned char c : valor)
-    if (mantem(c)) *fim++ = static_cast<char>(c);
+  const char *fim = copia_filtrado(valor, destino.data() + inicio, mantem);
   destino.resize(static_cast<std::size_t>(fim - destino.data()));
-}
-
-void anexa_texto_filtrado(std::string_view valor, std::string &destino) {
-  anexa_filtrado(valor, destino, [](unsigned char c) { return !Caracteres_Proibidos(c); });
-}
-
-void anexa_numero_filtrado(std::string_view valor, std::string &destino) {
-  anexa_filtrado(valor, destino, Caracteres_Numericos);
 }
 
 } // namespace
 
 std::string Filtra_Texto(std::string_view valor) {
   std::string saida;
-  saida.reserve(valor.size() + 1);
-  anexa_texto_filtrado(valor, saida);
+  anexa_filtrado(valor, saida, mantem_texto);
   return saida;
 }
 
 std::string Filtra_Numero(std::string_view valor) {
   std::string saida;
-  saida.reserve(valor.size() + 1);
-  anexa_numero_filtrado(valor, saida);
+  anexa_filtrado(valor, saida, Caracteres_Numericos);
   return saida;
 }
 
@@ -94,43 +95,73 @@ const std::string &recebe(std::string &valor, const char *descricao) {
   return Lista_Campos.Recebe_Campo(descricao, valor);
 }
 
-// Cuts to the maximum (noting the excess), ends with "|" and traces.
-void fecha_campo(std::string &valor, int maximo, const char *descricao) {
+// Cuts the field written from `inicio` to `fim` to the maximum (noting the
+// excess) and ends it with "|".
+char *fecha_campo(char *inicio, char *fim, int maximo, const char *descricao) {
   const auto limite = static_cast<std::size_t>(maximo < 0 ? 0 : maximo);
-  if (valor.size() > limite) {
-    observa_excesso(maximo, valor.size(), descricao);
-    valor.resize(limite);
+  const auto tamanho = static_cast<std::size_t>(fim - inicio);
+  if (tamanho > limite) {
+    observa_excesso(maximo, tamanho, descricao);
+    fim = inicio + limite;
   }
-  valor += '|';
+  *fim++ = '|';
+  return fim;
+}
+
+// A traced normaliser: `normaliza` writes the value as received into `valor`.
+template <typename Normaliza>
+void formata(std::string &valor, const char *descricao, Normaliza normaliza) {
+  const std::string &recebido = recebe(valor, descricao);
+  valor.resize(recebido.size() + 1);
+  const char *fim = normaliza(recebido, valor.data());
+  valor.resize(static_cast<std::size_t>(fim - valor.data()));
   Lista_Campos.Normaliza_Campo(valor);
 }
 
 } // namespace
 
-void Formata_Texto(std::string &valor, int maximo, const char *descricao) {
-  std::string_view sem_inicio = recebe(valor, descricao);
-  while (!sem_inicio.empty() && static_cast<unsigned char>(sem_inicio.front()) <= ' ')
-    sem_inicio.remove_prefix(1);
-  anexa_texto_filtrado(sem_inicio, valor);
-  fecha_campo(valor, maximo, descricao);
+char *Normaliza_Texto(std::string_view recebido, char *destino, int maximo, const char *descricao) {
+  while (!recebido.empty() && static_cast<unsigned char>(recebido.front()) <= ' ')
+    recebido.remove_prefix(1);
+  return fecha_campo(destino, copia_filtrado(recebido, destino, mantem_texto), maximo, descricao);
 }
 
-void Formata_Numero(std::string &valor, int maximo, const char *descricao) {
-  anexa_numero_filtrado(recebe(valor, descricao), valor);
-  fecha_campo(valor, maximo, descricao);
+char *Normaliza_Numero(std::string_view recebido, char *destino, int maximo,
+                       const char *descricao) {
+  return fecha_campo(destino, copia_filtrado(recebido, destino, Caracteres_Numericos), maximo,
+                     descricao);
 }
 
-void Formata_Numero_Com_Sinal(std::string &valor, int maximo, const char *descricao) {
-  const std::string &recebido = recebe(valor, descricao);
+char *Normaliza_Numero_Com_Sinal(std::string_view recebido, char *destino, int maximo,
+                                 const char *descricao) {
+  char *fim = destino;
   for (unsigned char c : recebido) {
     if (c >= '0' && c <= '9') break;
     if (c == '-') {
-      valor += '-'; // `valor` is empty here
+      *fim++ = '-'; // the sign itself is not copied by the filter below
       break;
     }
   }
-  anexa_numero_filtrado(recebido, valor);
-  fecha_campo(valor, maximo, descricao);
+  return fecha_campo(destino, copia_filtrado(recebido, fim, Caracteres_Numericos), maximo,
+                     descricao);
+}
+
+void Formata_Texto(std::string &valor, int maximo, const char *descricao) {
+  formata(valor, descricao, [&](std::string_view recebido, char *destino) {
+    return Normaliza_Texto(recebido, destino, maximo, descricao);
+  });
+}
+
+void Formata_Numero(std::string &valor, int maximo, const char *descricao) {
+  formata(valor, descricao, [&](std::string_view recebido, char *destino) {
+    return Normaliza_Numero(recebido, destino, maximo, descricao);
+  });
+}
+
+void Formata_Numero_Com_Sinal(std::string &valor, int maximo, const char *descricao) {
+  formata(valor, descricao, [&](std::string_view recebido, char *destino) {
+    return Normaliza_Numero_Com_Sinal(recebido, destino, maximo, descricao);
+  });
 }
 
 namespace {

@@ -23,6 +23,15 @@ void Formata_Numero(std::string &valor, int maximo, const char *descricao);
 // first digit is kept in front (and counts towards the maximum).
 void Formata_Numero_Com_Sinal(std::string &valor, int maximo, const char *descricao);
 
+// The same three without the trace, written at `destino`: the normalised
+// field and its "|". `destino` has room for `recebido.size() + 1` characters
+// and does not overlap `recebido`. An excess is noted in Lista_Obs as above.
+// Answers the end of what was written.
+char *Normaliza_Texto(std::string_view recebido, char *destino, int maximo, const char *descricao);
+char *Normaliza_Numero(std::string_view recebido, char *destino, int maximo, const char *descricao);
+char *Normaliza_Numero_Com_Sinal(std::string_view recebido, char *destino, int maximo,
+                                 const char *descricao);
+
 // A date typed dd/mm/yyyy (optionally with a time of day) becomes "DDMMYYYY";
 // anything unreadable becomes empty; a blank value stays as it is.
 void Converte_Data(std::string &valor);

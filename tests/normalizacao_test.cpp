@@ -168,3 +168,32 @@ TEST(Inteiros, LeituraExata) {
 }
 
 } // namespace
+
+// A writer builds its line while normalising without the trace, and traces
+// only when a diagnostics block follows: both forms must give the same field.
+TEST_F(Normalizacao, LinhaDoEscritorIgualAoRastro) {
+  struct Caso {
+    std::vector<std::string> campos;
+    std::string linha; // without CR LF
+  };
+  const std::string longo = std::string(300, 'n') + "|!";
+  const Caso casos[] = {
+      // A date written shorter than its conversion, and a blank one.
+      {{"1/1/24", " CC!", "Nome"}, "|J100|01012024|CC|Nome|"},
+      {{"5/3/2024 10:30", "", ""}, "|J100|05032024|||"},
+      // Fields past the buffer of the previous line, one cut to its maximum.
+      {{"31/12/2025", std::string(250, 'c'), longo},
+       "|J100|31122025|" + std::string(250, 'c') + "|" + std::string(255, 'n') + "|"},
+      {{"29/02/2024", "a", "b"}, "|J100|29022024|a|b|"},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.linha.substr(0, 40));
+    const auto antes = sped().size();
+    ASSERT_EQ(escreve("J100", caso.campos), 0);
+    EXPECT_EQ(sped().substr(antes), caso.linha + "\r\n");
+  }
+  // The cut field's trace shows the same normalised value as the line.
+  EXPECT_NE(erro().find("\t" + longo + " -> " + std::string(255, 'n') + "|\r\n"),
+            std::string::npos);
+  EXPECT_NE(erro().find("Permitido: 255; Passados: 300"), std::string::npos);
+}

@@ -1,6 +1,7 @@
 // The writer skeleton shared by every table-described register.
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "arquivos.h"
 #include "catalogo.h"
@@ -94,20 +95,25 @@ std::string erro_da_regra(const Regra &regra, std::string_view valor) {
 } // namespace
 
 // Remembered per register and checked, so that the catalog is not searched
-// on every call.
+// on every call; a return writes its registers in runs, so the last one is
+// kept at hand.
 Registro_Info &Info_Registro(const Registro &registro) {
+  static const Registro *ultimo = nullptr;
+  static int posicao_ultimo = 0;
+  if (&registro == ultimo) return Tabela_Registros[posicao_ultimo];
   static std::unordered_map<const Registro *, int> posicoes;
   auto &posicao = posicoes[&registro];
   if (Tabela_Registros[posicao].Codigo != registro.codigo)
     posicao = Indice_Registro(registro.codigo);
+  ultimo = &registro;
+  posicao_ultimo = posicao;
   return Tabela_Registros[posicao];
 }
 
 void Confere_Regras(const Registro &registro, const Registro_Info &info,
-                    const std::string *valores) {
+                    const std::string_view *valores) {
   for (const auto &regra : registro.regras) {
-    const std::string_view valor =
-        regra.campo > 0 ? std::string_view(valores[regra.campo - 1]) : std::string_view();
+    const std::string_view valor = regra.campo > 0 ? valores[regra.campo - 1] : std::string_view();
     validacao::Esquece_Tabela_Nao_Lida();
     if (regra_falha(regra, registro, info, valor))
       Lista_Erros.push_back(erro_da_regra(regra, valor));
@@ -116,12 +122,16 @@ void Confere_Regras(const Registro &registro, const Registro_Info &info,
 
 namespace {
 
-// Every field from its argument, normalised in the register's order.
+const char *argumento(const char *const *argumentos, std::size_t i) {
+  return argumentos[i] != nullptr ? argumentos[i] : "";
+}
+
+// Traced: every field from its argument, normalised in the register's order.
 void normaliza_campos(const Registro &registro, const char *const *argumentos,
                       std::vector<std::string> &valores) {
   const auto quantidade = registro.campos.size();
   for (std::size_t i = 0; i < quantidade; ++i)
-    valores[i].assign(argumentos[i] != nullptr ? argumentos[i] : "");
+    valores[i].assign(argumento(argumentos, i));
   if (registro.ordem_normalizacao.size() == 0) {
     for (std::size_t i = 0; i < quantidade; ++i)
       normaliza(registro.campo(i + 1), valores[i]);
@@ -131,12 +141,76 @@ void normaliza_campos(const Registro &registro, const char *const *argumentos,
   }
 }
 
-// The trace is paused for as long as this lives, whatever way the call ends.
-struct Rastro_Pausado {
-  Rastro_Pausado() { Lista_Campos.Pausa(); }
-  ~Rastro_Pausado() { Lista_Campos.Retoma(); }
-  Rastro_Pausado(const Rastro_Pausado &) = delete;
-  Rastro_Pausado &operator=(const Rastro_Pausado &) = delete;
+// Untraced, straight from the argument to `destino` (room for the value as
+// received and its "|"): the same field and observation as `normaliza`.
+char *normaliza_sem_rastro(const Campo &campo, std::string_view recebido, char *destino) {
+  switch (campo.normalizador) {
+  case Normalizador::Texto:
+    return Normaliza_Texto(recebido, destino, campo.maximo, campo.descricao);
+  case Normalizador::Numero:
+    return Normaliza_Numero(recebido, destino, campo.maximo, campo.descricao);
+  case Normalizador::Numero_Com_Sinal:
+    return Normaliza_Numero_Com_Sinal(recebido, destino, campo.maximo, campo.descricao);
+  }
+  return destino;
+}
+
+// The line of an accepted call, built once, untraced, while the fields are
+// normalised: "|" + code + "|" + fields + CR LF, and each field (with its
+// "|") seen in it for the checks. The buffer only grows, so a call allocates
+// nothing once it has held the longest line.
+class Linha_Montada {
+public:
+  void monta(const Registro &registro, const char *const *argumentos) {
+    const std::string_view codigo = registro.codigo;
+    tamanho_ = 0;
+    reserva(codigo.size() + 2);
+    anexa("|");
+    anexa(codigo);
+    anexa("|");
+    const auto quantidade = registro.campos.size();
+    if (fins_.size() < quantidade) fins_.resize(quantidade);
+    for (std::size_t i = 0; i < quantidade; ++i) {
+      const auto &campo = registro.campo(i + 1);
+      std::string_view recebido = argumento(argumentos, i);
+      if (campo.data) {
+        data_.assign(recebido);
+        Converte_Data(data_);
+        recebido = data_;
+      }
+      reserva(recebido.size() + 1);
+      tamanho_ = static_cast<std::size_t>(
+          normaliza_sem_rastro(campo, recebido, buffer_.data() + tamanho_) - buffer_.data());
+      fins_[i] = tamanho_;
+    }
+    reserva(fim_de_linha.size());
+    anexa(fim_de_linha);
+    inicio_campos_ = codigo.size() + 2;
+    valores_.resize(quantidade);
+    auto inicio = inicio_campos_;
+    for (std::size_t i = 0; i < quantidade; ++i) {
+      valores_[i] = texto().substr(inicio, fins_[i] - inicio);
+      inicio = fins_[i];
+    }
+  }
+
+  std::string_view texto() const { return {buffer_.data(), tamanho_}; }
+  const std::string_view *valores() const { return valores_.data(); }
+
+private:
+  void reserva(std::size_t mais) {
+    if (buffer_.size() < tamanho_ + mais) buffer_.resize(2 * (tamanho_ + mais));
+  }
+  void anexa(std::string_view parte) {
+    parte.copy(buffer_.data() + tamanho_, parte.size());
+    tamanho_ += parte.size();
+  }
+
+  std::vector<char> buffer_;
+  std::size_t tamanho_ = 0, inicio_campos_ = 0;
+  std::vector<std::size_t> fins_; // where each field ends, after its "|"
+  std::vector<std::string_view> valores_;
+  std::string data_; // a date field while it is converted
 };
 
 } // namespace
@@ -145,39 +219,27 @@ int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos
   if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(registro.codigo)) return -1;
 
   // Kept from call to call: once grown, an accepted call allocates nothing.
-  static std::vector<std::string> valores;
-  static std::string linha;
-  const auto quantidade = registro.campos.size();
-  if (valores.size() < quantidade) valores.resize(quantidade);
+  static Linha_Montada linha;
+  static std::vector<std::string> rastreados;
 
   // Most calls are accepted without a diagnostics block, and then the trace
-  // is never read: the fields are normalised without it first.
+  // is never read: the fields are normalised without it, into the line.
   const auto observacoes_anteriores = Lista_Obs.size(); // left by the start of the run
-  {
-    const Rastro_Pausado pausa;
-    normaliza_campos(registro, argumentos, valores);
-  }
+  linha.monta(registro, argumentos);
   auto &info = Info_Registro(registro);
-  Confere_Regras(registro, info, valores.data());
+  Confere_Regras(registro, info, linha.valores());
 
   // A diagnostics block follows: normalising again from the same arguments
   // traces every field and gives the same values and observations.
   if (!Lista_Erros.empty() || !Lista_Obs.empty()) {
     Lista_Obs.resize(observacoes_anteriores);
     Lista_Campos.Adiciona_Cabecalho(registro.codigo);
-    normaliza_campos(registro, argumentos, valores);
+    if (rastreados.size() < registro.campos.size()) rastreados.resize(registro.campos.size());
+    normaliza_campos(registro, argumentos, rastreados);
   }
 
-  // The line is built only for an accepted call.
-  return Conclui_Chamada({info.Qtd_OK, info.Qtd_Erros, info.Qtd_Obs}, [&] {
-    linha = '|';
-    linha += registro.codigo;
-    linha += '|';
-    for (std::size_t i = 0; i < quantidade; ++i)
-      linha += valores[i];
-    linha += fim_de_linha;
-    return Emite_Linha(linha);
-  });
+  return Conclui_Chamada({info.Qtd_OK, info.Qtd_Erros, info.Qtd_Obs},
+                         [&] { return Emite_Linha(linha.texto()); });
 }
 
 } // namespace fiscarel

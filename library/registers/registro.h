@@ -95,7 +95,7 @@ Registro_Info &Info_Registro(const Registro &registro);
 // Runs the register's checks over its normalised fields (`valores`, one per
 // field), adding one error line per failure.
 void Confere_Regras(const Registro &registro, const Registro_Info &info,
-                    const std::string *valores);
+                    const std::string_view *valores);
 
 namespace registros {
 

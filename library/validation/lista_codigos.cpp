@@ -4,13 +4,15 @@
 
 namespace fiscarel::validacao {
 
+// The lists are a few short codes: a plain scan beats a search call per code.
 bool Na_Lista(std::string_view codigo, std::string_view codigos) {
-  while (true) {
-    const auto fim = codigos.find(' ');
-    if (codigos.substr(0, fim) == codigo) return true;
-    if (fim == std::string_view::npos) return false;
-    codigos.remove_prefix(fim + 1);
+  std::size_t inicio = 0;
+  for (std::size_t i = 0; i <= codigos.size(); ++i) {
+    if (i < codigos.size() && codigos[i] != ' ') continue;
+    if (codigos.substr(inicio, i - inicio) == codigo) return true;
+    inicio = i + 1;
   }
+  return false;
 }
 
 namespace {
