@@ -20,11 +20,11 @@ class Falhas_Gravacao {
 public:
   void ouve(std::string_view mensagem);
   bool alguma() const { return !saidas_.empty(); }
-  bool falhou(std::string_view nome) const { return saidas_.contains(std::string(nome)); }
+  bool falhou(std::string_view nome) const { return saidas_.contains(nome); }
   std::size_t quantas() const { return quantas_; } // failed writes, to see what a call added
 
 private:
-  std::set<std::string> saidas_;
+  std::set<std::string, std::less<>> saidas_;
   std::size_t quantas_ = 0;
 };
 

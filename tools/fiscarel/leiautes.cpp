@@ -35,8 +35,12 @@ Leiautes::Leiautes(const std::string &catalogo) {
 }
 
 const Leiaute *Leiautes::procura(const std::string &codigo) const {
+  if (ultimo_ != nullptr && codigo == ultimo_codigo_) return ultimo_;
   const auto encontrado = leiautes_.find(codigo);
-  return encontrado == leiautes_.end() ? nullptr : &encontrado->second;
+  if (encontrado == leiautes_.end()) return nullptr;
+  ultimo_codigo_ = codigo;
+  ultimo_ = &encontrado->second;
+  return ultimo_;
 }
 
 void prepara_datas(const Leiaute &leiaute, std::vector<std::string> &campos) {

@@ -27,6 +27,9 @@ public:
 
 private:
   std::unordered_map<std::string, Leiaute> leiautes_;
+  // A return holds its registers in runs: the last one found is kept at hand.
+  mutable std::string ultimo_codigo_;
+  mutable const Leiaute *ultimo_ = nullptr;
 };
 
 // A date of the file's layout ("31122025") becomes the form the writers read
