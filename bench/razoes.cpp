@@ -1,6 +1,8 @@
 #include "razoes.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <ostream>
 
 namespace medicoes {
@@ -24,19 +26,42 @@ void Relatorio_Razoes::ReportRuns(const std::vector<Run> &execucoes) {
   }
 }
 
+namespace {
+
+double mediana(std::vector<double> valores) {
+  std::sort(valores.begin(), valores.end());
+  const auto meio = valores.size() / 2;
+  return valores.size() % 2 == 1 ? valores[meio] : (valores[meio - 1] + valores[meio]) / 2;
+}
+
+} // namespace
+
+// With repetitions, each measurement is its median over them, and so is the
+// floor: on a virtual machine one slow round of the floor would otherwise
+// skew every ratio.
 void Relatorio_Razoes::Finalize() {
-  const Medida *piso = nullptr;
-  for (const auto &medida : medidas_)
-    if (medida.nome == "piso") piso = &medida;
-  if (piso == nullptr || piso->real_ns <= 0 || piso->cpu_ns <= 0) return;
-  auto &saida = GetOutputStream();
-  saida << "\nRazão ao piso, por chamada (gerar: por linha)\n"
-        << "  medida                          real (ns)   razão      CPU (ns)   razão\n";
+  std::vector<std::string> nomes;
+  std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> rodadas;
   for (const auto &medida : medidas_) {
+    auto &[real, cpu] = rodadas[medida.nome];
+    if (real.empty()) nomes.push_back(medida.nome);
+    real.push_back(medida.real_ns);
+    cpu.push_back(medida.cpu_ns);
+  }
+  const auto piso = rodadas.find("piso");
+  if (piso == rodadas.end()) return;
+  const double piso_real = mediana(piso->second.first), piso_cpu = mediana(piso->second.second);
+  if (piso_real <= 0 || piso_cpu <= 0) return;
+  auto &saida = GetOutputStream();
+  saida << "\nRazão ao piso, por chamada (gerar: por linha; medianas das rodadas)\n"
+        << "  medida                 rodadas   real (ns)   razão      CPU (ns)   razão\n";
+  for (const auto &nome : nomes) {
+    const auto &[real, cpu] = rodadas[nome];
+    const double mediana_real = mediana(real), mediana_cpu = mediana(cpu);
     char linha[160];
-    std::snprintf(linha, sizeof linha, "  %-26s %14.1f %7.2f %13.1f %7.2f\n", medida.nome.c_str(),
-                  medida.real_ns, medida.real_ns / piso->real_ns, medida.cpu_ns,
-                  medida.cpu_ns / piso->cpu_ns);
+    std::snprintf(linha, sizeof linha, "  %-26s %3zu %11.1f %7.2f %13.1f %7.2f\n", nome.c_str(),
+                  real.size(), mediana_real, mediana_real / piso_real, mediana_cpu,
+                  mediana_cpu / piso_cpu);
     saida << linha;
   }
 }
