@@ -38,8 +38,10 @@ bool Na_Lista_Sem_Caixa(std::string_view codigo, std::string_view codigos) {
 }
 
 std::size_t Largura_Codigos(std::string_view codigos) {
-  const auto fim = codigos.find(' ');
-  return fim == std::string_view::npos ? codigos.size() : fim;
+  std::size_t largura = 0;
+  while (largura < codigos.size() && codigos[largura] != ' ')
+    ++largura;
+  return largura;
 }
 
 bool Prefixo_Na_Lista(std::string_view valor, std::string_view codigos) {
