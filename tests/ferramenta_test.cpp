@@ -5,6 +5,7 @@
 #include "apoio_ferramenta.h"
 #include "comandos.h"
 #include "leitor_linhas.h"
+#include "linha_entrada.h"
 #include "progresso.h"
 #include "texto.h"
 
@@ -346,6 +347,47 @@ TEST(FerramentaLeitor, LinhasQueAtravessamBlocos) {
   EXPECT_EQ(leitor.proxima(linha), R::Fim);
   EXPECT_EQ(leitor.numero(), static_cast<long>(esperadas.size()) + 2);
   EXPECT_EQ(leitor.bytes_lidos(), entrada.size());
+}
+
+// Fields are cut in place and handed to the library as C texts: each must
+// end where its field ends, also after another value replaced one of them and
+// when one line's buffers are reused for the next.
+TEST(FerramentaLinha, CamposSaoTextosCDaLinha) {
+  struct Caso {
+    std::string linha, codigo;
+    std::vector<std::string> campos;
+  };
+  const Caso casos[] = {{"|C100|", "C100", {}},
+                        {"|C100||", "C100", {""}},
+                        {"|0000|LECF|0012||x|", "0000", {"LECF", "0012", "", "x"}},
+                        {"||a|", "", {"a"}}};
+  ferramenta::Linha_Entrada lida;
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.linha);
+    ferramenta::separa_campos(caso.linha, lida);
+    ASSERT_TRUE(lida.valida);
+    EXPECT_EQ(lida.codigo, caso.codigo);
+    EXPECT_EQ(lida.campos.copia(), caso.campos);
+    const auto *argumentos = lida.campos.argumentos();
+    for (std::size_t i = 0; i < caso.campos.size(); ++i)
+      EXPECT_EQ(std::string(argumentos[i]), caso.campos[i]);
+  }
+
+  ferramenta::separa_campos("|J100|31122025|CC|Nome|", lida);
+  lida.campos.troca(0, "31/12/2025");
+  lida.campos.troca(1, "Outro centro");
+  lida.campos.acrescenta("x");
+  const auto *argumentos = lida.campos.argumentos();
+  const std::vector<std::string> esperados = {"31/12/2025", "Outro centro", "Nome", "x"};
+  EXPECT_EQ(lida.campos.copia(), esperados);
+  for (std::size_t i = 0; i < esperados.size(); ++i)
+    EXPECT_EQ(std::string(argumentos[i]), esperados[i]);
+
+  for (const char *ruim : {"", "|", "x|a|", "|a|b"}) {
+    ferramenta::separa_campos(ruim, lida);
+    EXPECT_FALSE(lida.valida) << ruim;
+    EXPECT_TRUE(lida.campos.empty()) << ruim;
+  }
 }
 
 TEST(FerramentaProgresso, Texto) {

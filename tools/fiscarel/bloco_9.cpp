@@ -38,7 +38,7 @@ std::vector<Linha_Calculada> bloco_9_calculado(const std::string &sped) {
     const std::string_view texto(sped.data() + inicio, fim - inicio);
     if (texto.starts_with("|9900|") || texto.starts_with("|9990|") || texto.starts_with("|9999|")) {
       auto lida = separa_campos(texto);
-      linhas.push_back({0, lida.codigo, std::move(lida.campos)});
+      linhas.push_back({0, lida.codigo, lida.campos.copia()});
     }
     inicio = fim + 2;
   }

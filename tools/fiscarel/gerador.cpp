@@ -10,6 +10,8 @@
 namespace ferramenta {
 
 namespace fs = std::filesystem;
+// Codes are compared as views: inline, with no call to compare on every line.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -21,12 +23,12 @@ std::uintmax_t tamanho(const fs::path &arquivo) {
 
 // X990 of blocks 0 to Y: the closers that carry their block's line count.
 bool encerra_bloco(const std::string &codigo) {
-  return codigo.size() == 4 && codigo[0] != '9' && codigo.ends_with("990");
+  return codigo.size() == 4 && codigo[0] != '9' && codigo.ends_with("990"sv);
 }
 
 // 9900, 9990 and 9999 are computed by the library from what it accepted.
 bool calculado_pela_biblioteca(const std::string &codigo) {
-  return codigo == "9900" || codigo == "9990" || codigo == "9999";
+  return codigo == "9900"sv || codigo == "9990"sv || codigo == "9999"sv;
 }
 
 std::string campos(int quantidade) {
@@ -70,7 +72,7 @@ void Gerador::trata(long numero, const std::vector<std::string> &partes) {
   if (!linha.codigo.empty()) ++lidas_no_bloco_[static_cast<unsigned char>(linha.codigo[0])];
   if (calculado_pela_biblioteca(linha.codigo)) {
     ++resumo_.substituidas;
-    calculadas_.push_back({numero, linha.codigo, std::move(linha.campos)});
+    calculadas_.push_back({numero, linha.codigo, linha.campos.copia()});
     return;
   }
   const auto *leiaute = leiautes_.procura(linha.codigo);
@@ -119,36 +121,31 @@ void Gerador::ignora(long numero, const std::string &motivo) {
     resumo_.primeiros_motivos.push_back(texto);
 }
 
-int32_t Gerador::chama(const std::string &codigo, const std::vector<std::string> &campos,
-                       std::uintmax_t &antes, bool medir) {
-  auto &argumentos = argumentos_;
-  argumentos.clear();
-  for (const auto &campo : campos)
-    argumentos.push_back(campo.c_str());
+int32_t Gerador::chama(const std::string &codigo, const char *const *argumentos,
+                       std::size_t quantidade, std::uintmax_t &antes, bool medir) {
   antes = medir ? tamanho(opcoes_.erro_txt) : 0;
   // Only catalogue runs check the structure; a classic run skips both queries.
   const bool catalogo = !opcoes_.leiaute.empty();
   const int32_t estrutura = catalogo ? Info_Erros_Estrutura() : 0;
-  const int32_t resultado =
-      Grava_Registro(codigo.c_str(), argumentos.empty() ? nullptr : argumentos.data(),
-                     static_cast<int32_t>(argumentos.size()));
+  const int32_t resultado = Grava_Registro(codigo.c_str(), quantidade == 0 ? nullptr : argumentos,
+                                           static_cast<int32_t>(quantidade));
   // A rejected line is counted as such, whatever the reason.
   estrutura_na_chamada_ = catalogo && resultado == 0 ? Info_Erros_Estrutura() - estrutura : 0;
   resumo_.erros_estrutura += estrutura_na_chamada_;
   return resultado;
 }
 
-void Gerador::grava(long numero, const std::string &codigo, std::vector<std::string> &campos,
+void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &campos,
                     const Leiaute &leiaute) {
-  if (codigo == "9100" && !tem_9001_) bloco_9("9001", {"0"});
+  if (codigo == "9100"sv && !tem_9001_) bloco_9("9001", {"0"});
   if (falhas_.alguma()) {
     resumo_.interrompida_na_linha = numero;
     ++resumo_.nao_gravadas;
     return;
   }
   if (encerra_bloco(codigo) && !opcoes_.manter_totais) {
-    if (campos.empty()) campos.emplace_back(); // a catalogue closer without its count
-    confere_total(numero, codigo, campos[0]);
+    if (campos.empty()) campos.acrescenta(""); // a catalogue closer without its count
+    campos.troca(0, confere_total(numero, codigo, campos[0]));
   }
   // When no field can draw an observation, erro.txt need not be measured
   // around the call (two system calls a line). Catalogue runs always can.
@@ -158,7 +155,7 @@ void Gerador::grava(long numero, const std::string &codigo, std::vector<std::str
   std::uintmax_t antes = 0;
   const auto falhas_antes = falhas_.quantas();
   const auto sped_antes = falhas_.falhou("SPEDECF.txt");
-  const auto resultado = chama(codigo, campos, antes, medir);
+  const auto resultado = chama(codigo, campos.argumentos(), campos.size(), antes, medir);
   if (falhas_.quantas() != falhas_antes) resumo_.interrompida_na_linha = numero;
   if (resultado != 0 && falhas_.falhou("SPEDECF.txt") && !sped_antes) {
     ++resumo_.nao_gravadas;
@@ -189,14 +186,14 @@ void Gerador::grava(long numero, const std::string &codigo, std::vector<std::str
     mostra_diagnostico(antes);
   }
   ++aceitas_no_bloco_[static_cast<unsigned char>(codigo[0])];
-  if (codigo == "9001") tem_9001_ = true;
+  if (codigo == "9001"sv) tem_9001_ = true;
 }
 
 // The classic writers take the closer's count from the tool: the lines
 // accepted in its block, itself included. A catalogue run computes it from an
 // empty count, and the input's count is checked against the input's own
 // lines of the block, so that a rejected line does not make it look wrong.
-void Gerador::confere_total(long numero, const std::string &codigo, std::string &total) {
+std::string Gerador::confere_total(long numero, const std::string &codigo, std::string_view total) {
   const auto bloco = static_cast<unsigned char>(codigo[0]);
   const bool catalogo = !opcoes_.leiaute.empty();
   const bool da_entrada = catalogo || opcoes_.exige_totais;
@@ -210,7 +207,7 @@ void Gerador::confere_total(long numero, const std::string &codigo, std::string 
         (da_entrada ? " diferente do calculado, " + calculado + " (linhas do bloco na entrada)"
                     : " recalculado para " + calculado + " (linhas aceitas no bloco)"));
   }
-  total = catalogo ? "" : std::to_string(aceitas_no_bloco_[bloco] + 1);
+  return catalogo ? "" : std::to_string(aceitas_no_bloco_[bloco] + 1);
 }
 
 void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> &campos) {
@@ -218,8 +215,11 @@ void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> 
     resumo_.bloco_9_completo = false;
     return;
   }
+  std::vector<const char *> argumentos;
+  for (const auto &campo : campos)
+    argumentos.push_back(campo.c_str());
   std::uintmax_t antes = 0;
-  if (chama(codigo, campos, antes) != 0) {
+  if (chama(codigo, argumentos.data(), argumentos.size(), antes) != 0) {
     resumo_.bloco_9_completo = false;
     relato_.escreve("fiscarel: o registro " + codigo + " calculado não foi gravado" +
                     (falhas_.alguma() ? "" : onde_ver()));
@@ -230,7 +230,7 @@ void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> 
       relato_.escreve("registro " + codigo + " calculado, com diagnósticos:");
     mostra_diagnostico(antes);
   }
-  if (codigo == "9001") tem_9001_ = true;
+  if (codigo == "9001"sv) tem_9001_ = true;
 }
 
 // The diagnostics follow the message, or wait in erro.txt.

@@ -55,11 +55,12 @@ public:
 
 private:
   void ignora(long numero, const std::string &motivo);
-  void grava(long numero, const std::string &codigo, std::vector<std::string> &campos,
+  void grava(long numero, const std::string &codigo, Campos_Entrada &campos,
              const Leiaute &leiaute);
-  void confere_total(long numero, const std::string &codigo, std::string &total);
+  // The count a block closer is written with.
+  std::string confere_total(long numero, const std::string &codigo, std::string_view total);
   void bloco_9(const std::string &codigo, const std::vector<std::string> &campos);
-  int32_t chama(const std::string &codigo, const std::vector<std::string> &campos,
+  int32_t chama(const std::string &codigo, const char *const *argumentos, std::size_t quantidade,
                 std::uintmax_t &antes, bool medir = true);
   void mostra_diagnostico(std::uintmax_t antes);
   std::string onde_ver() const;
@@ -76,7 +77,6 @@ private:
   // Reused from record to record: once grown, reading a line allocates nothing.
   Texto_Convertido texto_;
   Linha_Entrada linha_;
-  std::vector<const char *> argumentos_;
 };
 
 } // namespace ferramenta

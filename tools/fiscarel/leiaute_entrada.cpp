@@ -54,7 +54,7 @@ bool leiaute_da_entrada(const std::filesystem::path &arquivo, Leiaute_Entrada &l
   const auto linha = separa_campos(texto.cp1252);
   if (!texto.valido || !linha.valida || linha.codigo != "0000" || linha.campos.size() < 2)
     return true;
-  leiaute.codigo = sem_brancos(linha.campos[1]);
+  leiaute.codigo = sem_brancos(std::string(linha.campos[1]));
   if (consta(leiautes_do_catalogo(), leiaute.codigo))
     leiaute.tipo = Leiaute_Entrada::Tipo::Catalogo;
   else if (!consta(leiautes_classicos, leiaute.codigo))

@@ -43,19 +43,25 @@ const Leiaute *Leiautes::procura(const std::string &codigo) const {
   return ultimo_;
 }
 
-void prepara_datas(const Leiaute &leiaute, std::vector<std::string> &campos) {
+void prepara_datas(const Leiaute &leiaute, Campos_Entrada &campos) {
   const auto n = std::min(campos.size(), leiaute.data.size());
   for (std::size_t i = 0; i < n; ++i) {
-    auto &valor = campos[i];
+    const auto valor = campos[i];
     const bool oito_digitos =
         valor.size() == 8 &&
         std::all_of(valor.begin(), valor.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (leiaute.data[i] && oito_digitos)
-      valor = valor.substr(0, 2) + '/' + valor.substr(2, 2) + '/' + valor.substr(4);
+    if (leiaute.data[i] && oito_digitos) {
+      std::string data(valor.substr(0, 2));
+      data += '/';
+      data += valor.substr(2, 2);
+      data += '/';
+      data += valor.substr(4);
+      campos.troca(i, data);
+    }
   }
 }
 
-bool cabe_sem_observacao(const Leiaute &leiaute, const std::vector<std::string> &campos) {
+bool cabe_sem_observacao(const Leiaute &leiaute, const Campos_Entrada &campos) {
   const auto n = std::min(campos.size(), leiaute.maximo.size());
   for (std::size_t i = 0; i < n; ++i)
     if (leiaute.data[i] ? leiaute.maximo[i] < 8

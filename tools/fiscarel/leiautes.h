@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "linha_entrada.h"
+
 namespace ferramenta {
 
 struct Leiaute {
@@ -34,12 +36,12 @@ private:
 
 // A date of the file's layout ("31122025") becomes the form the writers read
 // ("31/12/2025"); any other value is left for the library to judge.
-void prepara_datas(const Leiaute &leiaute, std::vector<std::string> &campos);
+void prepara_datas(const Leiaute &leiaute, Campos_Entrada &campos);
 
 // False when a field is longer than its maximum, the only way a described
 // register gets an observation: normalising never lengthens a field, and a
 // date becomes eight characters at most. For the classic writers only.
-bool cabe_sem_observacao(const Leiaute &leiaute, const std::vector<std::string> &campos);
+bool cabe_sem_observacao(const Leiaute &leiaute, const Campos_Entrada &campos);
 
 // The long-text registers of a catalogue layout: those whose last field holds
 // only their end marker ("W300" -> "W300FIM").
