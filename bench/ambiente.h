@@ -7,7 +7,11 @@
 namespace medicoes {
 
 struct Ambiente {
-  std::string saida;   // temporary folder of the run (and of the floor's file)
+  // Temporary folders at the same depth, so that every open walks a path as
+  // long as the floor's: the run of the calls and the floor's file, and the
+  // output of `gerar`.
+  std::string saida;
+  std::string saida_geracao;
   std::string tabelas; // cfop.res, municipio.res, ncm.res and pais.res
   std::string ferramenta;
   long linhas_geracao = 1000000;

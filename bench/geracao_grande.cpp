@@ -2,7 +2,6 @@
 // so that its time and peak memory are its own.
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,8 +57,7 @@ Resultado executa_ferramenta(const std::string &entrada, const std::string &said
 
 void geracao_grande(benchmark::State &estado) {
   const auto entrada = gera_entrada(ambiente.linhas_geracao);
-  const std::string saida = ambiente.saida + "/geracao";
-  mkdir(saida.c_str(), 0777);
+  const std::string &saida = ambiente.saida_geracao;
   for (auto _ : estado) {
     const auto resultado = executa_ferramenta(entrada, saida);
     if (!resultado.sucesso) {

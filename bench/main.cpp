@@ -41,8 +41,10 @@ int main(int argc, char **argv) {
   auto &ambiente = medicoes::ambiente;
   const fs::path pasta =
       fs::temp_directory_path() / ("fiscarel-medicoes-" + std::to_string(getpid()));
-  fs::create_directories(pasta);
-  ambiente.saida = pasta.string();
+  fs::create_directories(pasta / "chamadas");
+  fs::create_directories(pasta / "geracao");
+  ambiente.saida = (pasta / "chamadas").string();
+  ambiente.saida_geracao = (pasta / "geracao").string();
   ambiente.tabelas = FISCAREL_TABELAS;
   ambiente.ferramenta = FISCAREL_FERRAMENTA;
 
