@@ -3,11 +3,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "arquivos.h"
 #include "catalogo.h"
 #include "emissao.h"
 #include "estado.h"
 #include "leiaute/geracao.h"
+#include "linha_montada.h"
 #include "listas.h"
 #include "normalizacao.h"
 #include "registro.h"
@@ -122,16 +122,12 @@ void Confere_Regras(const Registro &registro, const Registro_Info &info,
 
 namespace {
 
-const char *argumento(const char *const *argumentos, std::size_t i) {
-  return argumentos[i] != nullptr ? argumentos[i] : "";
-}
-
 // Traced: every field from its argument, normalised in the register's order.
 void normaliza_campos(const Registro &registro, const char *const *argumentos,
                       std::vector<std::string> &valores) {
   const auto quantidade = registro.campos.size();
   for (std::size_t i = 0; i < quantidade; ++i)
-    valores[i].assign(argumento(argumentos, i));
+    valores[i].assign(argumentos[i] != nullptr ? argumentos[i] : "");
   if (registro.ordem_normalizacao.size() == 0) {
     for (std::size_t i = 0; i < quantidade; ++i)
       normaliza(registro.campo(i + 1), valores[i]);
@@ -140,78 +136,6 @@ void normaliza_campos(const Registro &registro, const char *const *argumentos,
       normaliza(registro.campo(numero), valores[numero - 1]);
   }
 }
-
-// Untraced, straight from the argument to `destino` (room for the value as
-// received and its "|"): the same field and observation as `normaliza`.
-char *normaliza_sem_rastro(const Campo &campo, std::string_view recebido, char *destino) {
-  switch (campo.normalizador) {
-  case Normalizador::Texto:
-    return Normaliza_Texto(recebido, destino, campo.maximo, campo.descricao);
-  case Normalizador::Numero:
-    return Normaliza_Numero(recebido, destino, campo.maximo, campo.descricao);
-  case Normalizador::Numero_Com_Sinal:
-    return Normaliza_Numero_Com_Sinal(recebido, destino, campo.maximo, campo.descricao);
-  }
-  return destino;
-}
-
-// The line of an accepted call, built once, untraced, while the fields are
-// normalised: "|" + code + "|" + fields + CR LF, and each field (with its
-// "|") seen in it for the checks. The buffer only grows, so a call allocates
-// nothing once it has held the longest line.
-class Linha_Montada {
-public:
-  void monta(const Registro &registro, const char *const *argumentos) {
-    const std::string_view codigo = registro.codigo;
-    tamanho_ = 0;
-    reserva(codigo.size() + 2);
-    anexa("|");
-    anexa(codigo);
-    anexa("|");
-    const auto quantidade = registro.campos.size();
-    if (fins_.size() < quantidade) fins_.resize(quantidade);
-    for (std::size_t i = 0; i < quantidade; ++i) {
-      const auto &campo = registro.campo(i + 1);
-      std::string_view recebido = argumento(argumentos, i);
-      if (campo.data) {
-        data_.assign(recebido);
-        Converte_Data(data_);
-        recebido = data_;
-      }
-      reserva(recebido.size() + 1);
-      tamanho_ = static_cast<std::size_t>(
-          normaliza_sem_rastro(campo, recebido, buffer_.data() + tamanho_) - buffer_.data());
-      fins_[i] = tamanho_;
-    }
-    reserva(fim_de_linha.size());
-    anexa(fim_de_linha);
-    inicio_campos_ = codigo.size() + 2;
-    valores_.resize(quantidade);
-    auto inicio = inicio_campos_;
-    for (std::size_t i = 0; i < quantidade; ++i) {
-      valores_[i] = texto().substr(inicio, fins_[i] - inicio);
-      inicio = fins_[i];
-    }
-  }
-
-  std::string_view texto() const { return {buffer_.data(), tamanho_}; }
-  const std::string_view *valores() const { return valores_.data(); }
-
-private:
-  void reserva(std::size_t mais) {
-    if (buffer_.size() < tamanho_ + mais) buffer_.resize(2 * (tamanho_ + mais));
-  }
-  void anexa(std::string_view parte) {
-    parte.copy(buffer_.data() + tamanho_, parte.size());
-    tamanho_ += parte.size();
-  }
-
-  std::vector<char> buffer_;
-  std::size_t tamanho_ = 0, inicio_campos_ = 0;
-  std::vector<std::size_t> fins_; // where each field ends, after its "|"
-  std::vector<std::string_view> valores_;
-  std::string data_; // a date field while it is converted
-};
 
 } // namespace
 
