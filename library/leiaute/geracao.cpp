@@ -183,7 +183,7 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
   return termina_registro(indice, true, campos, quantidade);
 }
 
-bool Escritor_Fixo_Permitido(std::string_view codigo) {
+bool Escritor_Fixo_Permitido(const char *codigo) {
   if (ativo == nullptr) return true;
   Mostra_Mensagem("Registro" + std::string(codigo) + ": esta geração segue o leiaute "_cp +
                   ativo->codigo +

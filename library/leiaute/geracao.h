@@ -39,6 +39,7 @@ std::span<const Contagem> Contagens();
 int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quantidade);
 
 // False, with a message, when a fixed writer is called in a catalogue run.
-bool Escritor_Fixo_Permitido(std::string_view codigo);
+// Every accepted call asks: the code is read only for the message.
+bool Escritor_Fixo_Permitido(const char *codigo);
 
 } // namespace fiscarel::leiaute
