@@ -1,4 +1,4 @@
-// The command-line tool with the catalogue layouts (0011, 0012): the layout
+// The command-line tool with the catalogue layouts (0008 to 0012): the layout
 // read from the input, long texts over several lines, block totals,
 // `conferir`, `campos --leiaute`, `leiautes`, and the shared sample returns.
 #include <sstream>
@@ -113,14 +113,14 @@ TEST_F(FerramentaLeiaute, LeiauteVemDoCodVerDo0000) {
 }
 
 TEST_F(FerramentaLeiaute, LeiauteNaoSuportadoSai2SemGerar) {
-  for (const std::string leiaute : {"0010", "0005", "", "12"}) {
+  for (const std::string leiaute : {"0007", "0005", "", "12"}) {
     SCOPED_TRACE(leiaute);
     const std::string conteudo = linhas({abertura(leiaute), "|0001|0|", "|0990|3|"});
     const auto gerado = gera(conteudo);
     EXPECT_EQ(gerado.codigo, 2);
     EXPECT_EQ(gerado.erros, "fiscarel: linha 1: leiaute \"" + leiaute +
-                                "\" (COD_VER do 0000) não suportado; leiautes suportados: 0011, "
-                                "0012 e os clássicos 0001 a 0004\n");
+                                "\" (COD_VER do 0000) não suportado; leiautes suportados: 0008, "
+                                "0009, 0010, 0011, 0012 e os clássicos 0001 a 0004\n");
     EXPECT_FALSE(existe("SPEDECF.txt"));
     const auto conferido = confere(conteudo);
     EXPECT_EQ(conferido.codigo, 2);
@@ -228,6 +228,9 @@ TEST_F(FerramentaLeiaute, AmostrasCompartilhadas) {
       // (0020 without IND_QTE_SCP, TIPO_LANCAMENTO "R", a text NOM_REGRA, a
       // synthetic J050 without J051) is mended in the project's 0011 catalogue.
       {"leiaute11-ecf-layout-11.txt", 1, {"5 0030"}, 1, "Problemas encontrados: 2."},
+      // A real return of Leiaute 10, anonymised the same way: its municipality
+      // code and its partner's country code (753) do not exist.
+      {"leiaute10-ecf-layout-10.txt", 1, {"5 0030", "77 Y600"}, 1, "Problemas encontrados: 3."},
       {"sinteticas-bloco-0.txt", 1, {"5 0021"}, 1, "Problemas encontrados: 1."}, // no IND_REDATA
       {"sinteticas-bloco-9.txt", 0, {}, 0, "Nenhum problema encontrado."},
       {"sinteticas-bloco-c.txt", 0, {}, 1, sem_9},
@@ -296,9 +299,6 @@ TEST_F(FerramentaLeiaute, AmostrasCompartilhadas) {
     EXPECT_EQ(conferido.codigo, caso.conferir);
     EXPECT_TRUE(conferido.saida.ends_with(caso.conclusao + "\n")) << conferido.saida;
   }
-  // The Leiaute 10 return: a layout the library does not write.
-  EXPECT_EQ(gera_arquivo(amostras / "leiaute10-ecf-layout-10.txt").codigo, 2);
-  EXPECT_EQ(confere_arquivo(amostras / "leiaute10-ecf-layout-10.txt").codigo, 2);
   // Block 9's sample is whole: it comes back as it went, EVENTO_SCP apart.
   gera_arquivo(amostras / "sinteticas-bloco-9.txt");
   auto bloco_9 = le_arquivo(amostras / "sinteticas-bloco-9.txt");
@@ -449,6 +449,9 @@ TEST(FerramentaLeiautes, ListaOsLeiautesSuportados) {
   EXPECT_EQ(resultado.codigo, 0);
   EXPECT_EQ(resultado.saida,
             "Leiautes suportados (COD_VER do registro 0000):\n"
+            "  0008  176 registros; fiscarel campos --leiaute 0008 REGISTRO\n"
+            "  0009  177 registros; fiscarel campos --leiaute 0009 REGISTRO\n"
+            "  0010  185 registros; fiscarel campos --leiaute 0010 REGISTRO\n"
             "  0011  179 registros; fiscarel campos --leiaute 0011 REGISTRO\n"
             "  0012  189 registros; fiscarel campos --leiaute 0012 REGISTRO\n"
             "  0001 a 0004  173 registros (clássicos); fiscarel campos REGISTRO\n");

@@ -1,4 +1,4 @@
-// Catalogue runs (Leiaute 11 and 12): the layouts as data, the field rules,
+// Catalogue runs (Leiautes 8 to 12): the layouts as data, the field rules,
 // block totals and block 9, and the calls that describe the layouts.
 #include "apoio.h"
 
@@ -81,21 +81,34 @@ std::string valor_valido(const char *leiaute, const char *codigo, int campo) {
 }
 
 TEST(CatalogoLeiautes, LeiautesRegistrosECamposComoOCatalogoDescreve) {
-  ASSERT_EQ(Info_Quantidade_Leiautes(), 2);
-  EXPECT_STREQ(Info_Codigo_Leiaute(0), "0011");
-  EXPECT_STREQ(Info_Codigo_Leiaute(1), "0012");
-  EXPECT_EQ(Info_Codigo_Leiaute(2), nullptr);
-  EXPECT_EQ(Leiaute_Quantidade_Registros("0012"), 189);
-  EXPECT_EQ(Leiaute_Quantidade_Registros("0011"), 179);
+  // Oldest first; registers and fields (REG included) as each catalogue counts them.
+  struct Caso {
+    const char *leiaute;
+    int registros, campos;
+  };
+  const Caso casos[] = {{"0008", 176, 1099},
+                        {"0009", 177, 1103},
+                        {"0010", 185, 1160},
+                        {"0011", 179, 1067},
+                        {"0012", 189, 1124}};
+  ASSERT_EQ(Info_Quantidade_Leiautes(), 5);
+  for (int i = 0; i < 5; ++i) {
+    const auto &caso = casos[i];
+    SCOPED_TRACE(caso.leiaute);
+    EXPECT_STREQ(Info_Codigo_Leiaute(i), caso.leiaute);
+    ASSERT_EQ(Leiaute_Quantidade_Registros(caso.leiaute), caso.registros);
+    EXPECT_STREQ(Leiaute_Codigo_Registro(caso.leiaute, 0), "0000");
+    EXPECT_STREQ(Leiaute_Codigo_Registro(caso.leiaute, caso.registros - 1), "9999");
+    EXPECT_EQ(Leiaute_Codigo_Registro(caso.leiaute, caso.registros), nullptr);
+    int campos = 0;
+    for (int r = 0; r < caso.registros; ++r)
+      campos +=
+          1 + Leiaute_Quantidade_Campos(caso.leiaute, Leiaute_Codigo_Registro(caso.leiaute, r));
+    EXPECT_EQ(campos, caso.campos);
+  }
+  EXPECT_EQ(Info_Codigo_Leiaute(5), nullptr);
   EXPECT_EQ(Leiaute_Quantidade_Registros("0013"), -1);
-  EXPECT_STREQ(Leiaute_Codigo_Registro("0012", 0), "0000");
-  EXPECT_STREQ(Leiaute_Codigo_Registro("0012", 188), "9999");
-  EXPECT_EQ(Leiaute_Codigo_Registro("0012", 189), nullptr);
-
-  int campos_0012 = 0;
-  for (int i = 0; i < 189; ++i)
-    campos_0012 += 1 + Leiaute_Quantidade_Campos("0012", Leiaute_Codigo_Registro("0012", i));
-  EXPECT_EQ(campos_0012, 1124); // REG included, as the catalogue counts
+  EXPECT_EQ(Leiaute_Quantidade_Registros("0007"), -1);
 
   EXPECT_EQ(Leiaute_Quantidade_Campos("0012", "0000"), 15);
   EXPECT_EQ(Leiaute_Quantidade_Campos("0011", "0000"), 14);
@@ -145,6 +158,58 @@ TEST(CatalogoLeiautes, AtributosDeUmCampoDeCadaLeiaute) {
   EXPECT_EQ(Leiaute_Tamanho_Campo("0012", "0000", 16), -1);
 }
 
+// What changed from year to year: the registers and fields each layout has
+// (the fields after REG; -1, a register the layout does not have).
+TEST(CatalogoLeiautes, DiferencasEntreLeiautes) {
+  const char *leiautes[] = {"0008", "0009", "0010", "0011", "0012"};
+  struct Registro_Caso {
+    const char *codigo;
+    int campos[5];
+  };
+  const Registro_Caso registros[] = {
+      {"0020", {29, 29, 30, 30, 31}}, // IND_PR_TRANSF from 10, CEBAS from 12
+      {"0021", {16, 16, 16, 16, 17}}, // other programmes from 10, IND_REDATA from 12
+      {"Y750", {-1, 3, 3, 3, 3}},     {"N605", {-1, -1, 4, 4, 4}},
+      {"X360", {-1, -1, 3, 3, 3}},    {"X375", {-1, -1, 3, 3, 3}},
+      {"X485", {-1, -1, 10, 10, 10}}, {"X291", {3, 3, 3, -1, -1}},
+      {"X300", {31, 31, 31, -1, -1}}, {"X330", {4, 4, 4, -1, -1}},
+      {"X450", {9, 9, 9, 1, 1}}, // the detail columns until 10
+      {"X451", {-1, -1, -1, 3, 3}},   {"S001", {-1, -1, -1, -1, 1}},
+      {"Y730", {-1, -1, -1, -1, 7}},
+  };
+  for (const auto &registro : registros)
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(Leiaute_Quantidade_Campos(leiautes[i], registro.codigo), registro.campos[i])
+          << leiautes[i] << " " << registro.codigo;
+
+  struct Campo_Caso {
+    const char *leiaute, *codigo;
+    int campo;
+    const char *nome; // null: the register has no such field
+  };
+  const Campo_Caso campos[] = {
+      {"0009", "0020", 29, "IND_DEREX"},
+      {"0009", "0020", 30, nullptr},
+      {"0010", "0020", 30, "IND_PR_TRANSF"},
+      // The indicators of 2021 and 2022; from 2023 the programmes in force.
+      {"0008", "0021", 4, "IND_PATVD"},
+      {"0009", "0021", 4, "IND_PATVD"},
+      {"0009", "0021", 16, "IND_OLIMPIADAS"},
+      {"0010", "0021", 4, "IND_REIDI"},
+      {"0010", "0021", 7, "IND_OLEO_BUNKER"},
+      {"0010", "0021", 16, "IND_REPETRO_TEMPORARIO"},
+      {"0010", "X450", 9, "VL_DIVID_PJ"},
+  };
+  for (const auto &c : campos) {
+    SCOPED_TRACE(std::string(c.leiaute) + " " + c.codigo + " " + std::to_string(c.campo));
+    const char *nome = Leiaute_Nome_Campo(c.leiaute, c.codigo, c.campo);
+    if (c.nome == nullptr)
+      EXPECT_EQ(nome, nullptr);
+    else
+      EXPECT_STREQ(nome, c.nome);
+  }
+}
+
 // Facts of the Leiaute 11 catalogue mended in the project's copy: a real
 // return that the official program accepted breaks them as the manual's
 // extraction gave them (the same facts were already adjusted in Leiaute 12).
@@ -166,21 +231,21 @@ TEST_F(GeracaoLeiaute, CorrecoesDoCatalogo0011) {
 }
 
 TEST_F(GeracaoLeiaute, IniciaPorLeiaute) {
-  inicia_ecf("0012");
-  EXPECT_STREQ(Info_Leiaute_Geracao(), "0012");
-  Finaliza_SPED();
-  EXPECT_STREQ(Info_Leiaute_Geracao(), "");
-  inicia_ecf("0011");
-  EXPECT_STREQ(Info_Leiaute_Geracao(), "0011");
-  Finaliza_SPED();
+  for (const char *leiaute : {"0008", "0009", "0010", "0011", "0012"}) {
+    inicia_ecf(leiaute);
+    EXPECT_STREQ(Info_Leiaute_Geracao(), leiaute);
+    Finaliza_SPED();
+    EXPECT_STREQ(Info_Leiaute_Geracao(), "");
+  }
   inicia_ecf("0004"); // the classic run, with the fixed writers
   EXPECT_STREQ(Info_Leiaute_Geracao(), "");
   EXPECT_EQ(Registro0001("0"), 0);
   Finaliza_SPED();
   EXPECT_TRUE(mensagens.empty());
 
-  const std::string suportados = cp("\". Leiautes suportados: 0001, 0002, 0003, 0004, 0011, 0012.");
-  for (const char *leiaute : {"0013", "0010", "", "12"}) {
+  const std::string suportados =
+      cp("\". Leiautes suportados: 0001, 0002, 0003, 0004, 0008, 0009, 0010, 0011, 0012.");
+  for (const char *leiaute : {"0013", "0007", "0005", "", "12"}) {
     mensagens.clear();
     EXPECT_EQ(Inicia_ECF(saida.string().c_str(), entrada.string().c_str(), leiaute), -3);
     EXPECT_EQ(mensagens, std::vector<std::string>{cp("Erro. Leiaute não suportado: \"") + leiaute +
@@ -436,7 +501,7 @@ TEST_F(GeracaoLeiaute, TotaisCalculadosEBloco9) {
 }
 
 TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
-  for (const char *leiaute : {"0011", "0012"}) {
+  for (const char *leiaute : {"0008", "0009", "0010", "0011", "0012"}) {
     SCOPED_TRACE(leiaute);
     inicia_ecf(leiaute);
     const int registros = Leiaute_Quantidade_Registros(leiaute);
@@ -451,6 +516,38 @@ TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
     EXPECT_EQ(linhas_arquivo.back(), "|9999|" + std::to_string(linhas_arquivo.size()) + "|");
     for (const char *nome : {"SPEDECF.txt", "log.txt"})
       std::filesystem::remove(saida / nome);
+  }
+}
+
+// Each run writes the registers of its own layout: a line of another year's
+// layout is refused before anything is checked.
+TEST_F(GeracaoLeiaute, CadaLeiauteGravaOsSeusRegistros) {
+  struct Caso {
+    const char *leiaute, *codigo;
+    const char *leiaute_dos_campos; // whose fields the line carries
+    int32_t resultado;
+  };
+  const Caso casos[] = {
+      {"0009", "0020", "0010", -3}, // IND_PR_TRANSF is one field too many in 2022
+      {"0010", "0020", "0010", 0},  {"0008", "Y750", "0009", -3}, {"0009", "Y750", "0009", 0},
+      {"0011", "X291", "0010", -3}, {"0010", "X291", "0010", 0},  {"0010", "X300", "0010", 0},
+      {"0010", "X451", "0011", -3}, {"0011", "X451", "0011", 0},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(std::string(caso.leiaute) + " " + caso.codigo);
+    nova_geracao(caso.leiaute);
+    const char *caminho = Leiaute_Quantidade_Campos(caso.leiaute, caso.codigo) < 0
+                              ? caso.leiaute_dos_campos
+                              : caso.leiaute;
+    std::vector<std::string> acima;
+    for (std::string pai = Leiaute_Pai_Registro(caminho, caso.codigo); !pai.empty();
+         pai = Leiaute_Pai_Registro(caminho, pai.c_str()))
+      acima.insert(acima.begin(), pai);
+    for (const auto &registro : acima)
+      ASSERT_EQ(grava(registro, campos_validos(caso.leiaute, registro.c_str())), 0) << registro;
+    EXPECT_EQ(grava(caso.codigo, campos_validos(caso.leiaute_dos_campos, caso.codigo)),
+              caso.resultado);
+    EXPECT_FALSE(existe("erro.txt")) << erro();
   }
 }
 

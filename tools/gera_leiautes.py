@@ -2,7 +2,7 @@
 """Compiles the layout catalogues (leiautes/ecf-*.json) into one C++ source of
 read-only tables (library/leiaute/leiaute.h). Run by CMake at build time:
 
-    gera_leiautes.py SAIDA.cpp ecf-0011.json ecf-0012.json ...
+    gera_leiautes.py SAIDA.cpp ecf-0008.json ecf-0009.json ...
 
 Besides the catalogue's own facts, each field gets three facts derived here
 from its name, so that a new layout needs no code:
@@ -14,6 +14,10 @@ from its name, so that a new layout needs no code:
   text PAIS fields hold names or other codes);
 - line breaks: allowed only in the field just before an end-marker field
   (the one whose single valid value is the code followed by FIM: W300, Y800).
+
+A field marked "incerto" (attributes inferred for a layout whose manual
+could not be read, Leiautes 9 and 10) keeps the mark, so that a value
+failing its checks is noted instead of refused.
 """
 import json
 import sys
@@ -82,7 +86,7 @@ def gera_leiaute(dados, saida):
                 itens = ", ".join(literal(v) for v in valores)
                 saida.append(f"constexpr const char *{nome_valores}[] = {{{itens}}};")
             linhas_campos.append(
-                "    {%s, Tipo_Campo::%s, %d, %d, %s, %s, %s, %s, Documento::%s, Tabela::%s, %s, %d},"
+                "    {%s, Tipo_Campo::%s, %d, %d, %s, %s, %s, %s, %s, Documento::%s, Tabela::%s, %s, %d},"
                 % (
                     literal(c["nome"]),
                     TIPOS[c["tipo"]],
@@ -92,6 +96,7 @@ def gera_leiaute(dados, saida):
                     str(c["data"]).lower(),
                     str(c["obrigatorio"]).lower(),
                     str(i + 1 in marcas).lower(),
+                    str(c.get("incerto", False)).lower(),
                     documento(c, leiaute),
                     tabela(c),
                     nome_valores,

@@ -1,4 +1,4 @@
-// The catalogue layouts (Leiaute 11, 12, ...) as read-only tables.
+// The catalogue layouts (Leiaute 8 to 12, ...) as read-only tables.
 //
 // Each layout comes from one file of leiautes/ and is compiled into the
 // library by tools/gera_leiautes.py; nothing is read at run time. Fields are
@@ -39,6 +39,8 @@ struct Campo {
   bool data;
   bool obrigatorio;
   bool aceita_quebra_linha; // the long text of W300/Y800
+  // Attributes inferred, not read in the layout's manual (Leiautes 9 and 10).
+  bool incerto;
   Documento documento;
   Tabela tabela;
   const char *const *valores; // null when the layout gives no list
