@@ -551,6 +551,99 @@ TEST_F(GeracaoLeiaute, CadaLeiauteGravaOsSeusRegistros) {
   }
 }
 
+// A field whose attributes were inferred for the layout (Leiautes 9 and 10)
+// is never stricter than the official program may have been: a value that
+// fails them is written, with an observation that says so. Where the layout
+// was read (8) or is known (11), the same value is refused.
+TEST_F(GeracaoLeiaute, AtributoInferidoSoObserva) {
+  // X280 of the example company, IND_ATIV first: 10 and 99 came in some year
+  // between Leiaute 8 (00 to 09) and 11.
+  const auto x280 = [](const char *ind_ativ) {
+    return std::vector<std::string>{ind_ativ,
+                                    "AM",
+                                    "01",
+                                    "ADE SUDAM 123/2021",
+                                    "01012021",
+                                    "31122030",
+                                    "24513687000127",
+                                    "09012100",
+                                    "350000,00",
+                                    "87500,00"};
+  };
+  inicia_ecf("0009");
+  caminho_ate("X280", "0009");
+  EXPECT_EQ(grava("X280", x280("11")), 0);
+  // What this call left, before the end of the run notes the missing closers.
+  EXPECT_TRUE(sped().ends_with("|X280|11|AM|01|ADE SUDAM 123/2021|01012021|31122030|"
+                               "24513687000127|09012100|350000,00|87500,00|\r\n"))
+      << sped();
+  EXPECT_EQ(erro(),
+            cp("\r\n"
+               " REGISTRO X280\r\n"
+               "\tIND_ATIV\t11 -> 11|\r\n"
+               "\tIND_CONCEDENTE\tAM -> AM|\r\n"
+               "\tIND_PROJ\t01 -> 01|\r\n"
+               "\tATO_CONC\tADE SUDAM 123/2021 -> ADE SUDAM 123/2021|\r\n"
+               "\tVIG_INI\t01012021 -> 01012021|\r\n"
+               "\tVIG_FIM\t31122030 -> 31122030|\r\n"
+               "\tCNPJ_INCENTIVO\t24513687000127 -> 24513687000127|\r\n"
+               "\tNCM_INCENTIVO\t09012100 -> 09012100|\r\n"
+               "\tREC_LIQ_INCENTIVO\t350000,00 -> 350000,00|\r\n"
+               "\tVL_INCENTIVO\t87500,00 -> 87500,00|\r\n"
+               "\r\n"
+               "\tObservação do Registro:\r\n"
+               "\t  IND_ATIV: valor fora da lista do leiaute (00, 01, 02, 03, 04, 05, 06, 07, "
+               "08, 09, 10, 99) :: 11 (atributo inferido para o leiaute 0009)\r\n"));
+  Finaliza_SPED();
+  EXPECT_NE(log().find("Registro X280\t1\t1\t0\t"), std::string::npos) << log();
+
+  struct Caso {
+    const char *leiaute;
+    std::vector<std::string> campos;
+    const char *codigo = "X280";
+    int32_t resultado;
+    std::string diagnostico; // the last line of erro.txt; empty: none
+  };
+  const Caso casos[] = {
+      {"0010", x280("11"), "X280", 0,
+       "IND_ATIV: valor fora da lista do leiaute (00, 01, 02, 03, 04, 05, 06, 07, 08, 09, 10, 99) "
+       ":: 11 (atributo inferido para o leiaute 0010)"},
+      {"0009", x280("10"), "X280", 0, ""}, // in the lists of both neighbours taken together
+      {"0011", x280("11"), "X280", -1,
+       "IND_ATIV: valor fora da lista do leiaute (00, 01, 02, 03, 04, 05, 06, 07, 08, 09, 10, 99) "
+       ":: 11"},
+      {"0008", x280("10"), "X280", -1,
+       "IND_ATIV: valor fora da lista do leiaute (00, 01, 02, 03, 04, 05, 06, 07, 08, 09) :: 10"},
+      // Numbers where the neighbours disagree on the decimals, or on whether
+      // a value is required: noted, written as given.
+      {"0009",
+       {"BR", "0", "1", "0", "1", "0", "1", "0", "1", "0",
+        "1",  "0", "1", "0", "1", "0", "1", "0", "1", "1,5"},
+       "W200",
+       0,
+       "NUM_EMP: o campo não tem casas decimais :: 1,5 (atributo inferido para o leiaute 0009)"},
+      // A "|" would break the line: refused even where the attributes are inferred.
+      {"0010",
+       {"1", "A", "1|0"},
+       "X292",
+       -1,
+       "VALOR: caractere não permitido (\"|\" ou de controle) :: 1|0"},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(std::string(caso.leiaute) + " " + caso.codigo);
+    nova_geracao(caso.leiaute);
+    caminho_ate(caso.codigo, caso.leiaute);
+    EXPECT_EQ(grava(caso.codigo, caso.campos), caso.resultado);
+    if (caso.diagnostico.empty()) {
+      EXPECT_FALSE(existe("erro.txt")) << erro();
+    } else {
+      EXPECT_TRUE(erro().ends_with("\t  " + cp(caso.diagnostico) + "\r\n")) << erro();
+      EXPECT_EQ(sped().find("|" + std::string(caso.codigo) + "|") != std::string::npos,
+                caso.resultado == 0);
+    }
+  }
+}
+
 // Small returns, each with the result of every line and what erro.txt must
 // say: registers out of place, beyond their occurrence, required ones
 // missing; absent blocks and an unclosed block are accepted.

@@ -67,6 +67,15 @@ bool confere_total(const Registro &registro, const Campo &campo, std::string_vie
   return false;
 }
 
+// Where the layout's manual could not be read, a field's attributes were
+// inferred (`incerto`) and the official program may have accepted what they
+// refuse: the value is written as given, with an observation, so that no
+// good return is refused on a guess. A "|" or control character stays an
+// error: the line could not hold it.
+bool so_observacao(const Campo &campo, Falha falha) {
+  return campo.incerto && falha != Falha::Caractere;
+}
+
 void rastro(const Registro &registro, const char *const *campos, int32_t quantidade) {
   Lista_Campos.Adiciona_Cabecalho(registro.codigo);
   for (std::size_t i = 0; i < registro.quantidade_campos; ++i) {
@@ -174,7 +183,11 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
     if (com_total && i == 0) {
       if (!confere_total(registro, campo, valor)) linha.resize(inicios[i]), linha += valor;
     } else if (const auto falha = Verifica_Campo(campo, valor, linha); falha != Falha::Nenhuma) {
-      Lista_Erros.push_back(Descreve_Falha(campo, falha, valor));
+      if (so_observacao(campo, falha))
+        Lista_Obs.push_back(Descreve_Falha(campo, falha, valor) +
+                            " (atributo inferido para o leiaute " + ativo->codigo + ")");
+      else
+        Lista_Erros.push_back(Descreve_Falha(campo, falha, valor));
       linha.resize(inicios[i]);
       linha += valor;
     }

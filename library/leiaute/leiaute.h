@@ -39,7 +39,8 @@ struct Campo {
   bool data;
   bool obrigatorio;
   bool aceita_quebra_linha; // the long text of W300/Y800
-  // Attributes inferred, not read in the layout's manual (Leiautes 9 and 10).
+  // Attributes inferred, not read in the layout's manual (Leiautes 9 and 10):
+  // a value that fails them is written with an observation, never refused.
   bool incerto;
   Documento documento;
   Tabela tabela;
