@@ -75,18 +75,26 @@ protected:
   }
 };
 
-TEST_F(FerramentaLeiaute, ExemploDoLeiaute12VoltaIgual) {
-  const auto exemplo = exemplos / "empresa-exemplo-0012.txt";
-  const auto gerado = gera_arquivo(exemplo);
-  EXPECT_EQ(gerado.codigo, 0) << gerado.erros;
-  EXPECT_EQ(gerado.erros, "");
-  EXPECT_TRUE(gerado.saida.starts_with("Leiaute: 0012\n")) << gerado.saida;
-  EXPECT_FALSE(existe("erro.txt"));
-  EXPECT_EQ(sped(), le_arquivo(exemplo));
+// The example company's return of each year, in the layout of its year:
+// written with no diagnostic, it comes back byte for byte.
+TEST_F(FerramentaLeiaute, ExemploDeCadaLeiauteVoltaIgual) {
+  for (const std::string leiaute : {"0008", "0009", "0010", "0012"}) {
+    SCOPED_TRACE(leiaute);
+    for (const char *nome :
+         {"SPEDECF.txt", "erro.txt", "log.txt"}) // or a note says they were replaced
+      std::filesystem::remove(saida / nome);
+    const auto exemplo = exemplos / ("empresa-exemplo-" + leiaute + ".txt");
+    const auto gerado = gera_arquivo(exemplo);
+    EXPECT_EQ(gerado.codigo, 0) << gerado.erros;
+    EXPECT_EQ(gerado.erros, "");
+    EXPECT_TRUE(gerado.saida.starts_with("Leiaute: " + leiaute + "\n")) << gerado.saida;
+    EXPECT_FALSE(existe("erro.txt")) << erro();
+    EXPECT_EQ(sped(), le_arquivo(exemplo));
 
-  const auto conferido = confere_arquivo(exemplo);
-  EXPECT_EQ(conferido.codigo, 0) << conferido.saida << conferido.erros;
-  EXPECT_TRUE(contem(conferido.saida, "Nenhum problema encontrado.")) << conferido.saida;
+    const auto conferido = confere_arquivo(exemplo);
+    EXPECT_EQ(conferido.codigo, 0) << conferido.saida << conferido.erros;
+    EXPECT_TRUE(contem(conferido.saida, "Nenhum problema encontrado.")) << conferido.saida;
+  }
 }
 
 TEST_F(FerramentaLeiaute, LeiauteVemDoCodVerDo0000) {
