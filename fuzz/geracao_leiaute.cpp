@@ -1,6 +1,7 @@
-// Catalogue runs of Leiaute 11 and 12 through Grava_Registro.
+// Catalogue runs (Leiaute 8 to 12) through Grava_Registro.
 //
-// Input: a first line naming the layout ("0011" or anything else for "0012"),
+// Input: a first line naming the layout (a catalogue layout's code, or
+// anything else for "0012"),
 // then one call per line, "CODE|field 1|...|field n"; in a field the byte
 // 0x1F stands for "|", 0x1E for CR LF (the long texts may hold it), and a
 // field that is exactly 0x1D is a null pointer.
@@ -8,8 +9,11 @@
 // After every call: the result is 0, -1 or -3; the arguments are unchanged;
 // -3 writes nothing; a refusal adds to erro.txt and never to SPEDECF.txt; an
 // accepted record is "|CODE|" and the register's number of fields, none with
-// a "|", each text within its size and each number within its digits. At the
-// end, the 9999 (when written) counts the file's records.
+// a "|", each text within its size and each number within its digits (but for
+// the fields whose inferred attributes an observation of the call names: they
+// are written as given). At the end, the 9999 (when written) counts the
+// file's records.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -41,7 +45,18 @@ std::size_t digitos(std::string_view valor) {
   return quantos;
 }
 
-void confere_registro(const char *leiaute, const std::string &codigo, std::string_view nova) {
+// The fields named by the call's observations on inferred attributes.
+std::vector<std::string> campos_inferidos(const std::string &diagnosticos, const char *leiaute) {
+  const std::string marca = " (atributo inferido para o leiaute " + std::string(leiaute) + ")\r";
+  std::vector<std::string> nomes;
+  for (const auto &linha : fuzz::separa(diagnosticos, '\n'))
+    if (linha.starts_with("\t  ") && linha.ends_with(marca))
+      nomes.push_back(linha.substr(3, linha.find(": ") - 3));
+  return nomes;
+}
+
+void confere_registro(const char *leiaute, const std::string &codigo, std::string_view nova,
+                      const std::vector<std::string> &inferidos) {
   FUZZ_EXIGE(nova.ends_with("\r\n"), "registro sem CR LF: " + std::string(nova));
   const auto campos = fuzz::separa(nova.substr(0, nova.size() - 2), '|');
   const auto quantidade = Leiaute_Quantidade_Campos(leiaute, codigo.c_str());
@@ -53,7 +68,10 @@ void confere_registro(const char *leiaute, const std::string &codigo, std::strin
     const auto tamanho = Leiaute_Tamanho_Campo(leiaute, codigo.c_str(), i);
     const std::string_view valor = campos[i + 1];
     const bool texto = std::strcmp(Leiaute_Tipo_Campo(leiaute, codigo.c_str(), i), "C") == 0;
-    if (tamanho > 0)
+    const bool inferido =
+        std::find(inferidos.begin(), inferidos.end(),
+                  Leiaute_Nome_Campo(leiaute, codigo.c_str(), i)) != inferidos.end();
+    if (tamanho > 0 && !inferido)
       FUZZ_EXIGE((texto ? valor.size() : digitos(valor)) <= static_cast<std::size_t>(tamanho),
                  "campo " + std::to_string(i) + " acima do tamanho em " + std::string(nova));
   }
@@ -91,7 +109,9 @@ void chama(const char *leiaute, const std::string &linha, fuzz::Fotografia &ante
       ++registros;
     return;
   }
-  confere_registro(leiaute, codigo.c_str(), nova);
+  const auto diagnosticos =
+      fuzz::le_desde(fuzz::saida("erro.txt"), anterior.erro < 0 ? 0 : anterior.erro);
+  confere_registro(leiaute, codigo.c_str(), nova, campos_inferidos(diagnosticos, leiaute));
   ++registros;
   if (codigo.c_str() == std::string_view("9999"))
     FUZZ_EXIGE(nova == "|9999|" + std::to_string(registros) + "|\r\n",
@@ -105,14 +125,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   (void)preparado;
   const auto linhas =
       fuzz::separa(std::string_view(reinterpret_cast<const char *>(dados), tamanho), '\n');
-  const char *leiaute = linhas.front() == "0011" ? "0011" : "0012";
+  std::string leiaute = "0012";
+  for (int32_t i = 0; i < Info_Quantidade_Leiautes(); ++i)
+    if (linhas.front() == Info_Codigo_Leiaute(i)) leiaute = Info_Codigo_Leiaute(i);
   const auto aberta =
-      Inicia_ECF(fuzz::pastas().saida.c_str(), fuzz::pastas().tabelas.c_str(), leiaute);
+      Inicia_ECF(fuzz::pastas().saida.c_str(), fuzz::pastas().tabelas.c_str(), leiaute.c_str());
   FUZZ_EXIGE(aberta == 0, "Inicia_ECF respondeu " + std::to_string(aberta));
   auto saidas = fuzz::fotografa();
   int32_t registros = 0;
   for (std::size_t i = 1; i < linhas.size() && i <= chamadas_por_entrada; ++i)
-    chama(leiaute, linhas[i], saidas, registros);
+    chama(leiaute.c_str(), linhas[i], saidas, registros);
   Finaliza_SPED();
   FUZZ_EXIGE(fuzz::tamanho(fuzz::saida("log.txt")) > 0, "log.txt ausente no fim da geração");
   return 0;

@@ -140,12 +140,15 @@ FISCAREL_API const char *FISCAREL_CALL Info_Descricao_Campo(const char *codigo, 
 /* Calls the writer of the code with `quantidade` field texts, exactly as its
  * own export would: 0 written, -1 rejected or no run open; -3 when the code
  * is unknown or `quantidade` is not its number of fields (nothing is done).
- * In a run of a catalogue layout (Inicia_ECF with "0011" or "0012") it is the
+ * In a run of a catalogue layout (Inicia_ECF with "0008" to "0012") it is the
  * writer of every register: the field texts come without REG, in layout
  * order, and may stop before trailing fields, which then read as empty.
  * Each field is checked against the layout (blanks at both ends dropped;
  * dates ddmmaaaa or dd/mm/aaaa, written ddmmaaaa); a failure rejects the
- * line (-1) with one error line per field in erro.txt. -3 (nothing written
+ * line (-1) with one error line per field in erro.txt, but on a field whose
+ * attributes the layout's catalogue could only infer (Leiautes 9 and 10):
+ * there the value is written as given and the failure is an observation
+ * ("atributo inferido para o leiaute 0009"). -3 (nothing written
  * or counted): a code the layout does not have, more fields than the
  * register has, or fields given to 9900. Grava_Registro("9900", NULL, 0)
  * writes every 9900 line; a closer (0990 ... Y990, 9990) or 9999 with an
@@ -153,13 +156,14 @@ FISCAREL_API const char *FISCAREL_CALL Info_Descricao_Campo(const char *codigo, 
 FISCAREL_API int32_t FISCAREL_CALL Grava_Registro(const char *codigo, const char *const *campos,
                                                   int32_t quantidade);
 
-/* ---- catalogue layouts (Leiaute 11 and 12) ----
- * The layouts in force are compiled into the library from their catalogues.
+/* ---- catalogue layouts (Leiaute 8 to 12) ----
+ * The layouts of the years still open to rectification and of the year in
+ * force are compiled into the library from their catalogues.
  * Registers are listed in file order; fields are numbered from 1, the first
  * field after REG. Texts are Windows-1252 and stay valid while the library is
  * loaded. */
 
-/* Opens a run of a layout: "0011" or "0012" start a catalogue run, written
+/* Opens a run of a layout: "0008" to "0012" start a catalogue run, written
  * with Grava_Registro; "0001" to "0004" start the classic run exactly as
  * Inicia_SPED. Results as Inicia_SPED; -3 for any other layout (a message
  * names the supported ones; no run is opened). */

@@ -472,6 +472,8 @@ TEST(FerramentaLeiautes, ListaOsLeiautesSuportados) {
   EXPECT_TRUE(contem(registros.saida, "\nS990      1  1:1     Encerramento do Bloco S\n"));
   EXPECT_TRUE(
       registros.saida.ends_with("\n9999      1  1:1     Encerramento do Arquivo Digital\n"));
+  EXPECT_TRUE(
+      contem(roda({"ajuda"}).saida, "Leiautes do catálogo: 0008, 0009, 0010, 0011, 0012.\n"));
   EXPECT_EQ(roda({"leiautes", "0004"}).codigo, 2);
   EXPECT_EQ(roda({"leiautes", "0011", "0012"}).codigo, 2);
 }

@@ -15,20 +15,24 @@ namespace ferramenta {
 
 namespace {
 
-constexpr const char *uso = R"(Uso:
+// The help text; the catalogue layouts are the library's.
+std::string uso() {
+  return R"(Uso:
   fiscarel gerar ENTRADA --saida PASTA --tabelas PASTA [--manter-totais]
       Gera SPEDECF.txt, erro.txt e log.txt em PASTA a partir de ENTRADA: um
       registro por linha, no leiaute do arquivo (|C050|campo 1|...|campo n|),
       em Windows-1252 ou UTF-8. O leiaute é o COD_VER do 0000 da primeira
-      linha: 0011 e 0012 são gerados pelo catálogo do leiaute (os textos do
-      W300 e do Y800 podem ocupar várias linhas, até o campo final W300FIM ou
-      Y800FIM); 0001 a 0004, pelos registros clássicos. O total de cada
-      encerramento de bloco (X990) é recalculado com as linhas aceitas no
-      bloco, salvo com --manter-totais; nos leiautes 0011 e 0012, um total
-      informado diferente das linhas do bloco na entrada é um problema. O
-      bloco 9 é sempre calculado (as linhas 9900, 9990 e 9999 da entrada são
-      substituídas). --tabelas é a pasta de cfop.res, municipio.res, ncm.res
-      e pais.res.
+      linha: os leiautes do catálogo (abaixo) são gerados pelo catálogo do
+      leiaute (os textos do W300 e do Y800 podem ocupar várias linhas, até o
+      campo final W300FIM ou Y800FIM); 0001 a 0004, pelos registros
+      clássicos. O total de cada encerramento de bloco (X990) é recalculado
+      com as linhas aceitas no bloco, salvo com --manter-totais; nos leiautes
+      do catálogo, um total informado diferente das linhas do bloco na
+      entrada é um problema. O bloco 9 é sempre calculado (as linhas 9900,
+      9990 e 9999 da entrada são substituídas). --tabelas é a pasta de
+      cfop.res, municipio.res, ncm.res e pais.res.
+      Leiautes do catálogo: )" +
+         nomes_do_catalogo() + R"(.
   fiscarel conferir ENTRADA --tabelas PASTA
       Confere ENTRADA como está, sem gravar nada: campos, estrutura, linhas,
       totais dos encerramentos de bloco e o 9900, o 9990 e o 9999 comparados
@@ -40,10 +44,11 @@ constexpr const char *uso = R"(Uso:
       recebe dois valores.
   fiscarel campos [--leiaute LEIAUTE] REGISTRO
       Lista os campos do registro na ordem da linha: número, tipo, tamanho
-      máximo e descrição. Com --leiaute 0011 ou 0012: nome, tipo, tamanho,
-      decimais, obrigatoriedade e valores válidos de cada campo do leiaute.
+      máximo e descrição. Com --leiaute e um leiaute do catálogo: nome,
+      tipo, tamanho, decimais, obrigatoriedade e valores válidos de cada
+      campo do leiaute.
   fiscarel leiautes [LEIAUTE]
-      Lista os leiautes suportados; com LEIAUTE (0011 ou 0012), os seus
+      Lista os leiautes suportados; com LEIAUTE (do catálogo), os seus
       registros na ordem do arquivo.
   fiscarel ajuda
 
@@ -52,6 +57,7 @@ errados ou erros de estrutura (gerar, conferir) ou valor inválido (validar);
 2 argumentos errados, leiaute não suportado, pastas ou tabelas ausentes,
 entrada que é um dos arquivos de saída ou saída que não pôde ser gravada.
 )";
+}
 
 int argumentos_errados(Relato &relato, const std::string &erro) {
   relato.escreve("fiscarel: " + erro + "\nUse \"fiscarel ajuda\" para ver os comandos.");
@@ -123,7 +129,7 @@ int leiautes(const std::vector<std::string> &brutos, Saidas &saidas, Relato &rel
 int executa(const std::vector<std::string> &argumentos, Saidas &saidas) {
   Relato relato(saidas.erros);
   if (argumentos.empty()) {
-    saidas.erros << uso;
+    saidas.erros << uso();
     return 2;
   }
   const std::string &comando = argumentos[0];
@@ -134,7 +140,7 @@ int executa(const std::vector<std::string> &argumentos, Saidas &saidas) {
   if (comando == "campos") return campos(resto, saidas, relato);
   if (comando == "leiautes") return leiautes(resto, saidas, relato);
   if (comando == "ajuda" || comando == "--ajuda" || comando == "-h" || comando == "--help") {
-    saidas.saida << uso;
+    saidas.saida << uso();
     return 0;
   }
   return argumentos_errados(relato, "comando desconhecido: " + comando);

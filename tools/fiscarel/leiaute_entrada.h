@@ -18,11 +18,11 @@ struct Leiaute_Entrada {
 // before the catalogue layouts existed. False when the file cannot be read.
 bool leiaute_da_entrada(const std::filesystem::path &arquivo, Leiaute_Entrada &leiaute);
 
-// "0011", "0012": the library's catalogue layouts.
+// "0008" ... "0012": the library's catalogue layouts, oldest first.
 std::vector<std::string> leiautes_do_catalogo();
 inline constexpr const char *leiautes_classicos[] = {"0001", "0002", "0003", "0004"};
 
-// For messages: "0011, 0012" and "0011, 0012 e os clássicos 0001 a 0004".
+// For messages: "0008, ..., 0012" and "0008, ..., 0012 e os clássicos 0001 a 0004".
 std::string nomes_do_catalogo();
 std::string nomes_dos_leiautes();
 

@@ -1,5 +1,5 @@
 // `campos --leiaute` and `leiautes`: the catalogue layouts as the library
-// describes them, the guide to a line of a Leiaute 11 or 12 return.
+// describes them, the guide to a line of a return of a catalogue layout.
 #pragma once
 
 #include <string>
@@ -18,7 +18,7 @@ int lista_campos_do_leiaute(const std::string &leiaute, const std::string &regis
 // order. 0, or 2 for an unknown layout.
 int lista_leiautes(const std::string &leiaute, Saidas &saidas, Relato &relato);
 
-// True for "0011", "0012".
+// True for a layout of the library's catalogue ("0008" ... "0012").
 bool leiaute_do_catalogo(const std::string &leiaute);
 
 } // namespace ferramenta
