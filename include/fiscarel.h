@@ -93,8 +93,8 @@ typedef void(FISCAREL_CALL *Tratador_Mensagem_Contexto)(const char *texto, void 
  * UTF-8 on Linux, a blocking message box on Windows). There is one sink:
  * installing either kind of handler replaces the other. */
 FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem(Tratador_Mensagem tratador);
-FISCAREL_API void FISCAREL_CALL Define_Tratador_Mensagem_Contexto(Tratador_Mensagem_Contexto tratador,
-                                                                  void *contexto);
+FISCAREL_API void FISCAREL_CALL
+Define_Tratador_Mensagem_Contexto(Tratador_Mensagem_Contexto tratador, void *contexto);
 
 /* The library's version number: FISCAREL_VERSAO (110). */
 FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void);
@@ -144,17 +144,91 @@ FISCAREL_API const char *FISCAREL_CALL Info_Descricao_Campo(const char *codigo, 
  * writer of every register: the field texts come without REG, in layout
  * order, and may stop before trailing fields, which then read as empty.
  * Each field is checked against the layout (blanks at both ends dropped;
- * dates ddmmaaaa or dd/mm/aaaa, written ddmmaaaa); a failure rejects the
- * line (-1) with one error line per field in erro.txt, but on a field whose
- * attributes the layout's catalogue could only infer (Leiautes 9 and 10):
- * there the value is written as given and the failure is an observation
- * ("atributo inferido para o leiaute 0009"). -3 (nothing written
- * or counted): a code the layout does not have, more fields than the
- * register has, or fields given to 9900. Grava_Registro("9900", NULL, 0)
- * writes every 9900 line; a closer (0990 ... Y990, 9990) or 9999 with an
- * empty count gets the computed one, and a wrong count is rejected. */
+ * dates ddmmaaaa or dd/mm/aaaa, written ddmmaaaa) and the record's position
+ * against the structure; every fault is a finding (see "findings" below).
+ * An import error rejects the line (-1; its block in erro.txt names the
+ * input line and traces its fields); warnings and validation errors leave it
+ * written (0). A field whose attributes the layout's catalogue could only
+ * infer (Leiautes 9 and 10) is never an error: a value failing them is
+ * written as given, with a warning ("atributo inferido para o leiaute
+ * 0009"). -3 (nothing written or counted): a code the layout does not
+ * have, more fields than the register has, or fields given to 9900.
+ * Grava_Registro("9900", NULL, 0) writes every 9900 line. A closer (0990 ...
+ * Y990) or 9990/9999 with an empty count gets the computed one; a closer's
+ * count must be the number of records given for its block, rejected or not
+ * (as the official program counts the block's lines in the file), or the
+ * closer is rejected; the file gets the count of the records written. 9990
+ * and 9999 are always written with the computed count (a different one is a
+ * warning: the official program rebuilds block 9). 9990 counts every line
+ * of block 9, the 9999 included. */
 FISCAREL_API int32_t FISCAREL_CALL Grava_Registro(const char *codigo, const char *const *campos,
                                                   int32_t quantidade);
+
+/* Grava_Registro for the record of input line `linha` (from 1), which its
+ * findings carry; a negative `linha` is a record of no input line (the
+ * caller's own, computed), whose findings carry none. Grava_Registro (and 0
+ * here) numbers each record by its place among the records given in the run. */
+FISCAREL_API int32_t FISCAREL_CALL Grava_Registro_Linha(const char *codigo,
+                                                        const char *const *campos,
+                                                        int32_t quantidade, int32_t linha);
+
+/* ---- findings ----
+ * Every fault found in a return is a finding: the input line it is about (0
+ * when none), the register, the field (its layout name and number, from 1;
+ * "" and 0 when none), the value, the rule (a stable name, the manual's
+ * REGRA_... where it has one), the message (Windows-1252), the stage and the
+ * severity, and the line of the finding it follows from (0 when none). As in
+ * the official program, an import error (line form, fields, structure, block
+ * totals) keeps the file from being imported; a validation error (content: a
+ * required register missing, a period that ends before it starts) keeps it
+ * from being sent; warnings do neither.
+ * A catalogue run finds all of them; a classic run gives its writers' errors
+ * and observations as import errors and warnings. The findings of the last
+ * call (a writer, Grava_Registro*, Registra_*, or Finaliza_SPED with what the
+ * end of the run finds) stay readable until the next such call; texts stay
+ * valid until then. */
+#define FISCAREL_ETAPA_IMPORTACAO 1
+#define FISCAREL_ETAPA_VALIDACAO 2
+#define FISCAREL_GRAVIDADE_ERRO 1
+#define FISCAREL_GRAVIDADE_AVISO 2
+
+/* Number of findings of the last call, and finding `indice` (from 0) of
+ * them: 0 or "" out of range. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Achados(void);
+FISCAREL_API int32_t FISCAREL_CALL Info_Achado_Linha(int32_t indice);
+FISCAREL_API const char *FISCAREL_CALL Info_Achado_Registro(int32_t indice);
+FISCAREL_API const char *FISCAREL_CALL Info_Achado_Campo(int32_t indice);
+FISCAREL_API int32_t FISCAREL_CALL Info_Achado_Numero_Campo(int32_t indice);
+FISCAREL_API const char *FISCAREL_CALL Info_Achado_Valor(int32_t indice);
+FISCAREL_API const char *FISCAREL_CALL Info_Achado_Regra(int32_t indice);
+FISCAREL_API const char *FISCAREL_CALL Info_Achado_Mensagem(int32_t indice);
+FISCAREL_API int32_t FISCAREL_CALL Info_Achado_Etapa(int32_t indice);
+FISCAREL_API int32_t FISCAREL_CALL Info_Achado_Gravidade(int32_t indice);
+FISCAREL_API int32_t FISCAREL_CALL Info_Achado_Causa(int32_t indice);
+
+/* Findings of the open run (or of the last one, once it has ended) of a
+ * stage and a severity; 0 counts every stage or severity; -1 for any other
+ * value. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Total_Achados(int32_t etapa, int32_t gravidade);
+
+/* An input line the caller could not give as a record (its form, its code
+ * or its number of fields is wrong): one import error of line `linha` about
+ * register `codigo` (as far as the line tells it). In a catalogue run the
+ * line also counts among the records of its block (by the code's first
+ * character), opens no scope, and the registers then left without their
+ * parent are findings caused by it. 0 registered; -1 no run open. */
+FISCAREL_API int32_t FISCAREL_CALL Registra_Linha_Ilegivel(int32_t linha, const char *codigo,
+                                                           const char *regra, const char *mensagem);
+
+/* A finding of the caller's own about its input (a blank line, its own
+ * rule), counted with the run's and, in a catalogue run, written to
+ * erro.txt. `etapa` and `gravidade` as above. 0 registered; -1 no run
+ * open; -3 an unknown stage or severity. */
+FISCAREL_API int32_t FISCAREL_CALL Registra_Achado(int32_t linha, const char *registro,
+                                                   const char *campo, int32_t numero_campo,
+                                                   const char *valor, const char *regra,
+                                                   const char *mensagem, int32_t etapa,
+                                                   int32_t gravidade, int32_t causa);
 
 /* ---- catalogue layouts (Leiaute 8 to 12) ----
  * The layouts of the years still open to rectification and of the year in
@@ -173,14 +247,13 @@ FISCAREL_API int32_t FISCAREL_CALL Inicia_ECF(const char *diretorio_saida,
 /* The layout of the open run ("0012"); "" in a classic run or with no run. */
 FISCAREL_API const char *FISCAREL_CALL Info_Leiaute_Geracao(void);
 
-/* Structure errors of the open catalogue run so far: a register out of place
- * (its parent is not the register above it, its block is out of the layout's
- * order, its block does not start with the opener, it comes after 9999) or
- * beyond its occurrence (each rejected, -1), a required register missing when
- * its parent's scope closes (reported in erro.txt under the parent, whose
- * line stays written), no 9999 at the end. Finaliza_SPED reports what is
- * still missing and writes the total after log.txt's table. 0 in a classic
- * run or with no run. */
+/* Structure errors of the open catalogue run so far (import errors, each
+ * rejecting its record): a register out of place (its parent is not the
+ * register above it, its block is out of the layout's order, its block does
+ * not start with the opener, it comes after 9999, the file does not start
+ * with 0000) or beyond its occurrence. A required register missing is a
+ * validation error, a block without its closer and no 9999 are warnings
+ * (see Info_Total_Achados). 0 in a classic run or with no run. */
 FISCAREL_API int32_t FISCAREL_CALL Info_Erros_Estrutura(void);
 
 /* Number of catalogue layouts and the code of layout `indice` (from 0, oldest
@@ -231,80 +304,148 @@ FISCAREL_API const char *FISCAREL_CALL Leiaute_Valor_Campo(const char *leiaute, 
                                                            int32_t campo, int32_t indice);
 
 /* ---- writers (generated from library/registers/lista_escritores.h) ---- */
-FISCAREL_API int32_t FISCAREL_CALL Registro0000(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14);
+FISCAREL_API int32_t FISCAREL_CALL Registro0000(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13, const char *c14);
 FISCAREL_API int32_t FISCAREL_CALL Registro0001(const char *c1);
-FISCAREL_API int32_t FISCAREL_CALL Registro0010(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13);
-FISCAREL_API int32_t FISCAREL_CALL Registro0020(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16, const char *c17, const char *c18, const char *c19, const char *c20, const char *c21, const char *c22, const char *c23, const char *c24, const char *c25, const char *c26, const char *c27, const char *c28, const char *c29, const char *c30, const char *c31);
-FISCAREL_API int32_t FISCAREL_CALL Registro0021(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16);
-FISCAREL_API int32_t FISCAREL_CALL Registro0030(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11);
+FISCAREL_API int32_t FISCAREL_CALL Registro0010(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13);
+FISCAREL_API int32_t FISCAREL_CALL Registro0020(
+    const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6,
+    const char *c7, const char *c8, const char *c9, const char *c10, const char *c11,
+    const char *c12, const char *c13, const char *c14, const char *c15, const char *c16,
+    const char *c17, const char *c18, const char *c19, const char *c20, const char *c21,
+    const char *c22, const char *c23, const char *c24, const char *c25, const char *c26,
+    const char *c27, const char *c28, const char *c29, const char *c30, const char *c31);
+FISCAREL_API int32_t FISCAREL_CALL Registro0021(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13, const char *c14, const char *c15,
+                                                const char *c16);
+FISCAREL_API int32_t FISCAREL_CALL Registro0030(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11);
 FISCAREL_API int32_t FISCAREL_CALL Registro0035(const char *c1, const char *c2);
-FISCAREL_API int32_t FISCAREL_CALL Registro0930(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL Registro0930(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6);
 FISCAREL_API int32_t FISCAREL_CALL Registro0990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroC001(const char *c1);
-FISCAREL_API int32_t FISCAREL_CALL RegistroC040(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10);
-FISCAREL_API int32_t FISCAREL_CALL RegistroC050(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC040(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC050(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7);
 FISCAREL_API int32_t FISCAREL_CALL RegistroC051(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroC053(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroC100(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroC150(const char *c1, const char *c2);
-FISCAREL_API int32_t FISCAREL_CALL RegistroC155(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9);
-FISCAREL_API int32_t FISCAREL_CALL RegistroC157(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC155(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC157(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5);
 FISCAREL_API int32_t FISCAREL_CALL RegistroC350(const char *c1);
-FISCAREL_API int32_t FISCAREL_CALL RegistroC355(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroC355(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5);
 FISCAREL_API int32_t FISCAREL_CALL RegistroC990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroE001(const char *c1);
-FISCAREL_API int32_t FISCAREL_CALL RegistroE010(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
-FISCAREL_API int32_t FISCAREL_CALL RegistroE015(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
-FISCAREL_API int32_t FISCAREL_CALL RegistroE020(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9);
+FISCAREL_API int32_t FISCAREL_CALL RegistroE010(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroE015(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroE020(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9);
 FISCAREL_API int32_t FISCAREL_CALL RegistroE030(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroE155(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
-FISCAREL_API int32_t FISCAREL_CALL RegistroE355(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroE155(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroE355(const char *c1, const char *c2, const char *c3,
+                                                const char *c4);
 FISCAREL_API int32_t FISCAREL_CALL RegistroE990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroJ001(const char *c1);
-FISCAREL_API int32_t FISCAREL_CALL RegistroJ050(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7);
+FISCAREL_API int32_t FISCAREL_CALL RegistroJ050(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7);
 FISCAREL_API int32_t FISCAREL_CALL RegistroJ051(const char *c1, const char *c2);
 FISCAREL_API int32_t FISCAREL_CALL RegistroJ053(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroJ100(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroJ990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroK001(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroK030(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroK155(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroK155(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8);
 FISCAREL_API int32_t FISCAREL_CALL RegistroK156(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroK355(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroK355(const char *c1, const char *c2, const char *c3,
+                                                const char *c4);
 FISCAREL_API int32_t FISCAREL_CALL RegistroK356(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroK915(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16, const char *c17);
-FISCAREL_API int32_t FISCAREL_CALL RegistroK935(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9);
+FISCAREL_API int32_t FISCAREL_CALL RegistroK915(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13, const char *c14, const char *c15,
+                                                const char *c16, const char *c17);
+FISCAREL_API int32_t FISCAREL_CALL RegistroK935(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9);
 FISCAREL_API int32_t FISCAREL_CALL RegistroK990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroL001(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroL030(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroL100(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12);
+FISCAREL_API int32_t FISCAREL_CALL RegistroL100(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12);
 FISCAREL_API int32_t FISCAREL_CALL RegistroL200(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroL210(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroL300(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroL300(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8);
 FISCAREL_API int32_t FISCAREL_CALL RegistroL990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroM001(const char *c1);
-FISCAREL_API int32_t FISCAREL_CALL RegistroM010(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM010(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8);
 FISCAREL_API int32_t FISCAREL_CALL RegistroM030(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroM300(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM300(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6);
 FISCAREL_API int32_t FISCAREL_CALL RegistroM305(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroM310(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM310(const char *c1, const char *c2, const char *c3,
+                                                const char *c4);
 FISCAREL_API int32_t FISCAREL_CALL RegistroM312(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroM315(const char *c1, const char *c2);
-FISCAREL_API int32_t FISCAREL_CALL RegistroM350(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM350(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6);
 FISCAREL_API int32_t FISCAREL_CALL RegistroM355(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroM360(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM360(const char *c1, const char *c2, const char *c3,
+                                                const char *c4);
 FISCAREL_API int32_t FISCAREL_CALL RegistroM362(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroM365(const char *c1, const char *c2);
-FISCAREL_API int32_t FISCAREL_CALL RegistroM410(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM410(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7);
 FISCAREL_API int32_t FISCAREL_CALL RegistroM415(const char *c1, const char *c2);
-FISCAREL_API int32_t FISCAREL_CALL RegistroM500(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10);
+FISCAREL_API int32_t FISCAREL_CALL RegistroM500(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10);
 FISCAREL_API int32_t FISCAREL_CALL RegistroM990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroN001(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroN030(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroN500(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroN600(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroN610(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroN615(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroN615(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6);
 FISCAREL_API int32_t FISCAREL_CALL RegistroN620(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroN630(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroN650(const char *c1, const char *c2, const char *c3);
@@ -313,9 +454,14 @@ FISCAREL_API int32_t FISCAREL_CALL RegistroN670(const char *c1, const char *c2, 
 FISCAREL_API int32_t FISCAREL_CALL RegistroN990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroP001(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroP030(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroP100(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12);
+FISCAREL_API int32_t FISCAREL_CALL RegistroP100(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12);
 FISCAREL_API int32_t FISCAREL_CALL RegistroP130(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroP150(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroP150(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8);
 FISCAREL_API int32_t FISCAREL_CALL RegistroP200(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroP230(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroP300(const char *c1, const char *c2, const char *c3);
@@ -323,7 +469,8 @@ FISCAREL_API int32_t FISCAREL_CALL RegistroP400(const char *c1, const char *c2, 
 FISCAREL_API int32_t FISCAREL_CALL RegistroP500(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroP990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroQ001(const char *c1);
-FISCAREL_API int32_t FISCAREL_CALL RegistroQ100(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroQ100(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6);
 FISCAREL_API int32_t FISCAREL_CALL RegistroQ990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroT001(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroT030(const char *c1, const char *c2, const char *c3);
@@ -334,40 +481,98 @@ FISCAREL_API int32_t FISCAREL_CALL RegistroT181(const char *c1, const char *c2, 
 FISCAREL_API int32_t FISCAREL_CALL RegistroT990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroU001(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroU030(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroU100(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12);
-FISCAREL_API int32_t FISCAREL_CALL RegistroU150(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroU100(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12);
+FISCAREL_API int32_t FISCAREL_CALL RegistroU150(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8);
 FISCAREL_API int32_t FISCAREL_CALL RegistroU180(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroU182(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroU990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroW001(const char *c1);
-FISCAREL_API int32_t FISCAREL_CALL RegistroW100(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14);
-FISCAREL_API int32_t FISCAREL_CALL RegistroW200(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16, const char *c17, const char *c18, const char *c19, const char *c20);
-FISCAREL_API int32_t FISCAREL_CALL RegistroW250(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16, const char *c17, const char *c18, const char *c19, const char *c20, const char *c21, const char *c22, const char *c23, const char *c24, const char *c25, const char *c26);
-FISCAREL_API int32_t FISCAREL_CALL RegistroW300(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13);
+FISCAREL_API int32_t FISCAREL_CALL RegistroW100(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13, const char *c14);
+FISCAREL_API int32_t FISCAREL_CALL RegistroW200(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13, const char *c14, const char *c15,
+                                                const char *c16, const char *c17, const char *c18,
+                                                const char *c19, const char *c20);
+FISCAREL_API int32_t FISCAREL_CALL RegistroW250(
+    const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6,
+    const char *c7, const char *c8, const char *c9, const char *c10, const char *c11,
+    const char *c12, const char *c13, const char *c14, const char *c15, const char *c16,
+    const char *c17, const char *c18, const char *c19, const char *c20, const char *c21,
+    const char *c22, const char *c23, const char *c24, const char *c25, const char *c26);
+FISCAREL_API int32_t FISCAREL_CALL RegistroW300(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13);
 FISCAREL_API int32_t FISCAREL_CALL RegistroW990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroX001(const char *c1);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX280(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX280(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5);
 FISCAREL_API int32_t FISCAREL_CALL RegistroX291(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroX292(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX300(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16, const char *c17);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX310(const char *c1, const char *c2, const char *c3, const char *c4);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX320(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX330(const char *c1, const char *c2, const char *c3, const char *c4);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX340(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX350(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX351(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX352(const char *c1, const char *c2, const char *c3, const char *c4);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX353(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX300(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13, const char *c14, const char *c15,
+                                                const char *c16, const char *c17);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX310(const char *c1, const char *c2, const char *c3,
+                                                const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX320(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13, const char *c14, const char *c15,
+                                                const char *c16);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX330(const char *c1, const char *c2, const char *c3,
+                                                const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX340(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX350(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13, const char *c14);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX351(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13, const char *c14);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX352(const char *c1, const char *c2, const char *c3,
+                                                const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX353(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6);
 FISCAREL_API int32_t FISCAREL_CALL RegistroX354(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX355(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX355(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7);
 FISCAREL_API int32_t FISCAREL_CALL RegistroX356(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX357(const char *c1, const char *c2, const char *c3, const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX357(const char *c1, const char *c2, const char *c3,
+                                                const char *c4);
 FISCAREL_API int32_t FISCAREL_CALL RegistroX390(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroX400(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroX410(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX420(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX430(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7);
-FISCAREL_API int32_t FISCAREL_CALL RegistroX450(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX420(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX430(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7);
+FISCAREL_API int32_t FISCAREL_CALL RegistroX450(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9);
 FISCAREL_API int32_t FISCAREL_CALL RegistroX460(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroX470(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroX480(const char *c1, const char *c2, const char *c3);
@@ -376,31 +581,65 @@ FISCAREL_API int32_t FISCAREL_CALL RegistroX500(const char *c1, const char *c2, 
 FISCAREL_API int32_t FISCAREL_CALL RegistroX510(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroX990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroY001(const char *c1);
-FISCAREL_API int32_t FISCAREL_CALL RegistroY520(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY520(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5);
 FISCAREL_API int32_t FISCAREL_CALL RegistroY540(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroY550(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroY560(const char *c1, const char *c2, const char *c3, const char *c4);
-FISCAREL_API int32_t FISCAREL_CALL RegistroY570(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7);
-FISCAREL_API int32_t FISCAREL_CALL RegistroY580(const char *c1, const char *c2, const char *c3, const char *c4);
-FISCAREL_API int32_t FISCAREL_CALL RegistroY590(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
-FISCAREL_API int32_t FISCAREL_CALL RegistroY600(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16);
-FISCAREL_API int32_t FISCAREL_CALL RegistroY612(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
-FISCAREL_API int32_t FISCAREL_CALL RegistroY620(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16);
-FISCAREL_API int32_t FISCAREL_CALL RegistroY630(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6);
-FISCAREL_API int32_t FISCAREL_CALL RegistroY640(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY560(const char *c1, const char *c2, const char *c3,
+                                                const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY570(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY580(const char *c1, const char *c2, const char *c3,
+                                                const char *c4);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY590(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY600(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13, const char *c14, const char *c15,
+                                                const char *c16);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY612(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY620(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13, const char *c14, const char *c15,
+                                                const char *c16);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY630(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY640(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5);
 FISCAREL_API int32_t FISCAREL_CALL RegistroY650(const char *c1, const char *c2);
 FISCAREL_API int32_t FISCAREL_CALL RegistroY660(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroY671(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13);
-FISCAREL_API int32_t FISCAREL_CALL RegistroY672(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16, const char *c17);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY671(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY672(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13, const char *c14, const char *c15,
+                                                const char *c16, const char *c17);
 FISCAREL_API int32_t FISCAREL_CALL RegistroY680(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL RegistroY681(const char *c1, const char *c2, const char *c3);
 FISCAREL_API int32_t FISCAREL_CALL RegistroY682(const char *c1, const char *c2);
 FISCAREL_API int32_t FISCAREL_CALL RegistroY690(const char *c1, const char *c2);
 FISCAREL_API int32_t FISCAREL_CALL RegistroY720(const char *c1, const char *c2, const char *c3);
-FISCAREL_API int32_t FISCAREL_CALL RegistroY800(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5);
+FISCAREL_API int32_t FISCAREL_CALL RegistroY800(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5);
 FISCAREL_API int32_t FISCAREL_CALL RegistroY990(const char *c1);
 FISCAREL_API int32_t FISCAREL_CALL Registro9001(const char *c1);
-FISCAREL_API int32_t FISCAREL_CALL Registro9100(const char *c1, const char *c2, const char *c3, const char *c4, const char *c5, const char *c6, const char *c7, const char *c8, const char *c9, const char *c10, const char *c11, const char *c12, const char *c13, const char *c14, const char *c15, const char *c16);
+FISCAREL_API int32_t FISCAREL_CALL Registro9100(const char *c1, const char *c2, const char *c3,
+                                                const char *c4, const char *c5, const char *c6,
+                                                const char *c7, const char *c8, const char *c9,
+                                                const char *c10, const char *c11, const char *c12,
+                                                const char *c13, const char *c14, const char *c15,
+                                                const char *c16);
 FISCAREL_API int32_t FISCAREL_CALL Registro9900(void);
 FISCAREL_API int32_t FISCAREL_CALL Registro9990(void);
 FISCAREL_API int32_t FISCAREL_CALL Registro9999(void);

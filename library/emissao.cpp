@@ -68,6 +68,15 @@ void Grava_Bloco_Registro(std::string_view codigo, const std::vector<std::string
   conclui_bloco(bloco, erros, observacoes);
 }
 
+void Registra_Achados_Classicos(std::string_view codigo, int32_t linha) {
+  using achados::Etapa, achados::Gravidade;
+  for (const auto &erro : Lista_Erros)
+    achados::Adiciona(linha, codigo, "ERRO_DO_REGISTRO", erro, Etapa::Importacao, Gravidade::Erro);
+  for (const auto &observacao : Lista_Obs)
+    achados::Adiciona(linha, codigo, "OBSERVACAO_DO_REGISTRO", observacao, Etapa::Importacao,
+                      Gravidade::Aviso);
+}
+
 void Grava_Erros() {
   if (!Verifica_Inicio()) return;
   if (!Lista_Erros.empty() || !Lista_Obs.empty()) escreve_bloco_diagnostico();

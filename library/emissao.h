@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "achados/achados.h"
 #include "listas.h"
 
 namespace fiscarel {
@@ -27,21 +28,29 @@ void Grava_Erros();
 void Grava_Bloco_Registro(std::string_view codigo, const std::vector<std::string> &erros,
                           const std::vector<std::string> &observacoes);
 
-// The counters of one register in the run: a classic catalogue entry or a
-// catalogue run's count.
+// The counters of one classic register in the run.
 struct Contadores {
   int32_t &ok;
   int32_t &erros;
   int32_t &obs;
+  std::string_view codigo;
 };
 
-// The end of every writer's call, classic or catalogue: observations raise
+// The findings of a classic writer's call: its errors and observations as
+// erro.txt gets them, about the record of `linha`.
+void Registra_Achados_Classicos(std::string_view codigo, int32_t linha);
+
+// The end of every classic writer's call: the record takes its input line,
+// and its errors and observations become its findings; observations raise
 // `obs`; with errors the diagnostics block goes to erro.txt, `erros` rises
 // and the call returns -1; otherwise `escreve` writes the accepted lines and
 // `linhas` raise `ok` (0), or, when they could not be written, `erros` rises
 // (-1): a line not written is not counted as written.
 template <std::invocable Escrita>
 int32_t Conclui_Chamada(Contadores contadores, Escrita escreve, int32_t linhas = 1) {
+  const int32_t linha = achados::Linha_Do_Registro();
+  if (!Lista_Erros.empty() || !Lista_Obs.empty())
+    Registra_Achados_Classicos(contadores.codigo, linha);
   if (!Lista_Obs.empty()) ++contadores.obs;
   if (!Lista_Erros.empty()) {
     Grava_Erros();

@@ -1,5 +1,6 @@
 #include "estado.h"
 
+#include "achados/achados.h"
 #include "arquivos.h"
 #include "catalogo.h"
 #include "emissao.h"
@@ -131,6 +132,7 @@ int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
   }
 
   Iniciado = true;
+  achados::Inicia_Geracao();
   Prepara_Arquivos_Da_Execucao();
   validacao::Prepara_Tabelas_Da_Execucao();
   if (!Lista_Obs.empty()) Grava_Erros();
@@ -139,6 +141,7 @@ int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
 }
 
 void Finaliza_SPED() {
+  achados::Inicia_Chamada();
   if (Iniciado) {
     leiaute::Conclui_Geracao();
     Gera_Estatisticas();

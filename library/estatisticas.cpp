@@ -1,5 +1,6 @@
 #include "estatisticas.h"
 
+#include "achados/achados.h"
 #include "arquivos.h"
 #include "catalogo.h"
 #include "estado.h"
@@ -83,8 +84,17 @@ void Gera_Estatisticas() {
         std::to_string(soma_erros) + "\t" + Percentual_Total(soma_erros, total) + "%\t" +
         std::to_string(total));
   // A catalogue run that misses required registers must not look clean.
-  if (leiaute::Leiaute_Geracao() != nullptr)
+  if (leiaute::Leiaute_Geracao() != nullptr) {
+    using achados::Etapa, achados::Gravidade;
+    const auto total = [](Etapa etapa, const Gravidade *gravidade) {
+      return std::to_string(achados::Total(&etapa, gravidade));
+    };
+    const auto erro = Gravidade::Erro, aviso = Gravidade::Aviso;
     linha("Erros de estrutura do arquivo: " + std::to_string(leiaute::Erros_Estrutura()));
+    linha("Erros de importação: "_cp + total(Etapa::Importacao, &erro));
+    linha("Erros de validação: "_cp + total(Etapa::Validacao, &erro));
+    linha("Avisos: " + std::to_string(achados::Total(nullptr, &aviso)));
+  }
 
   if (!Anexa_Arquivo(Arquivo_Log, texto))
     Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_Log);

@@ -6,9 +6,12 @@ set -euo pipefail
 # Google Benchmark for the benchmarks. Python 3 compiles the layout catalogues
 # and generates the language bindings at build time; pip, Free Pascal and Mono
 # test the bindings; pkg-config and dpkg-dev check the installed library and
-# its Debian packages.
+# its Debian packages. nlohmann/json writes the tool's JSON report, which the
+# tests check against its schema with python3-jsonschema; Chromium renders its
+# HTML report in the tests, headless.
 pacotes=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core
-  python3 python3-pip fp-compiler mono-mcs mono-runtime pkg-config dpkg-dev "$@")
+  python3 python3-pip fp-compiler mono-mcs mono-runtime pkg-config dpkg-dev
+  nlohmann-json3-dev python3-jsonschema chromium "$@")
 faltando=()
 for pacote in "${pacotes[@]}"; do
   dpkg -s "$pacote" >/dev/null 2>&1 || faltando+=("$pacote")

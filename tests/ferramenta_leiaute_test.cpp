@@ -42,7 +42,7 @@ const std::vector<std::string> bloco_0_12 = bloco_0("0012");
 const std::vector<std::string> bloco_9_12 = {
     "|9001|0|",        "|9900|0000|1|||", "|9900|0001|1|||", "|9900|0010|1|||", "|9900|0020|1|||",
     "|9900|0030|1|||", "|9900|0930|1|||", "|9900|0990|1|||", "|9900|9001|1|||", "|9900|9900|11|||",
-    "|9900|9990|1|||", "|9900|9999|1|||", "|9990|13|",       "|9999|21|"};
+    "|9900|9990|1|||", "|9900|9999|1|||", "|9990|14|",       "|9999|21|"};
 
 // The lines with the one at `indice` replaced.
 std::vector<std::string> com(std::vector<std::string> linhas, std::size_t indice,
@@ -93,7 +93,7 @@ TEST_F(FerramentaLeiaute, ExemploDeCadaLeiauteVoltaIgual) {
 
     const auto conferido = confere_arquivo(exemplo);
     EXPECT_EQ(conferido.codigo, 0) << conferido.saida << conferido.erros;
-    EXPECT_TRUE(contem(conferido.saida, "Nenhum problema encontrado.")) << conferido.saida;
+    EXPECT_TRUE(conferido.saida.ends_with("\nResultado: nenhum erro.\n")) << conferido.saida;
   }
 }
 
@@ -103,14 +103,20 @@ TEST_F(FerramentaLeiaute, LeiauteVemDoCodVerDo0000) {
   struct Caso {
     std::vector<std::string> entrada;
     int codigo;
-    std::string saida_comeca; // the summary names a catalogue layout
+    std::string saida_comeca; // the summary names the layout
   };
   const Caso casos[] = {
-      {bloco_0("0012"), 0, "Leiaute: 0012\nLinhas lidas: 7\n"},
-      {bloco_0("0011"), 0, "Leiaute: 0011\nLinhas lidas: 7\n"},
-      {{classica, "|0001|0|", "|0990|3|"}, 0, "Linhas lidas: 3\n"},
-      // Not a 0000 first: the classic run, as before the catalogue layouts.
-      {{"|0001|0|", classica, "|0990|3|"}, 0, "Linhas lidas: 3\n"},
+      {bloco_0("0012"), 0, "Leiaute: 0012\nRegistros lidos: 7\n"},
+      {bloco_0("0011"), 0, "Leiaute: 0011\nRegistros lidos: 7\n"},
+      {{classica, "|0001|0|", "|0990|3|"}, 0, "Leiaute: 0004\nRegistros lidos: 3\n"},
+      // Blank lines before the 0000 are passed over, with a warning.
+      {junta({{"", "  "}, bloco_0("0012")}), 0, "Leiaute: 0012\nRegistros lidos: 7\n"},
+      // No 0000 first: one import error, and no run.
+      {{"|0001|0|", classica, "|0990|3|"},
+       1,
+       "Resultado: o programa oficial não importaria o arquivo (1 erro de importação).\n"
+       "Nenhum arquivo foi gerado.\n"},
+      {{""}, 1, "Resultado: o programa oficial não importaria o arquivo (1 erro de importação)."},
   };
   for (const auto &caso : casos) {
     SCOPED_TRACE(caso.entrada[0]);
@@ -118,6 +124,13 @@ TEST_F(FerramentaLeiaute, LeiauteVemDoCodVerDo0000) {
     EXPECT_EQ(resultado.codigo, caso.codigo) << resultado.erros;
     EXPECT_TRUE(resultado.saida.starts_with(caso.saida_comeca)) << resultado.saida;
   }
+  EXPECT_EQ(gera("").erros, "0000: erro de importação: o arquivo não tem registros: a "
+                            "escrituração começa pelo 0000\n");
+  EXPECT_EQ(gera(linhas({"|0001|0|"})).erros,
+            "linha 1: 0000: erro de importação: a escrituração começa pelo 0000, e a primeira "
+            "linha não o é\n");
+  EXPECT_TRUE(contem(gera(linhas(junta({{""}, bloco_0("0012")}))).erros,
+                     "linha 1: aviso: linha em branco (desprezada)\n"));
 }
 
 TEST_F(FerramentaLeiaute, LeiauteNaoSuportadoSai2SemGerar) {
@@ -137,26 +150,26 @@ TEST_F(FerramentaLeiaute, LeiauteNaoSuportadoSai2SemGerar) {
   }
 }
 
-// A catalogue run writes what it accepted and computes block 9 and the block
-// totals; a total that differs from the input's own lines is its mistake.
+// A closer's count is the number of lines of its block in the input: a
+// wrong one is an import error and the closer is not written; an empty one
+// asks for the computed count.
 TEST_F(FerramentaLeiaute, TotalDeBlocoErradoEProblema) {
   const auto resultado = gera(linhas(com(bloco_0_12, 6, "|0990|9|")));
   EXPECT_EQ(resultado.codigo, 1);
-  EXPECT_EQ(resultado.erros, "linha 7: total do 0990 \"9\" diferente do calculado, 7 (linhas do "
-                             "bloco na entrada)\n");
-  EXPECT_TRUE(contem(resultado.saida,
-                     "  totais de bloco diferentes do calculado (gravado o calculado): 1\n"));
-  EXPECT_EQ(sped(), linhas(junta({bloco_0_12, bloco_9_12})));
+  EXPECT_EQ(resultado.erros, "linha 7: 0990: erro de importação: QTD_LIN: quantidade informada "
+                             "difere da quantidade de linhas do bloco (7) :: 9\n");
+  EXPECT_FALSE(contem(sped(), "|0990|"));
+  EXPECT_TRUE(contem(resultado.saida, "  recusados: 1\n")) << resultado.saida;
 
-  // An empty count asks for the computed one; --manter-totais hands the
-  // wrong one to the library, which rejects the closer.
   const auto vazio = gera(linhas(com(bloco_0_12, 6, "|0990||")));
   EXPECT_EQ(vazio.codigo, 0) << vazio.erros;
   EXPECT_EQ(sped(), linhas(junta({bloco_0_12, bloco_9_12})));
-  const auto mantido = gera(linhas(com(bloco_0_12, 6, "|0990|9|")), {"--manter-totais"});
-  EXPECT_EQ(mantido.codigo, 1);
-  EXPECT_TRUE(contem(mantido.erros, "linha 7: registro 0990 recusado (veja erro.txt)\n"))
-      << mantido.erros;
+  // conferir checks the file as it stands: the count is missing there.
+  const auto conferido = confere(linhas(com(bloco_0_12, 6, "|0990||")));
+  EXPECT_EQ(conferido.codigo, 1);
+  EXPECT_TRUE(contem(conferido.saida, "linha 7: 0990: erro de importação: QTD_LIN: campo "
+                                      "obrigatório não preenchido\n"))
+      << conferido.saida;
 }
 
 // A closer counts the lines of its block in the input, a skipped one too.
@@ -166,7 +179,8 @@ TEST_F(FerramentaLeiaute, CamposFinaisAusentesSaoVaziosEAMaisIgnoram) {
   entrada_curta.back() = "|0990|8|";
   const auto resultado = gera(linhas(entrada_curta));
   EXPECT_EQ(resultado.codigo, 1);
-  EXPECT_EQ(resultado.erros, "linha 6: o registro 0035 tem 2 campos e a linha traz 3 (ignorada)\n");
+  EXPECT_EQ(resultado.erros, "linha 6: 0035: erro de importação: o registro 0035 tem 2 campos e a "
+                             "linha traz 3\n");
   EXPECT_EQ(sped(), linhas(junta({bloco_0_12, bloco_9_12})));
 }
 
@@ -179,138 +193,137 @@ TEST_F(FerramentaLeiaute, TextoLongoEmVariasLinhas) {
   const std::string texto = linhas(junta({bloco_0_12, blocos_w_y}));
   const auto resultado = gera(texto);
   EXPECT_EQ(resultado.codigo, 0) << resultado.erros;
-  EXPECT_TRUE(contem(resultado.saida, "Linhas lidas: 13\n")) << resultado.saida;
+  EXPECT_TRUE(contem(resultado.saida, "Registros lidos: 13\n")) << resultado.saida;
   // Counted per record: 13 before block 9, 19 in it.
   const std::vector<std::string> nove = {
       "|9001|0|",        "|9900|0000|1|||", "|9900|0001|1|||", "|9900|0010|1|||",
       "|9900|0020|1|||", "|9900|0030|1|||", "|9900|0930|1|||", "|9900|0990|1|||",
       "|9900|W001|1|||", "|9900|W300|1|||", "|9900|W990|1|||", "|9900|Y001|1|||",
       "|9900|Y800|1|||", "|9900|Y990|1|||", "|9900|9001|1|||", "|9900|9900|17|||",
-      "|9900|9990|1|||", "|9900|9999|1|||", "|9990|19|",       "|9999|33|"};
+      "|9900|9990|1|||", "|9900|9999|1|||", "|9990|20|",       "|9999|33|"};
   EXPECT_EQ(sped(), texto + linhas(nove));
 
-  // Without its end marker the record runs to the end of the input.
+  // Without its end marker the text ends before the next record, whose line
+  // is read as it is: one error, on the line where the text began.
   const auto sem_fim = gera(linhas(junta({bloco_0_12, {"|W001|0|", w300, "|W990|3|"}})));
   EXPECT_EQ(sem_fim.codigo, 1);
-  EXPECT_TRUE(sem_fim.erros.starts_with("linha 9: o registro W300 não termina: falta o campo "
-                                        "final W300FIM até o fim do arquivo (linha 10) "
-                                        "(ignorada)\n"))
-      << sem_fim.erros;
+  EXPECT_EQ(sem_fim.erros, "linha 9: W300: erro de importação: o texto do W300 que começa nesta "
+                           "linha não termina: falta o campo final W300FIM antes da linha 10\n");
+  EXPECT_TRUE(contem(sped(), "|W990|2|"));
 }
 
 // The shared sample returns (fixtures/leiautes; their LEIAME.md says where
 // they come from). The synthetic ones are fragments, the 0000 and one block,
 // with no block 9 but the 9's own; some of their values break the
 // catalogue's rules, and each case says what the tool must make of them.
-// A required register missing is a structure error of the line that closes
-// its parent's scope: the report names that line and the summary lists it.
-TEST_F(FerramentaLeiaute, ErrosDeEstruturaComALinhaQueOsRevelou) {
+// A register rejected for a field keeps its place: it is never also missing.
+TEST_F(FerramentaLeiaute, RegistroRecusadoNaoFicaAusente) {
   const auto gerado = gera_arquivo(amostras / "leiaute11-ecf-layout-11.txt");
   EXPECT_EQ(gerado.codigo, 1);
-  EXPECT_NE(gerado.erros.find("linha 7: registro 0990 aceito, com 1 erro(s) de estrutura (veja "
-                              "erro.txt)\n"),
-            std::string::npos)
+  EXPECT_TRUE(contem(gerado.erros, "linha 5: 0030: erro de importação: COD_MUN: código de "
+                                   "município ausente da tabela municipio.res :: 4014324\n"))
       << gerado.erros;
-  EXPECT_NE(gerado.saida.find("  erros de estrutura sem recusa da linha (veja erro.txt): 1 "
-                              "(linhas 7)\n"),
-            std::string::npos)
-      << gerado.saida;
-  EXPECT_NE(
-      erro().find("Registro 0030 obrigat\xF3rio ausente: deve haver pelo menos um sob o 0001"),
-      std::string::npos);
+  EXPECT_FALSE(contem(gerado.erros, "ausente:")) << gerado.erros;
+  EXPECT_TRUE(contem(erro(), cp(" REGISTRO 0030 - linha 5\r\n")));
 }
 
 TEST_F(FerramentaLeiaute, AmostrasCompartilhadas) {
   struct Caso {
     std::string arquivo;
-    int gerar;
-    std::vector<std::string> recusadas; // "linha registro", rejected by the library
-    int conferir;
-    std::string conclusao; // the last line of conferir's report
+    std::vector<std::string> importacao; // "linha registro" of each import error
+    int validacao;                       // validation errors
+    std::string resultado;               // the verdict line of both reports
   };
-  const std::string sem_9 = "Problemas encontrados: 1."; // the block 9 lines are missing
+  // The synthetic fragments hold the 0000 and one block: block 0's registers
+  // are missing, five validation errors.
+  const std::string sem_bloco_0 =
+      "Resultado: o arquivo seria importado, mas não poderia ser transmitido (5 erros de "
+      "validação).";
+  const auto nao_importaria = [](int erros) {
+    return "Resultado: o programa oficial não importaria o arquivo (" + std::to_string(erros) +
+           (erros == 1 ? " erro de importação)." : " erros de importação).");
+  };
   const Caso casos[] = {
-      // A real return of Leiaute 11, anonymised: its municipality code does not
-      // exist, so its 0030 is rejected and then missing under 0001. What the
-      // official program accepted in it and the manual's catalogue did not
-      // (0020 without IND_QTE_SCP, TIPO_LANCAMENTO "R", a text NOM_REGRA, a
-      // synthetic J050 without J051) is mended in the project's 0011 catalogue.
-      {"leiaute11-ecf-layout-11.txt", 1, {"5 0030"}, 1, "Problemas encontrados: 2."},
+      // A real return of Leiaute 11, anonymised: its municipality code does
+      // not exist, nor its UF "RX". The 0030 is still in its place, never also
+      // missing. What the official program accepted in it and the manual's
+      // catalogue did not (0020 without IND_QTE_SCP, TIPO_LANCAMENTO "R", a
+      // text NOM_REGRA, a synthetic J050 without J051) is mended in the
+      // project's 0011 catalogue.
+      {"leiaute11-ecf-layout-11.txt", {"5 0030", "5 0030"}, 0, nao_importaria(2)},
       // A real return of Leiaute 10, anonymised the same way: its municipality
       // code and its partner's country code (753) do not exist.
-      {"leiaute10-ecf-layout-10.txt", 1, {"5 0030", "77 Y600"}, 1, "Problemas encontrados: 3."},
-      {"sinteticas-bloco-0.txt", 1, {"5 0021"}, 1, "Problemas encontrados: 1."}, // no IND_REDATA
-      {"sinteticas-bloco-9.txt", 0, {}, 0, "Nenhum problema encontrado."},
-      {"sinteticas-bloco-c.txt", 0, {}, 1, sem_9},
-      {"sinteticas-bloco-e.txt", 0, {}, 1, sem_9},
-      {"sinteticas-bloco-j.txt", 0, {}, 1, sem_9},
-      {"sinteticas-bloco-k.txt", 0, {}, 1, sem_9},
-      {"sinteticas-bloco-l.txt", 0, {}, 1, sem_9},
-      // Negative values in unsigned fields; M362 has lost its parent.
-      {"sinteticas-bloco-m.txt",
-       1,
-       {"12 M360", "13 M362", "17 M500", "18 M510"},
-       1,
-       "Problemas encontrados: 4."},
-      {"sinteticas-bloco-n.txt", 1, {"6 N605"}, 1, "Problemas encontrados: 1."},
-      {"sinteticas-bloco-p.txt", 1, {"6 P150"}, 1, "Problemas encontrados: 1."},
-      {"sinteticas-bloco-q.txt", 0, {}, 1, sem_9},
-      {"sinteticas-bloco-t.txt", 0, {}, 1, sem_9},
-      {"sinteticas-bloco-u.txt", 1, {"9 U100", "10 U150"}, 1, "Problemas encontrados: 2."},
-      {"sinteticas-bloco-v.txt", 0, {}, 1, sem_9},
-      // The second W300 leaves its required indicators empty.
-      {"sinteticas-bloco-w.txt", 1, {"10 W300"}, 1, "Problemas encontrados: 1."},
-      // X340's CNPJ has wrong check digits, which leaves X350 to X357
-      // without a parent; 076 and 392 are not codes of the ECF's country
-      // table (X410, X420, X450, whose X451 is left alone); negative values
-      // (X420, X430); a PORT_CEBAS with "/" (X485).
+      {"leiaute10-ecf-layout-10.txt", {"5 0030", "77 Y600"}, 0, nao_importaria(2)},
+      {"sinteticas-bloco-0.txt", {"5 0021"}, 0, nao_importaria(1)}, // no IND_REDATA
+      {"sinteticas-bloco-9.txt", {}, 5, sem_bloco_0},
+      {"sinteticas-bloco-c.txt", {}, 5, sem_bloco_0},
+      {"sinteticas-bloco-e.txt", {}, 5, sem_bloco_0},
+      {"sinteticas-bloco-j.txt", {}, 5, sem_bloco_0},
+      {"sinteticas-bloco-k.txt", {}, 5, sem_bloco_0},
+      {"sinteticas-bloco-l.txt", {}, 5, sem_bloco_0},
+      // Negative values in unsigned fields; M362 stays under its rejected M360.
+      {"sinteticas-bloco-m.txt", {"12 M360", "17 M500", "18 M510"}, 5, nao_importaria(3)},
+      {"sinteticas-bloco-n.txt", {"6 N605"}, 5, nao_importaria(1)},
+      {"sinteticas-bloco-p.txt", {"6 P150"}, 5, nao_importaria(1)},
+      {"sinteticas-bloco-q.txt", {}, 5, sem_bloco_0},
+      {"sinteticas-bloco-t.txt", {}, 5, sem_bloco_0},
+      {"sinteticas-bloco-u.txt", {"9 U100", "10 U150"}, 5, nao_importaria(2)},
+      {"sinteticas-bloco-v.txt", {}, 5, sem_bloco_0},
+      // The second W300 leaves its ten required indicators empty.
+      {"sinteticas-bloco-w.txt", std::vector<std::string>(10, "10 W300"), 5, nao_importaria(10)},
+      // X340's CNPJ has wrong check digits (X350 to X357 stay under it); 076
+      // and 392 are not codes of the ECF's country table (X410, X420, X450);
+      // negative values (X420, X430); a PORT_CEBAS with "/" (X485).
       {"sinteticas-bloco-x.txt",
-       1,
-       {"5 X340", "6 X350", "7 X351", "8 X352", "9 X353", "10 X354", "11 X355", "12 X356",
-        "13 X357", "22 X410", "23 X420", "24 X430", "25 X450", "26 X451", "30 X485"},
-       1,
-       "Problemas encontrados: 15."},
-      // 001 is no country code (Y520); negative values (Y682, Y720, Y730).
+       {"5 X340", "22 X410", "23 X420", "23 X420", "24 X430", "25 X450", "30 X485"},
+       5,
+       nao_importaria(7)},
+      // 001 is no country code (Y520); a CPF of equal digits (Y600); negative
+      // values (Y682, Y720, Y730).
       {"sinteticas-bloco-y.txt",
-       1,
-       {"3 Y520", "16 Y682", "17 Y720", "18 Y730"},
-       1,
-       "Problemas encontrados: 4."},
-      {"sinteticas-minimo.txt", 0, {}, 1, sem_9},
+       {"3 Y520", "6 Y600", "16 Y682", "17 Y720", "18 Y730"},
+       5,
+       nao_importaria(5)},
+      {"sinteticas-minimo.txt", {}, 5, sem_bloco_0},
   };
   for (const auto &caso : casos) {
     SCOPED_TRACE(caso.arquivo);
     const auto amostra = amostras / caso.arquivo;
     const auto gerado = gera_arquivo(amostra);
-    EXPECT_EQ(gerado.codigo, caso.gerar);
-    std::string recusas;
-    for (const auto &recusada : caso.recusadas) {
-      const auto espaco = recusada.find(' ');
-      recusas += "linha " + recusada.substr(0, espaco) + ": registro " +
-                 recusada.substr(espaco + 1) + " recusado (veja erro.txt)\n";
-    }
-    std::string relatadas; // the report's rejections; structure errors are checked below
+    EXPECT_EQ(gerado.codigo, 1);
+    std::vector<std::string> importacao;
+    std::size_t validacao = 0;
     for (std::size_t inicio = 0, fim; (fim = gerado.erros.find('\n', inicio)) != std::string::npos;
-         inicio = fim + 1)
-      if (gerado.erros.substr(inicio, fim - inicio).ends_with(" recusado (veja erro.txt)"))
-        relatadas += gerado.erros.substr(inicio, fim + 1 - inicio);
-    EXPECT_EQ(relatadas, recusas);
+         inicio = fim + 1) {
+      const auto linha = gerado.erros.substr(inicio, fim - inicio);
+      if (contem(linha, ": erro de validação: ")) ++validacao;
+      const auto marca = linha.find(": erro de importação: ");
+      if (marca == std::string::npos || !linha.starts_with("linha ")) continue;
+      auto onde = linha.substr(6, marca - 6); // "5: 0030"
+      importacao.push_back(onde.replace(onde.find(": "), 2, " "));
+    }
+    EXPECT_EQ(importacao, caso.importacao) << gerado.erros;
+    EXPECT_EQ(validacao, static_cast<std::size_t>(caso.validacao));
+    EXPECT_TRUE(contem(gerado.saida, caso.resultado + "\n")) << gerado.saida;
     // What was accepted is written as given; the synthetic 0000 leaves out
     // EVENTO_SCP, which is written empty.
-    if (caso.recusadas.empty() && caso.arquivo.starts_with("sinteticas")) {
+    if (caso.importacao.empty() && caso.arquivo.starts_with("sinteticas")) {
       auto texto = le_arquivo(amostra);
       texto.insert(texto.find("\r\n"), "|");
       const auto antes_do_9 = std::min(texto.find("|9001|"), texto.size());
       EXPECT_EQ(sped().substr(0, antes_do_9), texto.substr(0, antes_do_9));
     }
     const auto conferido = confere_arquivo(amostra);
-    EXPECT_EQ(conferido.codigo, caso.conferir);
-    EXPECT_TRUE(conferido.saida.ends_with(caso.conclusao + "\n")) << conferido.saida;
+    EXPECT_EQ(conferido.codigo, 1);
+    EXPECT_TRUE(conferido.saida.ends_with(caso.resultado + "\n")) << conferido.saida;
   }
-  // Block 9's sample is whole: it comes back as it went, EVENTO_SCP apart.
+  // Block 9's sample comes back as it went, EVENTO_SCP apart and its 9990,
+  // which counts the 9999 too.
   gera_arquivo(amostras / "sinteticas-bloco-9.txt");
   auto bloco_9 = le_arquivo(amostras / "sinteticas-bloco-9.txt");
-  EXPECT_EQ(sped(), bloco_9.insert(bloco_9.find("\r\n"), "|"));
+  bloco_9.insert(bloco_9.find("\r\n"), "|");
+  bloco_9.replace(bloco_9.find("|9990|9|"), 8, "|9990|10|");
+  EXPECT_EQ(sped(), bloco_9);
 }
 
 TEST(FerramentaLeitorRegistros, JuntaTextoLongoAteOMarcador) {
@@ -339,11 +352,24 @@ TEST(FerramentaLeitorRegistros, JuntaTextoLongoAteOMarcador) {
        {{R::Longa_Demais, {}}, {R::Registro, {"|B|"}}},
        {1, 3}},
       {"|W300|a\n" + std::string(40, 'x') + "|W300FIM|\n|B|\n", {{R::Longa_Demais, {}}}, {1}},
+      // Without its marker, a text ends where a record of the layout begins.
+      {"|W300|a\nb\n|K155|x|\n",
+       {{R::Sem_Fim, {"|W300|a", "b"}}, {R::Registro, {"|K155|x|"}}},
+       {1, 3}},
+      // Blank lines, and lines ended by CR alone, CR LF or LF.
+      {"\n  \r|A|\r|B|\r\n|C|",
+       {{R::Em_Branco, {""}},
+        {R::Em_Branco, {"  "}},
+        {R::Registro, {"|A|"}},
+        {R::Registro, {"|B|"}},
+        {R::Registro, {"|C|"}}},
+       {1, 2, 3, 4, 5}},
   };
   for (const auto &caso : casos) {
     SCOPED_TRACE(caso.entrada);
     std::istringstream entrada(caso.entrada);
-    ferramenta::Leitor_Registros leitor(entrada, {{"W300", "W300FIM"}, {"Y800", "Y800FIM"}}, 32);
+    ferramenta::Leitor_Registros leitor(entrada, 32);
+    leitor.textos_longos({{"W300", "W300FIM"}, {"Y800", "Y800FIM"}}, {"W300", "Y800", "K155"});
     std::vector<std::string> partes;
     for (std::size_t i = 0; i < caso.registros.size(); ++i) {
       EXPECT_EQ(leitor.proximo(partes), caso.registros[i].first);
@@ -354,7 +380,7 @@ TEST(FerramentaLeitorRegistros, JuntaTextoLongoAteOMarcador) {
   }
   // Without markers (a classic run) every line is a record.
   std::istringstream classico("|W300|a\nb|W300FIM|\n");
-  ferramenta::Leitor_Registros leitor(classico, {});
+  ferramenta::Leitor_Registros leitor(classico);
   std::vector<std::string> partes;
   EXPECT_EQ(leitor.proximo(partes), R::Registro);
   EXPECT_EQ(partes, std::vector<std::string>{"|W300|a"});
@@ -370,41 +396,40 @@ TEST_F(FerramentaLeiaute, ConferirRelataSemGravar) {
   EXPECT_EQ(limpo.saida, "Conferência de " + arquivo().string() +
                              " (leiaute 0012)\n"
                              "Registros lidos: 21\n"
-                             "  aceitos: 8 (com observações: 0)\n"
+                             "  aceitos: 8 (com avisos: 0)\n"
                              "  recusados: 0\n"
-                             "  ignorados: 0\n"
-                             "  9900, 9990 e 9999: 13\n"
-                             "Erros de estrutura sem recusa da linha: 0\n"
-                             "Totais de bloco diferentes do calculado: 0\n"
-                             "Diferenças no bloco 9 (9900, 9990, 9999): 0\n"
-                             "Nenhum problema encontrado.\n");
+                             "  ilegíveis: 0\n"
+                             "  9900, 9990 e 9999 da entrada (o bloco 9 é refeito): 13\n"
+                             "Erros de importação: 0\n"
+                             "Erros de validação: 0\n"
+                             "Avisos: 0\n"
+                             "Resultado: nenhum erro.\n");
   // Nothing but the input beside the fixture's folders.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(raiz),
                           std::filesystem::directory_iterator()),
             antes + 1);
   EXPECT_FALSE(existe("SPEDECF.txt"));
 
-  // A wrong total, a wrong 9900 and no 9999: each one reported.
+  // A wrong block total keeps the file from being imported.
+  const auto total = confere(linhas(junta({com(bloco_0_12, 6, "|0990|8|"), bloco_9_12})));
+  EXPECT_EQ(total.codigo, 1);
+  EXPECT_TRUE(contem(total.saida, "(leiaute 0012)\nlinha 7: 0990: erro de importação: QTD_LIN: "
+                                  "quantidade informada difere da quantidade de linhas do bloco "
+                                  "(7) :: 8\nRegistros lidos: 21\n"))
+      << total.saida;
+
+  // A wrong 9900 and no 9999: the official program rebuilds block 9, so they
+  // are one warning.
   auto errado = com(bloco_9_12, 2, "|9900|0001|2|||");
   errado.pop_back();
-  const auto problemas = confere(linhas(junta({com(bloco_0_12, 6, "|0990|8|"), errado})));
-  EXPECT_EQ(problemas.codigo, 1);
-  EXPECT_EQ(problemas.saida,
-            "Conferência de " + arquivo().string() +
-                " (leiaute 0012)\n"
-                "linha 7: total do 0990 \"8\" diferente do calculado, 7 (linhas do bloco na "
-                "entrada)\n"
-                "linha 10: 9900 de 0001 informa \"2\", calculado 1\n"
-                "9999 ausente da entrada (calculado 21)\n"
-                "Registros lidos: 20\n"
-                "  aceitos: 8 (com observações: 0)\n"
-                "  recusados: 0\n"
-                "  ignorados: 0\n"
-                "  9900, 9990 e 9999: 12\n"
-                "Erros de estrutura sem recusa da linha: 0\n"
-                "Totais de bloco diferentes do calculado: 1\n"
-                "Diferenças no bloco 9 (9900, 9990, 9999): 2\n"
-                "Problemas encontrados: 3.\n");
+  const auto bloco_9 = confere(linhas(junta({bloco_0_12, errado})));
+  EXPECT_EQ(bloco_9.codigo, 0);
+  EXPECT_TRUE(contem(bloco_9.saida,
+                     "(leiaute 0012)\nlinha 10: 9900: aviso: o bloco 9 da entrada difere do "
+                     "calculado, que o programa oficial refaz: 9900 de 0001 informa \"2\", "
+                     "calculado 1; 9999 ausente da entrada (calculado 21)\nRegistros lidos: 20\n"))
+      << bloco_9.saida;
+  EXPECT_TRUE(bloco_9.saida.ends_with("Avisos: 1\nResultado: nenhum erro; 1 aviso.\n"));
 
   // A rejected record, with the library's reason; block 9 is then left
   // uncompared, as every count would differ.
@@ -412,15 +437,11 @@ TEST_F(FerramentaLeiaute, ConferirRelataSemGravar) {
       junta({com(bloco_0_12, 4, "|0030|2062|4639701|RUA|1250||CENTRO|SP|9999999|13050415||a@b.br|"),
              bloco_9_12})));
   EXPECT_EQ(recusa.codigo, 1);
-  EXPECT_TRUE(recusa.saida.starts_with(
-      "Conferência de " + arquivo().string() +
-      " (leiaute 0012)\n"
-      "linha 5: registro 0030 recusado:\n"
-      "    Erro(s) do Registro:\n"
-      "    COD_MUN: código de município ausente da tabela municipio.res :: 9999999\n"))
-      << recusa.saida;
-  EXPECT_TRUE(contem(recusa.saida, "Diferenças no bloco 9 (9900, 9990, 9999): não comparado (há "
-                                   "registros recusados ou ignorados)\n"))
+  EXPECT_TRUE(recusa.saida.starts_with("Conferência de " + arquivo().string() +
+                                       " (leiaute 0012)\n"
+                                       "linha 5: 0030: erro de importação: COD_MUN: código de "
+                                       "município ausente da tabela municipio.res :: 9999999\n"
+                                       "Registros lidos: 21\n"))
       << recusa.saida;
 
   // A classic return is checked by the classic writers.
@@ -472,9 +493,16 @@ TEST(FerramentaLeiautes, ListaOsLeiautesSuportados) {
   EXPECT_TRUE(contem(registros.saida, "\nS990      1  1:1     Encerramento do Bloco S\n"));
   EXPECT_TRUE(
       registros.saida.ends_with("\n9999      1  1:1     Encerramento do Arquivo Digital\n"));
-  EXPECT_TRUE(
-      contem(roda({"ajuda"}).saida, "Leiautes do catálogo: 0008, 0009, 0010, 0011, 0012.\n"));
-  EXPECT_EQ(roda({"leiautes", "0004"}).codigo, 2);
+  EXPECT_TRUE(contem(roda({"ajuda"}).saida, "Leiautes suportados: 0008, 0009, 0010, 0011, 0012 "
+                                            "e os clássicos 0001 a 0004.\n"));
+  // A classic layout lists its writers.
+  const auto classico = roda({"leiautes", "0004"});
+  EXPECT_EQ(classico.codigo, 0);
+  EXPECT_TRUE(classico.saida.starts_with("Leiaute 0004 (clássico): 173 registros, na ordem do "
+                                         "arquivo, gravados pelas funções RegistroXXXX\n"
+                                         "reg.  campos\n0000      14\n0001       1\n"))
+      << classico.saida;
+  EXPECT_EQ(roda({"leiautes", "0007"}).codigo, 2);
   EXPECT_EQ(roda({"leiautes", "0011", "0012"}).codigo, 2);
 }
 

@@ -44,14 +44,18 @@ TEST_F(FerramentaSaidas, PastaQueNaoPodeSerGravadaSai2ComResumoVerdadeiro) {
             "gravado.\n"
             "fiscarel: Erro ao tentar escrever no arquivo /proc/self/log.txt\n");
   EXPECT_EQ(resultado.saida,
-            "Linhas lidas: 1\n"
-            "  aceitas: 0\n"
-            "  com observações: 0\n"
-            "  recusadas: 0\n"
-            "  não gravadas: 1\n"
-            "  ignoradas: 0\n"
-            "  A geração foi interrompida na linha 1: um arquivo de saída não pôde ser gravado.\n"
-            "  O bloco 9 não foi gravado por completo.\n"
+            "Leiaute: 0004\n"
+            "Registros lidos: 1\n"
+            "  aceitos: 0 (com avisos: 0)\n"
+            "  recusados: 0\n"
+            "  não gravados: 1\n"
+            "  ilegíveis: 0\n"
+            "Erros de importação: 0\n"
+            "Erros de validação: 0\n"
+            "Avisos: 0\n"
+            "A geração foi interrompida na linha 1: um arquivo de saída não pôde ser gravado.\n"
+            "O bloco 9 não foi gravado por completo.\n"
+            "Resultado: a geração não foi concluída: um arquivo de saída não pôde ser gravado.\n"
             "SPEDECF.txt: /proc/self/SPEDECF.txt (não pôde ser gravado)\n"
             "erro.txt: /proc/self/erro.txt (não criado: nenhum diagnóstico)\n"
             "log.txt: /proc/self/log.txt (não pôde ser gravado)\n");
@@ -68,13 +72,17 @@ TEST_F(FerramentaSaidas, FalhaNoMeioDaGeracaoParaNaLinhaEConta) {
       << resultado.erros;
   const auto pasta = fs::absolute(saida).lexically_normal();
   EXPECT_EQ(resultado.saida,
-            "Linhas lidas: 2\n"
-            "  aceitas: 1\n"
-            "  com observações: 0\n"
-            "  recusadas: 1\n"
-            "  ignoradas: 0\n"
-            "  A geração foi interrompida na linha 2: um arquivo de saída não pôde ser gravado.\n"
-            "  O bloco 9 não foi gravado por completo.\n"
+            "Leiaute: 0004\n"
+            "Registros lidos: 2\n"
+            "  aceitos: 1 (com avisos: 0)\n"
+            "  recusados: 1\n"
+            "  ilegíveis: 0\n"
+            "Erros de importação: 1\n"
+            "Erros de validação: 0\n"
+            "Avisos: 0\n"
+            "A geração foi interrompida na linha 2: um arquivo de saída não pôde ser gravado.\n"
+            "O bloco 9 não foi gravado por completo.\n"
+            "Resultado: a geração não foi concluída: um arquivo de saída não pôde ser gravado.\n"
             "SPEDECF.txt: " +
                 (pasta / "SPEDECF.txt").string() + "\nerro.txt: " + (pasta / "erro.txt").string() +
                 " (não pôde ser gravado)\nlog.txt: " + (pasta / "log.txt").string() + "\n");

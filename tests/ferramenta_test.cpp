@@ -72,8 +72,9 @@ TEST_F(FerramentaGerar, TotaisContamAsLinhasAceitasDoBloco) {
                       "|9900|C001|1|||", "|9900|C990|1|||",  "|9900|9001|1|||",
                       "|9900|9100|1|||", "|9900|9900|11|||", "|9900|9990|1|||",
                       "|9900|9999|1|||", "|9990|15|",        "|9999|21|"}));
-    EXPECT_TRUE(contem(resultado.erros, "linha 3: registro 0930 recusado (veja erro.txt)"));
-    EXPECT_EQ(contem(resultado.erros, "linha 5: total do 0990 \"9\" recalculado para 4"),
+    EXPECT_TRUE(contem(resultado.erros, "linha 3: 0930: erro de importação: "));
+    EXPECT_EQ(contem(resultado.erros, "linha 5: 0990: aviso: total do 0990 \"9\" recalculado "
+                                      "para 4 (linhas aceitas no bloco)\n"),
               caso.extras.empty());
   }
 }
@@ -90,15 +91,19 @@ TEST_F(FerramentaGerar, ResumoContaCadaDestinoDasLinhas) {
   for (const char *nome : {"SPEDECF.txt", "erro.txt", "log.txt"})
     arquivos += std::string(nome) + ": " + (pasta / nome).string() + "\n";
   EXPECT_EQ(resultado.saida,
-            "Linhas lidas: 7\n"
-            "  aceitas: 4\n"
-            "  com observações: 1\n"
-            "  recusadas: 1\n"
-            "  ignoradas: 1\n"
-            "    linha 5: registro desconhecido: \"X\"\n"
-            "  9900, 9990 e 9999 da entrada, substituídos pelo bloco 9 calculado: 1\n"
-            "  O bloco 9 tem observações (veja erro.txt).\n" +
+            "Leiaute: 0004\n"
+            "Registros lidos: 7\n"
+            "  aceitos: 4 (com avisos: 1)\n"
+            "  recusados: 1\n"
+            "  ilegíveis: 1\n"
+            "  9900, 9990 e 9999 da entrada (o bloco 9 é refeito): 1\n"
+            "Erros de importação: 2\n"
+            "Erros de validação: 0\n"
+            "Avisos: 32\n" // the long name, and the registers the classic 9999 notes missing
+            "Resultado: o programa oficial não importaria o arquivo (2 erros de importação).\n" +
                 arquivos);
+  EXPECT_TRUE(contem(resultado.erros, "linha 5: X: erro de importação: registro desconhecido no "
+                                      "leiaute 0004: \"X\"\n"));
 }
 
 // Only a field over its maximum draws an observation; a longer text that
@@ -111,39 +116,49 @@ TEST_F(FerramentaGerar, ObservacaoSoComCampoAlemDoMaximo) {
   for (const auto &caso : casos) {
     SCOPED_TRACE(caso.indicador);
     const auto resultado = gera(linhas({abertura, "|0001|"s + caso.indicador + "|", "|0990|3|"}));
-    EXPECT_TRUE(contem(resultado.saida, "  aceitas: 3\n  com observações: " +
-                                            std::to_string(caso.observacoes) + "\n"))
+    EXPECT_TRUE(contem(resultado.saida,
+                       "  aceitos: 3 (com avisos: " + std::to_string(caso.observacoes) + ")\n"))
         << resultado.saida;
   }
 }
 
 TEST_F(FerramentaGerar, LinhaRuimEIgnoradaComSeuNumeroEOMotivo) {
   struct Caso {
-    std::string linha, motivo;
+    std::string linha, achado;
   };
   const Caso casos[] = {
-      {"|C999|1|", "registro desconhecido: \"C999\""},
-      {"|0001|0|1|", "o registro 0001 tem 1 campo e a linha traz 2"},
-      {"0001|0|", "a linha não começa e termina com \"|\""},
-      {"|0001|0", "a linha não começa e termina com \"|\""},
-      {"", "linha vazia"},
-      {"|0001|\t0\x00|"s, "byte 0x00 na posição 9 não é texto"}, // a tab is text
-      {"|0001|\x1b|", "byte 0x1B na posição 7 não é texto"},
-      {"|0001|\x81|", "byte 0x81 na posição 7 não é texto"},
-      {"|0001|\xE2\x86\x92|", "caractere U+2192 na posição 7 não existe em Windows-1252"},
-      {"|" + std::string(3 << 20, 'A') + "|", "linha longa demais (mais de 1048576 bytes)"},
+      {"|C999|1|", "C999: erro de importação: registro desconhecido no leiaute 0004: \"C999\""},
+      {"|0001|0|1|", "0001: erro de importação: o registro 0001 tem 1 campo e a linha traz 2"},
+      {"0001|0|", "0001: erro de importação: a linha não começa e termina com \"|\""},
+      {"|0001|0", "0001: erro de importação: a linha não começa e termina com \"|\""},
+      {"  |0001|0|", "0001: erro de importação: a linha não começa e termina com \"|\""},
+      {"|0001|\t0\x00|"s, "0001: erro de importação: byte 0x00 na posição 9 não é texto"},
+      {"|0001|\x1b|", "0001: erro de importação: byte 0x1B na posição 7 não é texto"},
+      {"|0001|\x81|", "0001: erro de importação: byte 0x81 na posição 7 não é texto"},
+      {"|0001|\xE2\x86\x92|",
+       "0001: erro de importação: caractere U+2192 na posição 7 não existe em Windows-1252"},
+      {"|" + std::string(3 << 20, 'A') + "|",
+       "erro de importação: linha longa demais (mais de 1048576 bytes)"},
   };
   for (const auto &caso : casos) {
-    SCOPED_TRACE(caso.motivo);
+    SCOPED_TRACE(caso.achado);
     const auto resultado =
         gera(linhas({entrada_curta[0], entrada_curta[1], caso.linha, entrada_curta[2]}));
     EXPECT_EQ(resultado.codigo, 1);
-    EXPECT_EQ(resultado.erros,
-              "linha 3: " + caso.motivo +
-                  " (ignorada)\n"
-                  "linha 4: total do 0990 \"9\" recalculado para 3 (linhas aceitas no bloco)\n");
+    // Then the classic 9999's notes on the registers a return this small lacks.
+    EXPECT_TRUE(resultado.erros.starts_with(
+        "linha 3: " + caso.achado +
+        "\n"
+        "linha 4: 0990: aviso: total do 0990 \"9\" recalculado para 3 (linhas aceitas "
+        "no bloco)\n9999: aviso: -4 Registro0010 obrigatório"))
+        << resultado.erros;
     EXPECT_EQ(sped(), sped_curto);
   }
+  // A blank line is only a warning.
+  const auto branca = gera(linhas({entrada_curta[0], entrada_curta[1], "", entrada_curta[2]}));
+  EXPECT_EQ(branca.codigo, 0);
+  EXPECT_TRUE(contem(branca.erros, "linha 3: aviso: linha em branco (desprezada)\n"));
+  EXPECT_EQ(sped(), sped_curto);
 }
 
 TEST_F(FerramentaGerar, Utf8DaOsMesmosBytesQueWindows1252) {

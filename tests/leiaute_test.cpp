@@ -1,5 +1,7 @@
 // Catalogue runs (Leiautes 8 to 12): the layouts as data, the field rules,
 // block totals and block 9, and the calls that describe the layouts.
+#include <cctype>
+
 #include "apoio.h"
 
 using namespace teste;
@@ -73,6 +75,7 @@ std::string valor_valido(const char *leiaute, const char *codigo, int campo) {
   const std::string_view registro = codigo;
   if (registro.ends_with("990") || registro == "9999") return ""; // the computed count
   if (nome == "COD_MUN") return "3550308";
+  if (nome == "UF") return "SP";
   if (nome == "PAIS" && tipo == "N") return "249";
   if (nome == "CPF" || nome.starts_with("CPF_")) return nome == "CPF_CNPJ" ? cnpj : cpf;
   if (nome.find("CNPJ") != std::string::npos && nome != "NIF/CNPJ") return cnpj;
@@ -293,6 +296,7 @@ TEST_F(GeracaoLeiaute, CadaRegraDeCampoRecusaComSuaMensagem) {
       {11, "", "RETIFICADORA: campo obrigatório não preenchido :: "},
       {11, "   ", "RETIFICADORA: campo obrigatório não preenchido :: "},
       {3, "11222333000182", "CNPJ: CNPJ inválido :: 11222333000182"},
+      {3, "00000000000000", "CNPJ: CNPJ inválido :: 00000000000000"}, // digits all equal
       {3, "12ABC34501DE36", "CNPJ: CNPJ inválido :: 12ABC34501DE36"},
       {3, "12abc34501de35", "CNPJ: CNPJ inválido :: 12abc34501de35"},
       {3, "11.222.333/0001-81",
@@ -301,19 +305,18 @@ TEST_F(GeracaoLeiaute, CadaRegraDeCampoRecusaComSuaMensagem) {
       {4, "EMPRESA\tX", "NOME: caractere não permitido (\"|\" ou de controle) :: EMPRESA\tX"},
       {4, "EMPRESA\r\nX", "NOME: caractere não permitido (\"|\" ou de controle) :: EMPRESA\r\nX"},
   };
-  inicia_ecf();
   for (const auto &caso : casos) {
     SCOPED_TRACE(caso.erro);
+    nova_geracao();
     auto campos = campos_0000();
     campos[caso.campo - 1] = caso.valor;
-    const auto antes = erro().size();
     EXPECT_EQ(grava("0000", campos), -1);
-    const auto bloco = erro().substr(antes);
+    const auto bloco = erro();
     EXPECT_NE(bloco.find("\r\n\tErro(s) do Registro:\r\n\t  " + cp(caso.erro) + "\r\n"),
               std::string::npos)
         << bloco;
+    EXPECT_FALSE(existe("SPEDECF.txt"));
   }
-  EXPECT_FALSE(existe("SPEDECF.txt"));
 }
 
 TEST_F(GeracaoLeiaute, ValoresAceitosComoOArquivoOsLeva) {
@@ -395,7 +398,7 @@ TEST_F(GeracaoLeiaute, BlocoDeDiagnosticoComOsNomesDosCampos) {
   caminho_ate("X410");
   EXPECT_EQ(grava("X410", {" 250", "S"}), -1);
   EXPECT_EQ(erro(), cp("\r\n"
-                       " REGISTRO X410\r\n"
+                       " REGISTRO X410 - linha 3\r\n"
                        "\tPAIS\t 250 -> 250|\r\n"
                        "\tIND_HOME_DISP\tS -> S|\r\n"
                        "\tIND_SERV_DISP\t -> |\r\n"
@@ -460,44 +463,42 @@ TEST_F(GeracaoLeiaute, TotaisCalculadosEBloco9) {
   inicia_ecf();
   EXPECT_EQ(grava("0000", campos_0000()), 0);
   EXPECT_EQ(grava("J001", {"0"}), 0);
-  EXPECT_EQ(grava("J990", {"5"}), -1); // the block has 2 lines with its closer
-  EXPECT_EQ(grava("J990", {""}), 0);
+  auto j050 = campos_validos("0012", "J050");
+  j050[0] = "32012025";
+  EXPECT_EQ(grava("J050", j050), -1); // rejected, and still a record of the block
+  EXPECT_EQ(grava("J990", {"3"}), 0); // the records given; the file gets those written
   EXPECT_EQ(grava("9001", {"0"}), 0);
   EXPECT_EQ(Grava_Registro("9900", nullptr, 0), 0);
   EXPECT_EQ(Grava_Registro("9900", nullptr, 0), -1); // a second set would break the counts
-  EXPECT_EQ(grava("9990", {"0009"}), 0);             // leading zeros read as the number
+  EXPECT_EQ(grava("9990", {"0005"}), 0);             // rebuilt as the official program does
   EXPECT_EQ(grava("9999", {}), 0);                   // an absent count is computed too
   Finaliza_SPED();
   EXPECT_EQ(sped(),
             linhas({linha_0000, "|J001|0|", "|J990|2|", "|9001|0|", "|9900|0000|1|||",
                     "|9900|J001|1|||", "|9900|J990|1|||", "|9900|9001|1|||", "|9900|9900|7|||",
-                    "|9900|9990|1|||", "|9900|9999|1|||", "|9990|0009|", "|9999|13|"}));
-  EXPECT_EQ(erro(), cp("\r\n"
-                       " REGISTRO J990\r\n"
-                       "\tQTD_LIN\t5 -> 5|\r\n"
-                       "\r\n"
-                       "\tErro(s) do Registro:\r\n"
-                       "\t  QTD_LIN: quantidade informada difere da calculada (2) :: 5\r\n"
-                       "\r\n"
-                       " REGISTRO 9900\r\n"
-                       "\r\n"
-                       "\tErro(s) do Registro:\r\n"
-                       "\t  As linhas 9900 já foram gravadas nesta geração: a função foi "
-                       "chamada mais de uma vez\r\n"));
-  EXPECT_EQ(log(), cp("Estastísticas dos Registros:\r\n"
-                      "\r\n"
-                      "REGISTROS\tOK\tOBS\tERROS\t%ERRO\tTOTAL\r\n"
-                      "-----------------------------------------------------\r\n"
-                      "Registro 0000\t1\t0\t0\t0,00%\t1\r\n"
-                      "Registro J001\t1\t0\t0\t0,00%\t1\r\n"
-                      "Registro J990\t1\t0\t1\t50,00%\t2\r\n"
-                      "Registro 9001\t1\t0\t0\t0,00%\t1\r\n"
-                      "Registro 9900\t7\t0\t1\t12,50%\t8\r\n"
-                      "Registro 9990\t1\t0\t0\t0,00%\t1\r\n"
-                      "Registro 9999\t1\t0\t0\t0,00%\t1\r\n"
-                      "-----------------------------------------------------\r\n"
-                      "Total\t\t13\t0\t2\t13,33%\t15\r\n"
-                      "Erros de estrutura do arquivo: 0\r\n"));
+                    "|9900|9990|1|||", "|9900|9999|1|||", "|9990|10|", "|9999|13|"}));
+  const auto texto = erro();
+  for (const char *bloco :
+       {"\r\n REGISTRO 9900 - linha 7\r\n\r\n\tErro(s) do Registro:\r\n\t  As linhas 9900 já "
+        "foram gravadas nesta geração: a função foi chamada mais de uma vez\r\n",
+        "\r\n REGISTRO 9990 - linha 8\r\n\tQTD_LIN\t0005 -> 10|\r\n\r\n\tObservação do "
+        "Registro:\r\n\t  QTD_LIN: "
+        "quantidade informada difere da calculada (10), que é a gravada :: 0005\r\n"})
+    EXPECT_NE(texto.find(cp(bloco)), std::string::npos) << bloco << texto;
+  EXPECT_EQ(grava("J990", {"3"}), -1); // no run open
+  nova_geracao();
+  EXPECT_EQ(grava("0000", campos_0000()), 0);
+  EXPECT_EQ(grava("J001", {"0"}), 0);
+  EXPECT_EQ(grava("J990", {"1"}), -1); // two records were given
+  EXPECT_NE(erro().find(cp("QTD_LIN: quantidade informada difere da quantidade de linhas do "
+                           "bloco (2) :: 1")),
+            std::string::npos);
+  Finaliza_SPED();
+  EXPECT_TRUE(log().ends_with(cp("Erros de estrutura do arquivo: 0\r\n"
+                                 "Erros de importação: 1\r\n"
+                                 "Erros de validação: 5\r\n" // block 0 is missing
+                                 "Avisos: 1\r\n")))          // and so is 9999
+      << log();
 }
 
 TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
@@ -511,7 +512,10 @@ TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
     }
     Finaliza_SPED();
     EXPECT_FALSE(existe("erro.txt")) << erro();
-    EXPECT_TRUE(log().ends_with("\r\nErros de estrutura do arquivo: 0\r\n"));
+    EXPECT_TRUE(log().ends_with(cp("\r\nErros de estrutura do arquivo: 0\r\n"
+                                   "Erros de importação: 0\r\nErros de validação: 0\r\n"
+                                   "Avisos: 0\r\n")))
+        << log();
     const auto linhas_arquivo = linhas_de(sped());
     EXPECT_EQ(linhas_arquivo.back(), "|9999|" + std::to_string(linhas_arquivo.size()) + "|");
     for (const char *nome : {"SPEDECF.txt", "log.txt"})
@@ -579,7 +583,7 @@ TEST_F(GeracaoLeiaute, AtributoInferidoSoObserva) {
       << sped();
   EXPECT_EQ(erro(),
             cp("\r\n"
-               " REGISTRO X280\r\n"
+               " REGISTRO X280 - linha 3\r\n"
                "\tIND_ATIV\t11 -> 11|\r\n"
                "\tIND_CONCEDENTE\tAM -> AM|\r\n"
                "\tIND_PROJ\t01 -> 01|\r\n"
@@ -644,74 +648,118 @@ TEST_F(GeracaoLeiaute, AtributoInferidoSoObserva) {
   }
 }
 
-// Small returns, each with the result of every line and what erro.txt must
-// say: registers out of place, beyond their occurrence, required ones
-// missing; absent blocks and an unclosed block are accepted.
+// Small returns, each with every finding it must give (line, rule, stage,
+// severity, cause): one per fault, the structure recovering as a compiler
+// does. "*" before a code gives the record an invalid field; "!" makes it a
+// line the caller could not give as a record. Unless a case gives the whole
+// return, its lines stand between a complete block 0 (lines 1 to 7) and
+// block 9.
 TEST_F(GeracaoLeiaute, EstruturaDoArquivo) {
   struct Caso {
     const char *nome;
-    std::vector<std::pair<std::string, int32_t>> linhas; // code (valid fields) and result
-    std::vector<std::string> erros;                      // lines erro.txt must hold
-    int32_t erros_estrutura;
+    std::vector<std::string> linhas;
+    std::vector<std::string> achados; // "line rule stage severity cause"
+    bool inteiro = false;
   };
-  const auto c040 = std::vector<std::pair<std::string, int32_t>>(12, {"C040", 0});
-  auto maximo = std::vector<std::pair<std::string, int32_t>>{{"0000", 0}, {"C001", 0}};
+  const std::vector<std::string> bloco_0 = {"0000", "0001", "0010", "0020", "0030", "0930", "0990"};
+  const std::vector<std::string> c040(13, "C040");
+  std::vector<std::string> maximo = {"C001"};
   maximo.insert(maximo.end(), c040.begin(), c040.end());
-  maximo.push_back({"C040", -1});
+  maximo.push_back("C990");
   const Caso casos[] = {
-      {"filho antes do pai",
-       {{"0000", 0}, {"J001", 0}, {"J051", -1}},
-       {"J051 fora de lugar: deve vir sob J050"},
-       2}, // with the missing 9999
-      {"filho sob outro pai",
-       {{"0000", 0}, {"0001", 0}, {"C040", -1}},
-       {"C040 fora de lugar: deve vir sob C001"},
-       6}, // with 0010, 0020, 0030, 0930 and 9999 missing
-      {"segundo registro 1:1",
-       {{"0000", 0}, {"0001", 0}, {"0001", -1}, {"0000", -1}},
-       {"O registro deve ocorrer uma única vez no arquivo"},
-       7},
-      {"máximo numerado", maximo, {"C040: ocorrência máxima atingida (12 sob o C001)"}, 2},
-      {"obrigatório ausente ao fechar o pai",
-       {{"0000", 0}, {"V001", 0}, {"V010", 0}, {"V010", 0}},
-       {" REGISTRO V010", "Registro V020 obrigatório ausente: deve haver pelo menos um sob o V010",
-        "Registro V030 obrigatório ausente: deve haver pelo menos um sob o V010"},
-       5}, // the second V010 is closed at the end of the run; no 9999
-      {"obrigatório ausente no fim do bloco",
-       {{"0000", 0}, {"0001", 0}, {"0010", 0}, {"0020", 0}, {"0930", 0}, {"0990", 0}},
-       {" REGISTRO 0001", "Registro 0030 obrigatório ausente: deve haver pelo menos um sob o 0001"},
-       2}, // and no 9999
-      {"bloco fora de ordem",
-       {{"0000", 0}, {"J001", 0}, {"J990", 0}, {"C001", -1}},
-       {"C001 fora de lugar: o bloco C vem antes no arquivo"},
-       2},
-      {"bloco sem abertura",
-       {{"0000", 0}, {"C990", -1}},
-       {"C990 fora de lugar: o bloco C começa pelo C001"},
-       2},
+      {"registro recusado por um campo: os filhos seguem sob ele",
+       {"K001", "*K030", "K155", "K156", "K990"},
+       {"9 CAMPO_DATA importacao erro 0"}},
+      {"linha ilegível: o filho é consequência, os irmãos não se repetem",
+       {"K001", "K030", "!K155", "K156", "K156", "K990"},
+       {"10 LINHA_FORMATO importacao erro 0", "11 ESTRUTURA_HIERARQUIA importacao erro 10"}},
+      {"pai ausente: um achado, o resto fica sob ele",
+       {"K001", "K030", "K156", "K156", "K990"},
+       {"10 ESTRUTURA_HIERARQUIA importacao erro 0"}},
+      {"abertura ausente", {"K030", "K155", "K990"}, {"8 ESTRUTURA_ABERTURA importacao erro 0"}},
+      {"blocos trocados",
+       {"J001", "J990", "C001", "C990"},
+       {"10 ESTRUTURA_ORDEM_BLOCOS importacao erro 0"}},
+      {"máximo numerado", maximo, {"21 ESTRUTURA_OCORRENCIA importacao erro 0"}},
+      {"obrigatórios ausentes ao fechar o pai",
+       {"V001", "V010", "V990"},
+       {"0 REGISTRO_OBRIGATORIO validacao erro 0", "0 REGISTRO_OBRIGATORIO validacao erro 0"}},
+      {"bloco sem encerramento",
+       {"E001", "J001", "J990"},
+       {"8 BLOCO_SEM_ENCERRAMENTO importacao aviso 0"}},
+      {"período que termina antes de começar",
+       {"K001", "-K030", "K990"},
+       {"9 REGRA_DATA_INI_MAIOR validacao erro 0"}},
+      {"total de bloco errado", {"K001", "K030", "=K990"}, {"10 TOTAL_BLOCO importacao erro 0"}},
+      {"0001 repetido",
+       {"0000", "0001", "0010", "0020", "0001", "0030", "0930", "0990", "9999"},
+       {"5 ESTRUTURA_OCORRENCIA importacao erro 0"},
+       true},
+      {"antes do 0000",
+       {"0001"},
+       {"1 ESTRUTURA_HIERARQUIA importacao erro 0", "0 REGISTRO_OBRIGATORIO validacao erro 0",
+        "0 REGISTRO_OBRIGATORIO validacao erro 0", "0 REGISTRO_OBRIGATORIO validacao erro 0",
+        "0 REGISTRO_OBRIGATORIO validacao erro 0", "1 BLOCO_SEM_ENCERRAMENTO importacao aviso 0",
+        "0 BLOCO_9 importacao aviso 0"},
+       true},
+      {"só o 0000",
+       {"0000"},
+       {"0 REGISTRO_OBRIGATORIO validacao erro 0", "0 REGISTRO_OBRIGATORIO validacao erro 0",
+        "0 REGISTRO_OBRIGATORIO validacao erro 0", "0 REGISTRO_OBRIGATORIO validacao erro 0",
+        "0 REGISTRO_OBRIGATORIO validacao erro 0", "0 BLOCO_9 importacao aviso 0"},
+       true},
+      {"nada", {}, {"0 ARQUIVO_SEM_0000 importacao erro 0"}, true},
       {"depois do 9999",
-       {{"0000", 0}, {"9999", 0}, {"0001", -1}},
-       {"0001 fora de lugar: nenhum registro vem depois do 9999"},
-       1},
-      {"antes do 0000", {{"0001", -1}}, {"0001 fora de lugar: deve vir sob 0000"}, 1},
-      {"blocos ausentes e abertura sem encerramento",
-       {{"0000", 0}, {"E001", 0}, {"J001", 0}, {"J990", 0}, {"9999", 0}},
-       {" REGISTRO J001",
-        "\tObservação do Registro:", "Bloco E sem o registro de encerramento E990"},
-       0},
+       {"0000", "9999", "0001"},
+       {"3 ESTRUTURA_APOS_9999 importacao erro 0", "0 REGISTRO_OBRIGATORIO validacao erro 0",
+        "0 REGISTRO_OBRIGATORIO validacao erro 0", "0 REGISTRO_OBRIGATORIO validacao erro 0",
+        "0 REGISTRO_OBRIGATORIO validacao erro 0", "0 REGISTRO_OBRIGATORIO validacao erro 0"},
+       true},
   };
   for (const auto &caso : casos) {
     SCOPED_TRACE(caso.nome);
     nova_geracao();
-    for (const auto &[codigo, resultado] : caso.linhas)
-      EXPECT_EQ(grava(codigo, campos_validos("0012", codigo.c_str())), resultado) << codigo;
+    std::vector<std::string> achados;
+    const auto colhe = [&achados] {
+      for (int32_t i = 0; i < Info_Quantidade_Achados(); ++i)
+        achados.push_back(
+            std::to_string(Info_Achado_Linha(i)) + " " + Info_Achado_Regra(i) +
+            (Info_Achado_Etapa(i) == FISCAREL_ETAPA_VALIDACAO ? " validacao" : " importacao") +
+            (Info_Achado_Gravidade(i) == FISCAREL_GRAVIDADE_AVISO ? " aviso" : " erro") + " " +
+            std::to_string(Info_Achado_Causa(i)));
+    };
+    auto linhas = caso.linhas;
+    if (!caso.inteiro) {
+      linhas.insert(linhas.begin(), bloco_0.begin(), bloco_0.end());
+      for (const char *codigo : {"9001", "9900", "9990", "9999"})
+        linhas.push_back(codigo);
+    }
+    int32_t numero = 0;
+    for (const auto &linha : linhas) {
+      ++numero;
+      const auto marca = linha.front();
+      const auto codigo = std::isdigit(static_cast<unsigned char>(marca)) || std::isupper(marca)
+                              ? linha
+                              : linha.substr(1);
+      if (marca == '!') {
+        EXPECT_EQ(Registra_Linha_Ilegivel(numero, codigo.c_str(), "LINHA_FORMATO", "ilegível"), 0);
+        colhe();
+        continue;
+      }
+      auto campos = campos_validos("0012", codigo.c_str());
+      if (marca == '*') campos[0] = "32012025"; // K030's DT_INI
+      if (marca == '-') campos[0] = "31122025"; // K030's DT_INI after its DT_FIN
+      if (marca == '=') campos[0] = "7";        // a closer's count
+      std::vector<const char *> textos;
+      for (const auto &campo : campos)
+        textos.push_back(campo.c_str());
+      Grava_Registro_Linha(codigo.c_str(), textos.data(), static_cast<int32_t>(textos.size()),
+                           numero);
+      colhe();
+    }
     Finaliza_SPED();
-    const auto texto = erro();
-    for (const auto &esperado : caso.erros)
-      EXPECT_NE(texto.find(cp(esperado) + "\r\n"), std::string::npos) << esperado << "\n" << texto;
-    EXPECT_TRUE(log().ends_with(
-        "\r\nErros de estrutura do arquivo: " + std::to_string(caso.erros_estrutura) + "\r\n"))
-        << log();
+    colhe();
+    EXPECT_EQ(achados, caso.achados);
   }
 }
 

@@ -11,13 +11,16 @@ from its name, so that a new layout needs no code:
   a text (C) CNPJ field takes the alphanumeric CNPJ. NIF/CNPJ (a foreign tax
   number or a CNPJ) is not checked;
 - reference table: COD_MUN (municipality), PAIS of type N (country code;
-  text PAIS fields hold names or other codes);
+  text PAIS fields hold names or other codes), UF (one of the 27 states);
 - line breaks: allowed only in the field just before an end-marker field
   (the one whose single valid value is the code followed by FIM: W300, Y800).
 
 A field marked "incerto" (attributes inferred for a layout whose manual
 could not be read, Leiautes 9 and 10) keeps the mark, so that a value
 failing its checks is noted instead of refused.
+
+Each register also gets its period, when it has one: the date fields DT_INI
+and DT_FIN (or DT_INI_x and DT_FIN_x), whose start may not come after its end.
 """
 import json
 import sys
@@ -53,7 +56,21 @@ def tabela(campo):
         return "Municipio"
     if campo["nome"] == "PAIS" and campo["tipo"] == "N":
         return "Pais"
+    if campo["nome"] == "UF":
+        return "Uf"
     return "Nenhuma"
+
+
+def periodo(campos):
+    """Field numbers (1 = the first after REG) of the register's start and end
+    dates, or -1, -1."""
+    datas = {c["nome"]: i for i, c in enumerate(campos) if c["data"]}
+    for nome, inicio in datas.items():
+        if nome == "DT_INI" or nome.startswith("DT_INI_"):
+            fim = datas.get("DT_FIN" + nome[len("DT_INI"):])
+            if fim is not None:
+                return inicio, fim
+    return -1, -1
 
 
 TIPOS = {"C": "Texto", "N": "Numero", "NS": "Numero_Com_Sinal"}
@@ -105,8 +122,9 @@ def gera_leiaute(dados, saida):
             )
         minimo, maximo = ocorrencia(r["ocorrencia"], codigo)
         pai = indice[r["pai"]] if r["pai"] is not None else -1
+        data_inicial, data_final = periodo(campos)
         linhas_registros.append(
-            "    {%s, %s, %d, %d, %s, %d, %d, campos_%s + %d, %d},"
+            "    {%s, %s, %d, %d, %s, %d, %d, campos_%s + %d, %d, %d, %d},"
             % (
                 literal(codigo),
                 literal(r["nome"]),
@@ -118,6 +136,8 @@ def gera_leiaute(dados, saida):
                 leiaute,
                 inicio,
                 len(campos) - 1,
+                data_inicial,
+                data_final,
             )
         )
     ordem = sorted(range(len(registros)), key=lambda i: registros[i]["codigo"])

@@ -1,13 +1,17 @@
 // The structure of a catalogue run: blocks in the layout's order, each
 // register under its parent, occurrences per parent, required children.
 //
-// The position of a register is checked before it is written; once it is
-// written, the scopes it ends are closed (a required child that never came
-// is reported under its parent, whose line stays written) and its own scope
-// opens.
+// Faults are findings of the record they are found on, and the structure
+// recovers from each as a good compiler does, so that one fault is reported
+// once: a record that is out of place, beyond its occurrence or rejected for
+// its fields still takes its place (its scope opens, its occurrence counts);
+// a missing block opener or parent is taken as present from the first record
+// that needs it (one finding, and what follows is placed under it); a block
+// out of order is reported at its first record. A line the caller could not
+// give as a record opens no scope: the registers left without their parent
+// after it are findings caused by it.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,35 +24,51 @@ class Estrutura {
 public:
   void Inicia(const Leiaute &leiaute);
 
-  // Adds to `erros` why the register cannot stand here; none when it can.
-  void Confere_Posicao(int indice, std::vector<std::string> &erros);
+  // Places the record of input line `linha`, adding a finding for each fault
+  // of its position; the scopes it ends are closed first (a required child
+  // that never came is a validation finding, a block left without its closer
+  // a warning). False when it cannot be placed at all: a second 0000 or
+  // anything after the 9999.
+  bool Posiciona(int indice, int32_t linha);
+  // More records of the same register in one call (the 9900 lines).
+  void Acrescenta_Ocorrencias(int indice, int32_t quantidade) { no_pai_[indice] += quantidade; }
 
-  // Before the line of an accepted register is written: closes the scopes
-  // it ends (missing children to erro.txt; a block left without its closer
-  // as an observation of this call).
-  void Fecha_Escopos(int indice);
-  // After it was written (`linhas` records of it: 9900 writes several).
-  void Registra(int indice, int32_t linhas = 1);
+  // A line the caller could not give as a record (its form or its code).
+  void Linha_Sem_Lugar(int32_t linha) { sem_lugar_ = linha; }
 
-  // End of the run: every scope still open is closed.
+  // End of the run: every scope still open is closed; block 0 and the 9999
+  // must have come.
   void Conclui();
 
+  // Import errors of the structure so far (position, order, occurrence).
   int32_t Erros() const { return erros_; }
 
 private:
   const Leiaute *leiaute_ = nullptr;
-  std::vector<int> abertos_;         // per level, the open register; -1 none
+  struct Escopo {
+    int indice = -1;        // the open register at this level; -1 none
+    int32_t linha = 0;      // its input line
+    bool presumido = false; // taken as present after a fault: no line, no checks of its children
+  };
+  std::vector<Escopo> abertos_;      // per level
   std::vector<int32_t> no_pai_;      // occurrences under the current parent
   std::vector<uint16_t> fim_escopo_; // one past the register's descendants
   std::vector<uint8_t> ordem_bloco_; // per register, its block's position
+  std::vector<bool> presente_;       // per register: placed, or taken as present, in the run
+  std::vector<bool> ordem_relatada_; // per block: its order fault already reported
   int bloco_atual_ = -1;
   int abertura_bloco_ = -1; // the opener of the current block, while unclosed
-  bool encerrado_ = false;  // 9999 written
+  int32_t linha_abertura_ = 0;
+  bool encerrado_ = false; // 9999 placed
+  int32_t sem_lugar_ = 0;  // the last line that could not be given as a record
   int32_t erros_ = 0;
 
-  void fecha(int indice);
-  void relata(const Registro &pai, const std::vector<std::string> &erros,
-              const std::vector<std::string> &observacoes);
+  int32_t causa(int nivel) const;
+  void abre(int indice, int32_t linha, bool presumido);
+  void presume(int indice, int32_t linha);
+  void fecha(const Escopo &escopo);
+  void erro(int32_t linha, const char *codigo, const char *regra, const std::string &mensagem,
+            int32_t causa = 0);
 };
 
 } // namespace fiscarel::leiaute

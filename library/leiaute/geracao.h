@@ -33,10 +33,16 @@ int32_t Erros_Estrutura();
 // Per register of the run's layout, in file order.
 std::span<const Contagem> Contagens();
 
-// Writes one record: 0 written, -1 rejected (diagnostics in erro.txt), -3 a
-// call that names no register of the layout or gives it more fields than it
-// has (nothing written or counted).
+// Writes one record: 0 written, -1 rejected (an import error: its findings,
+// and its block in erro.txt), -3 a call that names no register of the layout
+// or gives it more fields than it has (nothing written or counted). The
+// record's input line is the call's (achados::Inicia_Chamada).
 int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quantidade);
+
+// A line the caller could not give as a record (its form or its code is
+// wrong): it counts among its block's records (by the code's first
+// character) and opens no scope.
+void Linha_Ilegivel(int32_t linha, std::string_view codigo);
 
 // False, with a message, when a fixed writer is called in a catalogue run.
 // Every accepted call asks: the code is read only for the message.

@@ -27,8 +27,9 @@ enum class Documento : uint8_t {
   Cnpj_Alfanumerico_Ou_Cpf,
 };
 
-// Reference table of the run that holds the field's codes.
-enum class Tabela : uint8_t { Nenhuma, Municipio, Pais };
+// Where the field's codes come from: a reference table of the run, or the
+// 27 states of the federation.
+enum class Tabela : uint8_t { Nenhuma, Municipio, Pais, Uf };
 
 struct Campo {
   const char *nome; // Windows-1252, as the layout spells it
@@ -58,6 +59,9 @@ struct Registro {
   uint16_t maximo; // 0: no maximum (N)
   const Campo *campos;
   uint16_t quantidade_campos;
+  // The register's period: field numbers of its start and end dates; -1 none.
+  int16_t data_inicial;
+  int16_t data_final;
 
   std::span<const Campo> Campos() const { return {campos, quantidade_campos}; }
   char Bloco() const { return codigo[0]; }

@@ -85,21 +85,40 @@ bool na_lista(const Campo &campo, std::string_view valor) {
   return false;
 }
 
+// A number whose digits are all the same passes the check digits
+// (00000000000000, 11111111111) but names nobody: the official program
+// refuses it.
+bool digitos_repetidos(std::string_view valor) {
+  return !valor.empty() && so_digitos(valor) &&
+         valor.find_first_not_of(valor.front()) == std::string_view::npos;
+}
+
+bool cnpj_exato(std::string_view valor, bool alfanumerico) {
+  return !digitos_repetidos(valor) && validacao::Cnpj_Exato(valor, alfanumerico);
+}
+
+bool cpf_exato(std::string_view valor) {
+  return !digitos_repetidos(valor) && validacao::Cpf_Exato(valor);
+}
+
+constexpr std::string_view estados[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
+                                        "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
+                                        "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+
 Falha documento(const Campo &campo, std::string_view valor) {
-  using validacao::Cnpj_Exato, validacao::Cpf_Exato;
   switch (campo.documento) {
   case Documento::Nenhum:
     return Falha::Nenhuma;
   case Documento::Cnpj:
-    return Cnpj_Exato(valor, false) ? Falha::Nenhuma : Falha::Cnpj;
+    return cnpj_exato(valor, false) ? Falha::Nenhuma : Falha::Cnpj;
   case Documento::Cnpj_Alfanumerico:
-    return Cnpj_Exato(valor, true) ? Falha::Nenhuma : Falha::Cnpj;
+    return cnpj_exato(valor, true) ? Falha::Nenhuma : Falha::Cnpj;
   case Documento::Cpf:
-    return Cpf_Exato(valor) ? Falha::Nenhuma : Falha::Cpf;
+    return cpf_exato(valor) ? Falha::Nenhuma : Falha::Cpf;
   case Documento::Cnpj_Ou_Cpf:
   case Documento::Cnpj_Alfanumerico_Ou_Cpf: {
     const bool alfanumerico = campo.documento == Documento::Cnpj_Alfanumerico_Ou_Cpf;
-    const bool valido = valor.size() == 11 ? Cpf_Exato(valor) : Cnpj_Exato(valor, alfanumerico);
+    const bool valido = valor.size() == 11 ? cpf_exato(valor) : cnpj_exato(valor, alfanumerico);
     return valido ? Falha::Nenhuma : Falha::Cnpj_Ou_Cpf;
   }
   }
@@ -109,6 +128,11 @@ Falha documento(const Campo &campo, std::string_view valor) {
 // The table lookups read a code followed by the field terminator.
 Falha tabela(const Campo &campo, std::string_view valor) {
   if (campo.tabela == Tabela::Nenhuma) return Falha::Nenhuma;
+  if (campo.tabela == Tabela::Uf) {
+    for (const auto estado : estados)
+      if (valor == estado) return Falha::Nenhuma;
+    return Falha::Uf;
+  }
   std::string codigo(valor);
   codigo += '|';
   if (campo.tabela == Tabela::Municipio)
@@ -200,6 +224,9 @@ std::string Descreve_Falha(const Campo &campo, Falha falha, std::string_view val
   case Falha::Pais:
     regra = "código de país ausente da tabela pais.res"_cp;
     break;
+  case Falha::Uf:
+    regra = "sigla fora das 27 unidades da federação"_cp;
+    break;
   }
   std::string linha(campo.nome);
   linha += ": ";
@@ -207,6 +234,46 @@ std::string Descreve_Falha(const Campo &campo, Falha falha, std::string_view val
   linha += " :: ";
   linha += valor;
   return linha;
+}
+
+const char *Regra_Da_Falha(Falha falha) {
+  switch (falha) {
+  case Falha::Nenhuma:
+    break;
+  case Falha::Obrigatorio:
+    return "CAMPO_OBRIGATORIO";
+  case Falha::Caractere:
+    return "CAMPO_CARACTERE";
+  case Falha::Tamanho_Maximo:
+    return "CAMPO_TAMANHO";
+  case Falha::Tamanho_Exato:
+    return "CAMPO_TAMANHO_EXATO";
+  case Falha::Numero:
+    return "CAMPO_NUMERICO";
+  case Falha::Sinal:
+    return "CAMPO_SINAL";
+  case Falha::Decimais:
+    return "CAMPO_DECIMAIS";
+  case Falha::Digitos:
+    return "CAMPO_DIGITOS";
+  case Falha::Data:
+    return "CAMPO_DATA";
+  case Falha::Valor:
+    return "CAMPO_VALOR";
+  case Falha::Cnpj:
+    return "REGRA_VALIDA_CNPJ";
+  case Falha::Cpf:
+    return "REGRA_VALIDA_CPF";
+  case Falha::Cnpj_Ou_Cpf:
+    return "REGRA_VALIDA_CPF_CNPJ";
+  case Falha::Municipio:
+    return "CAMPO_MUNICIPIO";
+  case Falha::Pais:
+    return "CAMPO_PAIS";
+  case Falha::Uf:
+    return "CAMPO_UF";
+  }
+  return "";
 }
 
 } // namespace fiscarel::leiaute

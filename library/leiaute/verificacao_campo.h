@@ -26,6 +26,7 @@ enum class Falha : uint8_t {
   Cnpj_Ou_Cpf,
   Municipio,
   Pais,
+  Uf,
 };
 
 // The value as the caller gave it, blanks at both ends dropped.
@@ -38,5 +39,8 @@ Falha Verifica_Campo(const Campo &campo, std::string_view valor, std::string &li
 
 // The error line of a failure: field name, rule, " :: " and the value.
 std::string Descreve_Falha(const Campo &campo, Falha falha, std::string_view valor);
+
+// The name of the failed rule, as findings carry it.
+const char *Regra_Da_Falha(Falha falha);
 
 } // namespace fiscarel::leiaute

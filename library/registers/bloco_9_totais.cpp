@@ -33,7 +33,7 @@ constexpr Dependencia Tabela_Dependencias[] = {
 Registro_Info &info(const char *codigo) { return Tabela_Registros[Indice_Registro(codigo)]; }
 
 Contadores contadores(Registro_Info &registro) {
-  return {registro.Qtd_OK, registro.Qtd_Erros, registro.Qtd_Obs};
+  return {registro.Qtd_OK, registro.Qtd_Erros, registro.Qtd_Obs, registro.Codigo};
 }
 
 // The single line of 9990 or 9999, ready for SPEDECF.txt.

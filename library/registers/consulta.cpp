@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "achados/achados.h"
 #include "fiscarel.h"
 #include "leiaute/geracao.h"
 #include "protecao.h"
@@ -121,7 +122,14 @@ FISCAREL_API const char *FISCAREL_CALL Info_Descricao_Campo(const char *codigo, 
 
 FISCAREL_API int32_t FISCAREL_CALL Grava_Registro(const char *codigo, const char *const *campos,
                                                   int32_t quantidade) {
+  return Grava_Registro_Linha(codigo, campos, quantidade, 0);
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Grava_Registro_Linha(const char *codigo,
+                                                        const char *const *campos,
+                                                        int32_t quantidade, int32_t linha) {
   return Protege(-1, [&] {
+    achados::Inicia_Chamada(linha);
     if (leiaute::Leiaute_Geracao() != nullptr)
       return leiaute::Grava(Argumento(codigo), campos, quantidade);
     const auto *escritor = procura(codigo);

@@ -162,7 +162,7 @@ int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos
     normaliza_campos(registro, argumentos, rastreados);
   }
 
-  return Conclui_Chamada({info.Qtd_OK, info.Qtd_Erros, info.Qtd_Obs},
+  return Conclui_Chamada({info.Qtd_OK, info.Qtd_Erros, info.Qtd_Obs, registro.codigo},
                          [&] { return Emite_Linha(linha.texto()); });
 }
 

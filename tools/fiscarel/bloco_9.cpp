@@ -1,9 +1,7 @@
 #include "bloco_9.h"
 
 #include <algorithm>
-#include <map>
 
-#include "linha_entrada.h"
 #include "texto.h"
 
 namespace ferramenta {
@@ -19,54 +17,57 @@ std::string chave(const Linha_Calculada &linha) {
   return linha.codigo == "9900" ? "9900 de " + campo(linha, 0) : linha.codigo;
 }
 
+int numero_do_valor(const Linha_Calculada &linha) { return linha.codigo == "9900" ? 2 : 1; }
+
 std::string valor(const Linha_Calculada &linha) {
-  return campo(linha, linha.codigo == "9900" ? 1 : 0);
+  return campo(linha, static_cast<std::size_t>(numero_do_valor(linha)) - 1);
 }
 
-std::string onde(const Linha_Calculada &linha) {
-  return "linha " + std::to_string(linha.numero) + ": ";
+Diferenca_Bloco_9 diferenca(const Linha_Calculada &linha, const std::string &mensagem) {
+  return {linha.numero, linha.codigo, linha.numero > 0 ? numero_do_valor(linha) : 0,
+          linha.numero > 0 ? valor(linha) : std::string(), mensagem};
 }
 
 } // namespace
 
-std::vector<Linha_Calculada> bloco_9_calculado(const std::string &sped) {
+std::vector<Linha_Calculada> bloco_9_esperado(const std::map<std::string, long> &gravados) {
   std::vector<Linha_Calculada> linhas;
-  std::size_t inicio = 0;
-  while (inicio < sped.size()) {
-    auto fim = sped.find("\r\n", inicio);
-    if (fim == std::string::npos) fim = sped.size();
-    const std::string_view texto(sped.data() + inicio, fim - inicio);
-    if (texto.starts_with("|9900|") || texto.starts_with("|9990|") || texto.starts_with("|9999|")) {
-      auto lida = separa_campos(texto);
-      linhas.push_back({0, lida.codigo, lida.campos.copia()});
-    }
-    inicio = fim + 2;
+  long registros = 0, bloco_9 = 0;
+  for (const auto &[codigo, quantidade] : gravados) {
+    if (quantidade <= 0 || codigo == "9900" || codigo == "9990" || codigo == "9999") continue;
+    linhas.push_back({0, "9900", {codigo, std::to_string(quantidade)}});
+    registros += quantidade;
+    if (codigo.starts_with('9')) bloco_9 += quantidade;
   }
+  const long linhas_9900 = static_cast<long>(linhas.size()) + 3;
+  linhas.push_back({0, "9900", {"9900", std::to_string(linhas_9900)}});
+  linhas.push_back({0, "9900", {"9990", "1"}});
+  linhas.push_back({0, "9900", {"9999", "1"}});
+  linhas.push_back({0, "9990", {std::to_string(bloco_9 + linhas_9900 + 2)}});
+  linhas.push_back({0, "9999", {std::to_string(registros + linhas_9900 + 2)}});
   return linhas;
 }
 
-std::vector<std::string> diferencas_do_bloco_9(const std::vector<Linha_Calculada> &da_entrada,
-                                               const std::vector<Linha_Calculada> &calculado) {
-  std::vector<std::string> diferencas;
-  if (da_entrada.empty()) {
-    diferencas.push_back("a entrada não tem as linhas 9900, 9990 e 9999 (calculadas: " +
-                         std::to_string(calculado.size()) + " linhas)");
-    return diferencas;
-  }
+std::vector<Diferenca_Bloco_9>
+diferencas_do_bloco_9(const std::vector<Linha_Calculada> &da_entrada,
+                      const std::vector<Linha_Calculada> &calculado) {
+  std::vector<Diferenca_Bloco_9> diferencas;
   std::map<std::string, const Linha_Calculada *> informadas;
   for (const auto &linha : da_entrada)
     if (!informadas.emplace(chave(linha), &linha).second)
-      diferencas.push_back(onde(linha) + chave(linha) + " repetido");
+      diferencas.push_back(diferenca(linha, chave(linha) + " repetido"));
 
   for (const auto &linha : calculado) {
     const auto informada = informadas.find(chave(linha));
     if (informada == informadas.end()) {
-      diferencas.push_back(chave(linha) + " ausente da entrada (calculado " + valor(linha) + ")");
+      diferencas.push_back(
+          diferenca(linha, chave(linha) + " ausente da entrada (calculado " + valor(linha) + ")"));
       continue;
     }
     if (valor(*informada->second) != valor(linha))
-      diferencas.push_back(onde(*informada->second) + chave(linha) + " informa " +
-                           citacao(valor(*informada->second)) + ", calculado " + valor(linha));
+      diferencas.push_back(diferenca(*informada->second, chave(linha) + " informa " +
+                                                             citacao(valor(*informada->second)) +
+                                                             ", calculado " + valor(linha)));
     informadas.erase(informada);
   }
   std::vector<const Linha_Calculada *> sobras;
@@ -75,8 +76,8 @@ std::vector<std::string> diferencas_do_bloco_9(const std::vector<Linha_Calculada
   std::sort(sobras.begin(), sobras.end(),
             [](const auto *a, const auto *b) { return a->numero < b->numero; });
   for (const auto *linha : sobras)
-    diferencas.push_back(onde(*linha) + chave(*linha) + " informa " + citacao(valor(*linha)) +
-                         ", mas nenhum registro desses foi aceito");
+    diferencas.push_back(diferenca(*linha, chave(*linha) + " informa " + citacao(valor(*linha)) +
+                                               ", mas nenhum registro desses foi aceito"));
   return diferencas;
 }
 

@@ -1,11 +1,12 @@
 #include "comandos.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "argumentos.h"
 #include "campos.h"
-#include "conferencia.h"
-#include "geracao.h"
+#include "execucao.h"
+#include "fiscarel.h"
 #include "leiaute_entrada.h"
 #include "lista_leiautes.h"
 #include "relato.h"
@@ -15,112 +16,188 @@ namespace ferramenta {
 
 namespace {
 
-// The help text; the catalogue layouts are the library's.
-std::string uso() {
-  return R"(Uso:
-  fiscarel gerar ENTRADA --saida PASTA --tabelas PASTA [--manter-totais]
-      Gera SPEDECF.txt, erro.txt e log.txt em PASTA a partir de ENTRADA: um
-      registro por linha, no leiaute do arquivo (|C050|campo 1|...|campo n|),
-      em Windows-1252 ou UTF-8. O leiaute é o COD_VER do 0000 da primeira
-      linha: os leiautes do catálogo (abaixo) são gerados pelo catálogo do
-      leiaute (os textos do W300 e do Y800 podem ocupar várias linhas, até o
-      campo final W300FIM ou Y800FIM); 0001 a 0004, pelos registros
-      clássicos. O total de cada encerramento de bloco (X990) é recalculado
-      com as linhas aceitas no bloco, salvo com --manter-totais; nos leiautes
-      do catálogo, um total informado diferente das linhas do bloco na
-      entrada é um problema. O bloco 9 é sempre calculado (as linhas 9900,
-      9990 e 9999 da entrada são substituídas). --tabelas é a pasta de
+constexpr const char *uso_gerar =
+    R"(  fiscarel gerar ENTRADA --saida PASTA --tabelas PASTA [--formato FORMATO]
+                 [--relatorio ARQUIVO.html] [--max-erros N] [--manter-totais]
+      Gera SPEDECF.txt, erro.txt e log.txt em PASTA a partir de ENTRADA ("-": a
+      entrada padrão): um registro por linha, no leiaute do arquivo
+      (|C050|campo 1|...|campo n|), em Windows-1252 ou UTF-8, com fim de linha
+      CR LF, LF ou CR. O leiaute é o COD_VER do 0000, a primeira linha que não
+      está em branco. O SPEDECF.txt leva toda linha certa em si mesma; cada
+      achado (linha, registro, campo, regra, etapa e gravidade) é relatado e
+      vai para erro.txt. O bloco 9 é sempre refeito. --tabelas é a pasta de
       cfop.res, municipio.res, ncm.res e pais.res.
-      Leiautes do catálogo: )" +
-         nomes_do_catalogo() + R"(.
-  fiscarel conferir ENTRADA --tabelas PASTA
-      Confere ENTRADA como está, sem gravar nada: campos, estrutura, linhas,
-      totais dos encerramentos de bloco e o 9900, o 9990 e o 9999 comparados
-      com o bloco 9 calculado. O relatório sai na saída padrão.
-  fiscarel validar NOME VALOR [VALOR2] [--tabelas PASTA]
+)";
+
+constexpr const char *uso_conferir =
+    R"(  fiscarel conferir ENTRADA --tabelas PASTA [--formato FORMATO]
+                    [--relatorio ARQUIVO.html] [--max-erros N]
+      Confere ENTRADA ("-": a entrada padrão) como o programa oficial: na
+      importação, a forma das linhas, os campos, a estrutura e os totais de
+      bloco; na validação, os registros obrigatórios e as regras de conteúdo.
+      Não grava nada além do relatório, que sai na saída padrão.
+)";
+
+constexpr const char *uso_opcoes_relatorio =
+    R"(      --formato texto (o padrão), json (um objeto JSON, esquema em
+      docs/relatorio.schema.json) ou html (uma página); --relatorio grava
+      também a página HTML em ARQUIVO.html; --max-erros N (padrão 1000) limita
+      os achados listados, nunca os contados.
+)";
+
+constexpr const char *uso_validar = R"(  fiscarel validar NOME VALOR [VALOR2] [--tabelas PASTA]
       Confere VALOR com o validador NOME (vCNPJ, vCPF, vCOD_PAIS...), como o
       campo de uma linha, e responde "válido" ou "inválido". vCOD_CFOP,
       vCOD_NCM, vCod_Municipio e vCOD_PAIS precisam de --tabelas; vInscEst
       recebe dois valores.
-  fiscarel campos [--leiaute LEIAUTE] REGISTRO
-      Lista os campos do registro na ordem da linha: número, tipo, tamanho
-      máximo e descrição. Com --leiaute e um leiaute do catálogo: nome,
-      tipo, tamanho, decimais, obrigatoriedade e valores válidos de cada
-      campo do leiaute.
-  fiscarel leiautes [LEIAUTE]
-      Lista os leiautes suportados; com LEIAUTE (do catálogo), os seus
-      registros na ordem do arquivo.
-  fiscarel ajuda
+)";
 
-Código de saída: 0 tudo certo; 1 linhas recusadas ou ignoradas, totais
-errados ou erros de estrutura (gerar, conferir) ou valor inválido (validar);
-2 argumentos errados, leiaute não suportado, pastas ou tabelas ausentes,
+constexpr const char *uso_campos = R"(  fiscarel campos [--leiaute LEIAUTE] REGISTRO
+      Lista os campos do registro na ordem da linha: número, tipo, tamanho
+      máximo e descrição. Com --leiaute de um leiaute do catálogo: nome, tipo,
+      tamanho, decimais, obrigatoriedade e valores válidos de cada campo.
+)";
+
+constexpr const char *uso_leiautes = R"(  fiscarel leiautes [LEIAUTE]
+      Lista os leiautes suportados; com LEIAUTE, os seus registros na ordem
+      do arquivo.
+)";
+
+constexpr const char *uso_final =
+    R"(  fiscarel ajuda | --help        esta ajuda; fiscarel COMANDO --help, a do comando
+  fiscarel --version             a versão
+
+Código de saída: 0 nenhum erro (avisos são mostrados); 1 erros de importação
+ou de validação (gerar, conferir) ou valor inválido (validar); 2 argumentos
+errados, entrada ilegível, leiaute não suportado, pastas ou tabelas ausentes,
 entrada que é um dos arquivos de saída ou saída que não pôde ser gravada.
 )";
+
+std::string uso_completo() {
+  return std::string("Uso:\n") + uso_gerar + uso_conferir + uso_opcoes_relatorio + uso_validar +
+         uso_campos + uso_leiautes + uso_final + "\nLeiautes suportados: " + nomes_dos_leiautes() +
+         ".\n";
 }
 
-int argumentos_errados(Relato &relato, const std::string &erro) {
-  relato.escreve("fiscarel: " + erro + "\nUse \"fiscarel ajuda\" para ver os comandos.");
+int argumentos_errados(Relato &relato, const std::string &erro, const char *comando) {
+  relato.escreve("fiscarel: " + erro + "\nUse \"fiscarel " + comando +
+                 " --help\" para ver como usar o comando.");
   return 2;
 }
 
+bool pede_ajuda(const std::vector<std::string> &brutos) {
+  return std::any_of(brutos.begin(), brutos.end(),
+                     [](const std::string &a) { return a == "--help" || a == "-h"; });
+}
+
+// --formato, --relatorio and --max-erros of gerar and conferir; false, with
+// the message said, when one of them is wrong.
+bool opcoes_de_relatorio(const Argumentos &argumentos, Opcoes_Execucao &opcoes, Relato &relato,
+                         const char *comando) {
+  if (const auto formato = argumentos.opcoes.find("--formato");
+      formato != argumentos.opcoes.end()) {
+    opcoes.formato = formato->second;
+    if (opcoes.formato != "texto" && opcoes.formato != "json" && opcoes.formato != "html") {
+      argumentos_errados(
+          relato, "formato desconhecido: " + opcoes.formato + " (texto, json ou html)", comando);
+      return false;
+    }
+  }
+  if (const auto relatorio = argumentos.opcoes.find("--relatorio");
+      relatorio != argumentos.opcoes.end())
+    opcoes.relatorio = relatorio->second;
+  if (const auto maximo = argumentos.opcoes.find("--max-erros");
+      maximo != argumentos.opcoes.end()) {
+    const auto &texto = maximo->second;
+    long valor = -1;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (erro != std::errc() || fim != texto.data() + texto.size() || valor < 0) {
+      argumentos_errados(relato, "--max-erros precisa de um número (0 ou mais): " + texto, comando);
+      return false;
+    }
+    opcoes.maximo = valor;
+  }
+  return true;
+}
+
+const Opcoes_Aceitas opcoes_relatorio = {{"--formato", "--relatorio", "--max-erros"}, {}};
+
+Opcoes_Aceitas com(Opcoes_Aceitas base, const Opcoes_Aceitas &mais) {
+  base.com_valor.insert(base.com_valor.end(), mais.com_valor.begin(), mais.com_valor.end());
+  base.chaves.insert(base.chaves.end(), mais.chaves.begin(), mais.chaves.end());
+  return base;
+}
+
 int gerar(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato) {
-  const auto argumentos =
-      separa_argumentos(brutos, {{"--saida", "--tabelas"}, {"--manter-totais"}});
-  if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro);
+  if (pede_ajuda(brutos)) return saidas.saida << "Uso:\n" << uso_gerar << uso_opcoes_relatorio, 0;
+  const auto argumentos = separa_argumentos(
+      brutos, com({{"--saida", "--tabelas"}, {"--manter-totais"}}, opcoes_relatorio));
+  if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro, "gerar");
   if (argumentos.valores.size() != 1)
-    return argumentos_errados(relato, "gerar recebe um arquivo de entrada");
+    return argumentos_errados(relato, "gerar recebe um arquivo de entrada", "gerar");
   for (const char *obrigatoria : {"--saida", "--tabelas"})
     if (!argumentos.opcoes.contains(obrigatoria))
-      return argumentos_errados(relato, std::string("falta a opção ") + obrigatoria);
-  Opcoes_Geracao opcoes;
+      return argumentos_errados(relato, std::string("falta a opção ") + obrigatoria, "gerar");
+  Opcoes_Execucao opcoes;
   opcoes.entrada = argumentos.valores[0];
   opcoes.saida = argumentos.opcoes.find("--saida")->second;
   opcoes.tabelas = argumentos.opcoes.find("--tabelas")->second;
   opcoes.manter_totais = argumentos.chaves.contains("--manter-totais");
-  return gera(opcoes, saidas, relato);
+  if (!opcoes_de_relatorio(argumentos, opcoes, relato, "gerar")) return 2;
+  return executa_entrada(opcoes, saidas, relato);
+}
+
+int conferir(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato) {
+  if (pede_ajuda(brutos))
+    return saidas.saida << "Uso:\n" << uso_conferir << uso_opcoes_relatorio, 0;
+  const auto argumentos = separa_argumentos(brutos, com({{"--tabelas"}, {}}, opcoes_relatorio));
+  if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro, "conferir");
+  if (argumentos.valores.size() != 1)
+    return argumentos_errados(relato, "conferir recebe um arquivo de entrada", "conferir");
+  // The library opens no run without the tables.
+  const auto tabelas = argumentos.opcoes.find("--tabelas");
+  if (tabelas == argumentos.opcoes.end())
+    return argumentos_errados(relato, "falta a opção --tabelas", "conferir");
+  Opcoes_Execucao opcoes;
+  opcoes.entrada = argumentos.valores[0];
+  opcoes.tabelas = tabelas->second;
+  if (!opcoes_de_relatorio(argumentos, opcoes, relato, "conferir")) return 2;
+  return executa_entrada(opcoes, saidas, relato);
 }
 
 int validar(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato) {
+  if (pede_ajuda(brutos)) return saidas.saida << "Uso:\n" << uso_validar, 0;
   const auto argumentos = separa_argumentos(brutos, {{"--tabelas"}, {}});
-  if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro);
+  if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro, "validar");
   const auto tabelas = argumentos.opcoes.find("--tabelas");
   return valida(argumentos.valores, tabelas == argumentos.opcoes.end() ? "" : tabelas->second,
                 saidas, relato);
 }
 
-int conferir(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato) {
-  const auto argumentos = separa_argumentos(brutos, {{"--tabelas"}, {}});
-  if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro);
-  if (argumentos.valores.size() != 1)
-    return argumentos_errados(relato, "conferir recebe um arquivo de entrada");
-  // The library opens no run without the tables.
-  const auto tabelas = argumentos.opcoes.find("--tabelas");
-  if (tabelas == argumentos.opcoes.end())
-    return argumentos_errados(relato, "falta a opção --tabelas");
-  return confere({argumentos.valores[0], tabelas->second}, saidas, relato);
-}
-
 int campos(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato) {
+  if (pede_ajuda(brutos)) return saidas.saida << "Uso:\n" << uso_campos, 0;
   const auto argumentos = separa_argumentos(brutos, {{"--leiaute"}, {}});
-  if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro);
+  if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro, "campos");
   if (argumentos.valores.size() != 1)
-    return argumentos_errados(relato, "campos recebe um código de registro");
+    return argumentos_errados(relato, "campos recebe um código de registro", "campos");
   const auto leiaute = argumentos.opcoes.find("--leiaute");
   if (leiaute == argumentos.opcoes.end() ||
       std::ranges::find(leiautes_classicos, leiaute->second) != std::end(leiautes_classicos))
     return lista_campos(argumentos.valores[0], saidas, relato);
   if (!leiaute_do_catalogo(leiaute->second))
-    return argumentos_errados(relato, "leiaute não suportado: \"" + leiaute->second +
-                                          "\"; leiautes suportados: " + nomes_dos_leiautes());
+    return argumentos_errados(relato,
+                              "leiaute não suportado: \"" + leiaute->second +
+                                  "\"; leiautes suportados: " + nomes_dos_leiautes(),
+                              "campos");
   return lista_campos_do_leiaute(leiaute->second, argumentos.valores[0], saidas, relato);
 }
 
 int leiautes(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato) {
+  if (pede_ajuda(brutos)) return saidas.saida << "Uso:\n" << uso_leiautes, 0;
   const auto argumentos = separa_argumentos(brutos, {});
-  if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro);
+  if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro, "leiautes");
   if (argumentos.valores.size() > 1)
-    return argumentos_errados(relato, "leiautes recebe no máximo um leiaute");
+    return argumentos_errados(relato, "leiautes recebe no máximo um leiaute", "leiautes");
   return lista_leiautes(argumentos.valores.empty() ? "" : argumentos.valores[0], saidas, relato);
 }
 
@@ -129,7 +206,7 @@ int leiautes(const std::vector<std::string> &brutos, Saidas &saidas, Relato &rel
 int executa(const std::vector<std::string> &argumentos, Saidas &saidas) {
   Relato relato(saidas.erros);
   if (argumentos.empty()) {
-    saidas.erros << uso();
+    saidas.erros << uso_completo();
     return 2;
   }
   const std::string &comando = argumentos[0];
@@ -140,10 +217,16 @@ int executa(const std::vector<std::string> &argumentos, Saidas &saidas) {
   if (comando == "campos") return campos(resto, saidas, relato);
   if (comando == "leiautes") return leiautes(resto, saidas, relato);
   if (comando == "ajuda" || comando == "--ajuda" || comando == "-h" || comando == "--help") {
-    saidas.saida << uso();
+    saidas.saida << uso_completo();
     return 0;
   }
-  return argumentos_errados(relato, "comando desconhecido: " + comando);
+  if (comando == "--version" || comando == "--versao" || comando == "versao") {
+    saidas.saida << "fiscarel " << FISCAREL_VERSAO_MAIOR << '.' << FISCAREL_VERSAO_MENOR << '\n';
+    return 0;
+  }
+  relato.escreve("fiscarel: comando desconhecido: " + comando +
+                 "\nUse \"fiscarel ajuda\" para ver os comandos.");
+  return 2;
 }
 
 } // namespace ferramenta

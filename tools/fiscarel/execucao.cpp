@@ -1,34 +1,53 @@
 #include "execucao.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
 
 #include "falhas_gravacao.h"
 #include "fiscarel.h"
+#include "gerador.h"
+#include "leiaute_entrada.h"
+#include "leiautes.h"
 #include "leitor_registros.h"
+#include "pasta_temporaria.h"
 #include "progresso.h"
 #include "texto.h"
+#include "visoes.h"
 
 namespace ferramenta {
 
 namespace fs = std::filesystem;
 
-bool abre_entrada(const std::string &caminho, std::ifstream &entrada, Leiaute_Entrada &leiaute,
-                  Relato &relato) {
+namespace {
+
+bool entrada_padrao(const std::string &caminho) { return caminho == "-"; }
+
+// Why a file cannot be read, in the user's words.
+std::string motivo_leitura(const std::string &caminho, int erro_abertura) {
   std::error_code erro;
-  if (!fs::is_directory(caminho, erro)) entrada.open(caminho, std::ios::binary);
-  if (!entrada.is_open() || !leiaute_da_entrada(caminho, leiaute)) {
-    relato.escreve("fiscarel: não foi possível ler o arquivo de entrada " + caminho);
-    return false;
-  }
-  if (leiaute.tipo == Leiaute_Entrada::Tipo::Nao_Suportado) {
-    relato.escreve(
-        "fiscarel: linha 1: leiaute " + citacao(leiaute.codigo) +
-        " (COD_VER do 0000) não suportado; leiautes suportados: " + nomes_dos_leiautes());
-    return false;
-  }
-  return true;
+  const auto estado = fs::status(caminho, erro);
+  if (!fs::exists(estado)) return "o arquivo não existe";
+  if (fs::is_directory(estado)) return "é uma pasta, não um arquivo";
+  if (erro_abertura == EACCES) return "sem permissão de leitura";
+  return erro_abertura != 0 ? std::strerror(erro_abertura) : "erro de leitura";
 }
 
+bool abre(const std::string &caminho, std::ifstream &arquivo, Relato &relato) {
+  std::error_code erro;
+  errno = 0;
+  if (!fs::is_directory(caminho, erro)) arquivo.open(caminho, std::ios::binary);
+  if (arquivo.is_open()) return true;
+  relato.escreve("fiscarel: não foi possível ler o arquivo de entrada " + caminho + ": " +
+                 motivo_leitura(caminho, errno));
+  return false;
+}
+
+// False, with the message said, when the input is one of the outputs of the
+// folder, which the run would remove as it begins.
 bool entrada_fora_das_saidas(const std::string &entrada, const std::string &saida, Relato &relato) {
   std::error_code erro;
   for (const char *nome : nomes_saidas) {
@@ -41,6 +60,15 @@ bool entrada_fora_das_saidas(const std::string &entrada, const std::string &said
   return true;
 }
 
+bool saida_utilizavel(const std::string &saida, Relato &relato) {
+  std::error_code erro;
+  if (fs::exists(saida, erro) && !fs::is_directory(saida, erro)) {
+    relato.escreve("fiscarel: --saida " + saida + " é um arquivo, não uma pasta.");
+    return false;
+  }
+  return true;
+}
+
 bool inicia_execucao(const std::string &saida, const std::string &tabelas,
                      const Leiaute_Entrada &leiaute) {
   if (leiaute.tipo == Leiaute_Entrada::Tipo::Catalogo)
@@ -48,17 +76,145 @@ bool inicia_execucao(const std::string &saida, const std::string &tabelas,
   return Inicia_SPED(saida.c_str(), tabelas.c_str()) == 0;
 }
 
-void le_registros(std::istream &entrada, const std::string &catalogo, Gerador &gerador,
-                  Progresso *progresso, Relato &relato) {
-  Leitor_Registros leitor(entrada, catalogo.empty() ? std::map<std::string, std::string>{}
-                                                    : marcas_de_fim(catalogo));
+// The report's formats, as the options ask.
+struct Visoes {
+  std::unique_ptr<Visao> principal, pagina;
+  std::ofstream arquivo_pagina;
+};
+
+bool monta_visoes(const Opcoes_Execucao &opcoes, bool conferencia, Saidas &saidas, Relato &relato,
+                  Relatorio &relatorio, Visoes &visoes) {
+  const fs::path entrada = entrada_padrao(opcoes.entrada) ? fs::path() : fs::path(opcoes.entrada);
+  if (opcoes.formato == "json") {
+    visoes.principal = std::make_unique<Visao_Json>(saidas.saida);
+  } else if (opcoes.formato == "html") {
+    visoes.principal = std::make_unique<Visao_Html>(saidas.saida, entrada);
+  } else if (conferencia) {
+    visoes.principal = std::make_unique<Visao_Texto>(
+        [&saidas](std::string_view linha) { saidas.saida << linha << '\n'; }, true);
+  } else {
+    visoes.principal = std::make_unique<Visao_Texto>(
+        [&relato](std::string_view linha) { relato.escreve(linha); }, false);
+  }
+  relatorio.visao(*visoes.principal);
+  if (!opcoes.relatorio.empty()) {
+    visoes.arquivo_pagina.open(opcoes.relatorio, std::ios::binary | std::ios::trunc);
+    if (!visoes.arquivo_pagina.is_open()) {
+      relato.escreve("fiscarel: não foi possível gravar o relatório " + opcoes.relatorio);
+      return false;
+    }
+    visoes.pagina = std::make_unique<Visao_Html>(visoes.arquivo_pagina, entrada);
+    relatorio.visao(*visoes.pagina);
+  }
+  return true;
+}
+
+// What a return without a 0000 gets: one import error, and no run.
+int sem_abertura(const Opcoes_Execucao &opcoes, long linha, bool vazio, bool conferencia,
+                 Relatorio &relatorio, Saidas &saidas) {
+  Resumo resumo;
+  resumo.arquivo = opcoes.entrada;
+  Achado achado;
+  achado.linha = vazio ? 0 : linha;
+  achado.registro = "0000";
+  achado.regra = vazio ? "ARQUIVO_VAZIO" : "ARQUIVO_SEM_0000";
+  achado.mensagem = vazio ? "o arquivo não tem registros: a escrituração começa pelo 0000"
+                          : "a escrituração começa pelo 0000, e a primeira linha não o é";
+  relatorio.inicio(opcoes.entrada, "");
+  relatorio.recebe({achado}, 0, {});
+  resumo.erros_importacao = 1;
+  relatorio.fim(resumo);
+  if (opcoes.formato == "texto") {
+    if (conferencia)
+      imprime_resumo_conferencia(resumo, saidas.saida);
+    else
+      saidas.saida << "Resultado: " << veredito(resumo) << "\nNenhum arquivo foi gerado.\n";
+  }
+  return 1;
+}
+
+} // namespace
+
+int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relato) {
+  const bool conferencia = opcoes.saida.empty();
+  std::ifstream arquivo;
+  if (!entrada_padrao(opcoes.entrada) && !abre(opcoes.entrada, arquivo, relato)) return 2;
+  std::istream &entrada = entrada_padrao(opcoes.entrada) ? std::cin : arquivo;
+  if (!conferencia && !saida_utilizavel(opcoes.saida, relato)) return 2;
+
+  // The first line that is not blank declares the layout.
+  Leitor_Registros leitor(entrada);
   std::vector<std::string> partes;
+  std::vector<long> em_branco;
+  auto lido = leitor.proximo(partes);
+  for (; lido == Leitor_Registros::Resultado::Em_Branco; lido = leitor.proximo(partes))
+    em_branco.push_back(leitor.primeira_linha());
+  const auto leiaute = lido == Leitor_Registros::Resultado::Registro ? leiaute_da_linha(partes[0])
+                                                                     : Leiaute_Entrada{};
+  if (leiaute.tipo == Leiaute_Entrada::Tipo::Nao_Suportado) {
+    relato.escreve(
+        "fiscarel: linha " + std::to_string(leitor.primeira_linha()) + ": leiaute " +
+        citacao(leiaute.codigo) +
+        " (COD_VER do 0000) não suportado; leiautes suportados: " + nomes_dos_leiautes());
+    return 2;
+  }
+
+  Relatorio relatorio(opcoes.maximo);
+  Visoes visoes;
+  if (!monta_visoes(opcoes, conferencia, saidas, relato, relatorio, visoes)) return 2;
+  if (leiaute.tipo == Leiaute_Entrada::Tipo::Sem_0000)
+    return sem_abertura(opcoes, leitor.primeira_linha(), lido == Leitor_Registros::Resultado::Fim,
+                        conferencia, relatorio, saidas);
+
+  // conferir runs the library in a private folder, removed at the end.
+  std::unique_ptr<Pasta_Temporaria> temporaria;
+  std::string saida = opcoes.saida;
+  if (conferencia) {
+    temporaria = std::make_unique<Pasta_Temporaria>("fiscarel-conferir-");
+    if (!temporaria->criada()) {
+      relato.escreve("fiscarel: não foi possível criar uma pasta temporária");
+      return 2;
+    }
+    saida = temporaria->caminho().string();
+  } else if (!entrada_padrao(opcoes.entrada) &&
+             !entrada_fora_das_saidas(opcoes.entrada, opcoes.saida, relato)) {
+    return 2;
+  }
+  Falhas_Gravacao falhas;
+  relato.ouve_biblioteca([&falhas](std::string_view mensagem) { falhas.ouve(mensagem); });
+  if (!inicia_execucao(saida, opcoes.tabelas, leiaute)) {
+    relato.ouve_biblioteca({});
+    relato.escreve(conferencia ? "fiscarel: a conferência não pôde começar."
+                               : "fiscarel: a geração não pôde começar.");
+    return 2;
+  }
+  const bool catalogo = leiaute.tipo == Leiaute_Entrada::Tipo::Catalogo;
+  if (catalogo)
+    leitor.textos_longos(marcas_de_fim(leiaute.codigo), codigos_do_leiaute(leiaute.codigo));
+
+  Opcoes_Gerador do_gerador;
+  do_gerador.leiaute = leiaute.codigo;
+  do_gerador.catalogo = catalogo;
+  do_gerador.manter_totais = opcoes.manter_totais;
+  do_gerador.conferencia = conferencia;
+  relatorio.inicio(opcoes.entrada, leiaute.codigo);
+  Gerador gerador(do_gerador, relatorio, relato, falhas);
+  for (const long linha : em_branco)
+    gerador.em_branco(linha);
+  const bool mostra_progresso = !conferencia && opcoes.formato == "texto";
+  std::error_code sem_tamanho;
+  const auto bytes =
+      entrada_padrao(opcoes.entrada) ? 0 : fs::file_size(opcoes.entrada, sem_tamanho);
+  Progresso progresso(saidas.erros, saidas.terminal && mostra_progresso, sem_tamanho ? 0 : bytes);
+  relato.acompanha(&progresso);
   using Resultado = Leitor_Registros::Resultado;
-  for (auto lido = leitor.proximo(partes); lido != Resultado::Fim; lido = leitor.proximo(partes)) {
-    if (lido == Resultado::Longa_Demais)
+  for (; lido != Resultado::Fim; lido = leitor.proximo(partes)) {
+    if (lido == Resultado::Em_Branco)
+      gerador.em_branco(leitor.primeira_linha());
+    else if (lido == Resultado::Longa_Demais)
       gerador.longo_demais(leitor.primeira_linha());
     else if (lido == Resultado::Sem_Fim)
-      gerador.sem_fim(leitor.primeira_linha(), leitor.ultima_linha(), partes.front());
+      gerador.sem_fim(leitor.primeira_linha(), leitor.fim_sem_marca(), partes.front());
     else
       gerador.trata(leitor.primeira_linha(), partes);
     if (gerador.interrompida()) {
@@ -67,14 +223,36 @@ void le_registros(std::istream &entrada, const std::string &catalogo, Gerador &g
                      ": um arquivo de saída não pôde ser gravado.");
       break;
     }
-    if (progresso != nullptr) progresso->avanca(leitor.ultima_linha(), leitor.bytes_lidos());
+    progresso.avanca(leitor.ultima_linha(), leitor.bytes_lidos());
   }
-}
+  progresso.apaga();
+  relato.acompanha(nullptr);
 
-std::uintmax_t tamanho_do_arquivo(const std::string &caminho) {
-  std::error_code erro;
-  const auto bytes = fs::file_size(caminho, erro);
-  return erro ? 0 : bytes;
+  auto resumo = gerador.conclui();
+  relato.ouve_biblioteca({});
+  for (const char *nome : nomes_saidas)
+    if (falhas.falhou(nome)) resumo.saidas_com_falha.insert(nome);
+  resumo.arquivo = opcoes.entrada;
+  if (conferencia && !resumo.saidas_com_falha.empty()) {
+    // The check needs the whole run written in its folder.
+    relato.escreve("fiscarel: a conferência não pôde gravar na pasta temporária " + saida);
+    return 2;
+  }
+  if (!conferencia) {
+    std::error_code erro;
+    const auto pasta = fs::absolute(opcoes.saida, erro).lexically_normal();
+    resumo.sped = pasta / "SPEDECF.txt";
+    resumo.erro = pasta / "erro.txt";
+    resumo.log = pasta / "log.txt";
+  }
+  relatorio.fim(resumo);
+  if (opcoes.formato == "texto") {
+    if (conferencia)
+      imprime_resumo_conferencia(resumo, saidas.saida);
+    else
+      imprime_resumo(resumo, saidas.saida);
+  }
+  return codigo_de_saida(resumo);
 }
 
 } // namespace ferramenta

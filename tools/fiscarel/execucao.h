@@ -1,38 +1,27 @@
-// The steps `gerar` and `conferir` share: open the input and learn its
-// layout, open the matching run, feed it the input's records.
+// `gerar` and `conferir`: read a return, run the library over its records and
+// report every finding in the formats asked for.
 #pragma once
 
-#include <cstdint>
-#include <fstream>
 #include <string>
 
-#include "gerador.h"
-#include "leiaute_entrada.h"
 #include "relato.h"
+#include "saidas.h"
 
 namespace ferramenta {
 
-class Progresso;
+struct Opcoes_Execucao {
+  std::string entrada;           // a file, or "-" for standard input
+  std::string saida;             // gerar: the folder of the outputs; conferir: empty
+  std::string tabelas;           // the folder of the reference tables
+  bool manter_totais = false;    // classic: the block closers' counts go unchanged
+  std::string formato = "texto"; // texto, json or html: the report on standard output
+  std::string relatorio;         // an HTML page of the report, besides
+  long maximo = 1000;            // findings listed; all are counted
+};
 
-// Opens the input and reads its layout. False, with the message said, when
-// the file cannot be read or declares a layout the library does not write.
-bool abre_entrada(const std::string &caminho, std::ifstream &entrada, Leiaute_Entrada &leiaute,
-                  Relato &relato);
-
-// False, with the message said, when the input is one of the outputs of the
-// folder, which the run would remove as it begins.
-bool entrada_fora_das_saidas(const std::string &entrada, const std::string &saida, Relato &relato);
-
-// Inicia_SPED for the classic layouts, Inicia_ECF for a catalogue one.
-bool inicia_execucao(const std::string &saida, const std::string &tabelas,
-                     const Leiaute_Entrada &leiaute);
-
-// Every record of the input to the generator, until it stops on an output
-// that could not be written; `catalogo` is the run's catalogue layout (empty
-// for a classic run), whose long texts span lines.
-void le_registros(std::istream &entrada, const std::string &catalogo, Gerador &gerador,
-                  Progresso *progresso, Relato &relato);
-
-std::uintmax_t tamanho_do_arquivo(const std::string &caminho);
+// gerar: writes SPEDECF.txt, erro.txt and log.txt and prints the summary.
+// conferir (no output folder): checks the return as it stands and writes
+// nothing but the report. 0 no error, 1 errors, 2 could not run.
+int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relato);
 
 } // namespace ferramenta

@@ -1,7 +1,9 @@
 #include "gerador.h"
 
-#include <fstream>
+#include <algorithm>
+#include <climits>
 
+#include "bloco_9.h"
 #include "fiscarel.h"
 #include "leitor_linhas.h"
 #include "linha_entrada.h"
@@ -9,17 +11,10 @@
 
 namespace ferramenta {
 
-namespace fs = std::filesystem;
 // Codes are compared as views: inline, with no call to compare on every line.
 using namespace std::string_view_literals;
 
 namespace {
-
-std::uintmax_t tamanho(const fs::path &arquivo) {
-  std::error_code erro;
-  const auto bytes = fs::file_size(arquivo, erro);
-  return erro ? 0 : bytes;
-}
 
 // X990 of blocks 0 to Y: the closers that carry their block's line count.
 bool encerra_bloco(const std::string &codigo) {
@@ -35,8 +30,8 @@ std::string campos(int quantidade) {
   return std::to_string(quantidade) + (quantidade == 1 ? " campo" : " campos");
 }
 
-Leiautes leiautes_da_execucao(const std::string &leiaute) {
-  return leiaute.empty() ? Leiautes() : Leiautes(leiaute);
+Leiautes leiautes_da_execucao(const Opcoes_Gerador &opcoes) {
+  return opcoes.catalogo ? Leiautes(opcoes.leiaute) : Leiautes();
 }
 
 // The text of a record in Windows-1252, its physical lines joined by CR LF,
@@ -53,110 +48,137 @@ void converte(const std::vector<std::string> &partes, Texto_Convertido &registro
   }
 }
 
+// The library's texts are Windows-1252; the tool's are UTF-8 and hold only
+// characters Windows-1252 has.
+std::string cp1252(const std::string &utf8) { return para_cp1252(utf8).cp1252; }
+
+// The register a line that cannot be read as a record seems to be about:
+// what stands between its first "|" and the next, blanks dropped, in capitals
+// when it is a plain code ("k155" was meant as K155).
+std::string codigo_provavel(std::string_view linha) {
+  while (!linha.empty() && (linha.front() == ' ' || linha.front() == '\t'))
+    linha.remove_prefix(1);
+  if (!linha.empty() && linha.front() == '|') linha.remove_prefix(1);
+  auto codigo = std::string(linha.substr(0, std::min(linha.find('|'), std::size_t{4})));
+  for (auto &c : codigo) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'a' && u <= 'z')
+      c = static_cast<char>(u - 'a' + 'A');
+    else if (!((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')))
+      return {};
+  }
+  return codigo;
+}
+
 } // namespace
 
-Gerador::Gerador(Opcoes_Gerador opcoes, Relato &relato, const Falhas_Gravacao &falhas)
-    : opcoes_(std::move(opcoes)), relato_(relato), falhas_(falhas),
-      leiautes_(leiautes_da_execucao(opcoes_.leiaute)) {
+Gerador::Gerador(Opcoes_Gerador opcoes, Relatorio &relatorio, Relato &relato,
+                 const Falhas_Gravacao &falhas)
+    : opcoes_(std::move(opcoes)), relatorio_(relatorio), relato_(relato), falhas_(falhas),
+      leiautes_(leiautes_da_execucao(opcoes_)) {
   resumo_.leiaute = opcoes_.leiaute;
+  resumo_.catalogo = opcoes_.catalogo;
+}
+
+bool Gerador::drena(long numero, std::string_view texto, bool cp1252) {
+  if (Info_Quantidade_Achados() == 0) return false;
+  le_achados(achados_);
+  texto_utf8_ = cp1252 ? para_utf8(texto) : texto_para_mostrar(texto);
+  relatorio_.recebe(achados_, numero, texto_utf8_);
+  for (const auto &achado : achados_)
+    if (achado.gravidade == Gravidade::Aviso && achado.linha == numero) return true;
+  return false;
+}
+
+void Gerador::registra(long numero, const std::string &registro, int numero_campo,
+                       const std::string &valor, const char *regra, const std::string &mensagem,
+                       Gravidade gravidade) {
+  Registra_Achado(static_cast<int32_t>(numero), cp1252(registro).c_str(), "", numero_campo,
+                  cp1252(valor).c_str(), regra, cp1252(mensagem).c_str(), FISCAREL_ETAPA_IMPORTACAO,
+                  static_cast<int32_t>(gravidade), 0);
+  drena(numero, texto_.cp1252, true);
 }
 
 void Gerador::trata(long numero, const std::vector<std::string> &partes) {
   ++resumo_.lidas;
   auto &texto = texto_;
   converte(partes, texto);
-  if (!texto.valido) return ignora(numero, texto.problema);
+  if (!texto.valido) return ilegivel(numero, partes.front(), "LINHA_TEXTO", texto.problema);
   auto &linha = linha_;
   separa_campos(texto.cp1252, linha);
-  if (!linha.valida) return ignora(numero, linha.problema);
-  if (!linha.codigo.empty()) ++lidas_no_bloco_[static_cast<unsigned char>(linha.codigo[0])];
+  if (!linha.valida) return ilegivel(numero, partes.front(), "LINHA_FORMATO", linha.problema);
   if (calculado_pela_biblioteca(linha.codigo)) {
     ++resumo_.substituidas;
     calculadas_.push_back({numero, linha.codigo, linha.campos.copia()});
     return;
   }
   const auto *leiaute = leiautes_.procura(linha.codigo);
-  if (leiaute == nullptr) return ignora(numero, "registro desconhecido: " + citacao(linha.codigo));
+  if (leiaute == nullptr)
+    return ilegivel(numero, partes.front(), "REGISTRO_DESCONHECIDO",
+                    "registro desconhecido no leiaute " + opcoes_.leiaute + ": " +
+                        citacao(linha.codigo));
   // A catalogue run reads missing trailing fields as empty.
   const auto trazidos = static_cast<int>(linha.campos.size());
-  const bool catalogo = !opcoes_.leiaute.empty();
   if (trazidos > leiaute->quantidade_campos ||
-      (!catalogo && trazidos != leiaute->quantidade_campos))
-    return ignora(numero, "o registro " + linha.codigo + " tem " +
-                              campos(leiaute->quantidade_campos) + " e a linha traz " +
-                              std::to_string(trazidos));
+      (!opcoes_.catalogo && trazidos != leiaute->quantidade_campos))
+    return ilegivel(numero, partes.front(), "QUANTIDADE_CAMPOS",
+                    "o registro " + linha.codigo + " tem " + campos(leiaute->quantidade_campos) +
+                        " e a linha traz " + std::to_string(trazidos));
   prepara_datas(*leiaute, linha.campos);
-  grava(numero, linha.codigo, linha.campos, *leiaute);
+  grava(numero, linha.codigo, linha.campos);
+}
+
+void Gerador::em_branco(long numero) {
+  ++resumo_.em_branco;
+  texto_.cp1252.clear();
+  registra(numero, "", 0, "", "LINHA_EM_BRANCO", "linha em branco (desprezada)", Gravidade::Aviso);
 }
 
 void Gerador::longo_demais(long numero) {
   ++resumo_.lidas;
-  ignora(numero, "linha longa demais (mais de " + std::to_string(tamanho_maximo_linha) + " bytes)");
+  ilegivel(numero, {}, "LINHA_LONGA",
+           "linha longa demais (mais de " + std::to_string(tamanho_maximo_linha) + " bytes)");
 }
 
-void Gerador::sem_fim(long numero, long ultima, const std::string &primeira_linha) {
+void Gerador::sem_fim(long numero, long fim, const std::string &primeira_linha) {
   ++resumo_.lidas;
-  const auto codigo = primeira_linha.substr(1, 4);
-  ignora(numero, "o registro " + codigo + " não termina: falta o campo final " + codigo +
-                     "FIM até o fim do arquivo (linha " + std::to_string(ultima) + ")");
+  const auto codigo = codigo_provavel(primeira_linha);
+  ilegivel(numero, primeira_linha, "TEXTO_SEM_FIM",
+           "o texto do " + codigo + " que começa nesta linha não termina: falta o campo final " +
+               codigo + "FIM " +
+               (fim > 0 ? "antes da linha " + std::to_string(fim) : "até o fim do arquivo"));
 }
 
-void Gerador::registra_falhas(Resumo &resumo) const {
-  for (const char *nome : nomes_saidas)
-    if (falhas_.falhou(nome)) resumo.saidas_com_falha.insert(nome);
+void Gerador::ilegivel(long numero, std::string_view bruto, const char *regra,
+                       const std::string &motivo) {
+  ++resumo_.ilegiveis;
+  Registra_Linha_Ilegivel(static_cast<int32_t>(numero), codigo_provavel(bruto).c_str(), regra,
+                          cp1252(motivo).c_str());
+  drena(numero, bruto, false);
 }
 
-Resumo Gerador::conclui() {
-  if (!tem_9001_) bloco_9("9001", {"0"});
-  for (const char *codigo : {"9900", "9990", "9999"})
-    bloco_9(codigo, {});
-  return resumo_;
-}
-
-void Gerador::ignora(long numero, const std::string &motivo) {
-  ++resumo_.ignoradas;
-  const auto texto = "linha " + std::to_string(numero) + ": " + motivo;
-  relato_.escreve(texto + " (ignorada)");
-  if (resumo_.primeiros_motivos.size() < motivos_no_resumo)
-    resumo_.primeiros_motivos.push_back(texto);
-}
-
-int32_t Gerador::chama(const std::string &codigo, const char *const *argumentos,
-                       std::size_t quantidade, std::uintmax_t &antes, bool medir) {
-  antes = medir ? tamanho(opcoes_.erro_txt) : 0;
-  // Only catalogue runs check the structure; a classic run skips both queries.
-  const bool catalogo = !opcoes_.leiaute.empty();
-  const int32_t estrutura = catalogo ? Info_Erros_Estrutura() : 0;
-  const int32_t resultado = Grava_Registro(codigo.c_str(), quantidade == 0 ? nullptr : argumentos,
-                                           static_cast<int32_t>(quantidade));
-  // A rejected line is counted as such, whatever the reason.
-  estrutura_na_chamada_ = catalogo && resultado == 0 ? Info_Erros_Estrutura() - estrutura : 0;
-  resumo_.erros_estrutura += estrutura_na_chamada_;
-  return resultado;
-}
-
-void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &campos,
-                    const Leiaute &leiaute) {
+void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &campos) {
   if (codigo == "9100"sv && !tem_9001_) bloco_9("9001", {"0"});
   if (falhas_.alguma()) {
     resumo_.interrompida_na_linha = numero;
     ++resumo_.nao_gravadas;
     return;
   }
-  if (encerra_bloco(codigo) && !opcoes_.manter_totais) {
+  if (encerra_bloco(codigo)) {
     if (campos.empty()) campos.acrescenta(""); // a catalogue closer without its count
-    campos.troca(0, confere_total(numero, codigo, campos[0]));
+    if (!opcoes_.catalogo && !opcoes_.manter_totais)
+      campos.troca(0, total_classico(numero, codigo, campos[0]));
+    else if (opcoes_.catalogo && opcoes_.conferencia && campos[0].empty())
+      registra(numero, codigo, 1, "", "CAMPO_OBRIGATORIO",
+               "QTD_LIN: campo obrigatório não preenchido", Gravidade::Erro);
   }
-  // When no field can draw an observation, erro.txt need not be measured
-  // around the call (two system calls a line). Catalogue runs always can.
-  const bool medir = !opcoes_.leiaute.empty() || opcoes_.mostra_diagnosticos ||
-                     !cabe_sem_observacao(leiaute, campos);
-
-  std::uintmax_t antes = 0;
   const auto falhas_antes = falhas_.quantas();
   const auto sped_antes = falhas_.falhou("SPEDECF.txt");
-  const auto resultado = chama(codigo, campos.argumentos(), campos.size(), antes, medir);
+  const int32_t resultado =
+      Grava_Registro_Linha(codigo.c_str(), campos.argumentos(), static_cast<int32_t>(campos.size()),
+                           static_cast<int32_t>(numero));
   if (falhas_.quantas() != falhas_antes) resumo_.interrompida_na_linha = numero;
+  const bool com_aviso = drena(numero, texto_.cp1252, true);
   if (resultado != 0 && falhas_.falhou("SPEDECF.txt") && !sped_antes) {
     ++resumo_.nao_gravadas;
     relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo +
@@ -165,49 +187,27 @@ void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &camp
   }
   if (resultado != 0) {
     ++resumo_.recusadas;
-    relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo + " recusado" +
-                    onde_ver());
-    mostra_diagnostico(antes);
     return;
   }
   ++resumo_.aceitas;
-  if (estrutura_na_chamada_ > 0) {
-    relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo + " aceito, com " +
-                    std::to_string(estrutura_na_chamada_) + " erro(s) de estrutura" + onde_ver());
-    if (resumo_.linhas_estrutura.size() < motivos_no_resumo)
-      resumo_.linhas_estrutura.push_back(numero);
-  }
-  // An accepted line writes to erro.txt only when it has observations.
-  if (medir && tamanho(opcoes_.erro_txt) != antes) {
-    ++resumo_.com_observacoes;
-    if (opcoes_.mostra_diagnosticos)
-      relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo +
-                      " aceito, com diagnósticos:");
-    mostra_diagnostico(antes);
-  }
+  if (com_aviso) ++resumo_.com_observacoes;
   ++aceitas_no_bloco_[static_cast<unsigned char>(codigo[0])];
+  ++aceitas_por_registro_[codigo];
   if (codigo == "9001"sv) tem_9001_ = true;
 }
 
 // The classic writers take the closer's count from the tool: the lines
-// accepted in its block, itself included. A catalogue run computes it from an
-// empty count, and the input's count is checked against the input's own
-// lines of the block, so that a rejected line does not make it look wrong.
-std::string Gerador::confere_total(long numero, const std::string &codigo, std::string_view total) {
-  const auto bloco = static_cast<unsigned char>(codigo[0]);
-  const bool catalogo = !opcoes_.leiaute.empty();
-  const bool da_entrada = catalogo || opcoes_.exige_totais;
+// accepted in its block, itself included; a count that differs is a warning.
+std::string Gerador::total_classico(long numero, const std::string &codigo,
+                                    std::string_view total) {
   const auto calculado =
-      std::to_string(da_entrada ? lidas_no_bloco_[bloco] : aceitas_no_bloco_[bloco] + 1);
-  const bool calcular = catalogo && total.empty() && !opcoes_.exige_totais;
-  if (total != calculado && !calcular) {
-    ++resumo_.totais_corrigidos;
-    relato_.escreve(
-        "linha " + std::to_string(numero) + ": total do " + codigo + " " + citacao(total) +
-        (da_entrada ? " diferente do calculado, " + calculado + " (linhas do bloco na entrada)"
-                    : " recalculado para " + calculado + " (linhas aceitas no bloco)"));
-  }
-  return catalogo ? "" : std::to_string(aceitas_no_bloco_[bloco] + 1);
+      std::to_string(aceitas_no_bloco_[static_cast<unsigned char>(codigo[0])] + 1);
+  if (total != calculado)
+    registra(numero, codigo, 1, std::string(total), "TOTAL_BLOCO",
+             "total do " + codigo + " " + citacao(total) + " recalculado para " + calculado +
+                 " (linhas aceitas no bloco)",
+             Gravidade::Aviso);
+  return calculado;
 }
 
 void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> &campos) {
@@ -218,42 +218,54 @@ void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> 
   std::vector<const char *> argumentos;
   for (const auto &campo : campos)
     argumentos.push_back(campo.c_str());
-  std::uintmax_t antes = 0;
-  if (chama(codigo, argumentos.data(), argumentos.size(), antes) != 0) {
+  // The tool's own records: no line of the input.
+  const int32_t resultado =
+      Grava_Registro_Linha(codigo.c_str(), argumentos.empty() ? nullptr : argumentos.data(),
+                           static_cast<int32_t>(argumentos.size()), -1);
+  drena(0, {}, true);
+  if (resultado != 0) {
     resumo_.bloco_9_completo = false;
-    relato_.escreve("fiscarel: o registro " + codigo + " calculado não foi gravado" +
-                    (falhas_.alguma() ? "" : onde_ver()));
-    if (!falhas_.alguma()) mostra_diagnostico(antes);
-  } else if (tamanho(opcoes_.erro_txt) != antes) {
-    resumo_.bloco_9_com_observacoes = true;
-    if (opcoes_.mostra_diagnosticos)
-      relato_.escreve("registro " + codigo + " calculado, com diagnósticos:");
-    mostra_diagnostico(antes);
+    return;
   }
+  ++aceitas_por_registro_[codigo];
   if (codigo == "9001"sv) tem_9001_ = true;
 }
 
-// The diagnostics follow the message, or wait in erro.txt.
-std::string Gerador::onde_ver() const {
-  return opcoes_.mostra_diagnosticos ? ":" : " (veja erro.txt)";
+// The official program rebuilds block 9: an input block 9 that differs from
+// the computed one is one warning, naming the first differences. Compared
+// only when every record was imported: a record left out would change every
+// count.
+void Gerador::compara_bloco_9() {
+  if (calculadas_.empty() || relatorio_.erros_importacao() > 0) return;
+  const auto esperado = bloco_9_esperado(aceitas_por_registro_);
+  auto diferencas = diferencas_do_bloco_9(calculadas_, esperado);
+  if (diferencas.empty()) return;
+  // In the order of the input's lines; what the input lacks, last.
+  std::stable_sort(diferencas.begin(), diferencas.end(), [](const auto &a, const auto &b) {
+    return (a.linha == 0 ? LONG_MAX : a.linha) < (b.linha == 0 ? LONG_MAX : b.linha);
+  });
+  constexpr std::size_t citadas = 3;
+  std::string mensagem = "o bloco 9 da entrada difere do calculado, que o programa oficial refaz: ";
+  for (std::size_t i = 0; i < diferencas.size() && i < citadas; ++i)
+    mensagem += (i > 0 ? "; " : "") + diferencas[i].mensagem;
+  if (diferencas.size() > citadas)
+    mensagem += "; e mais " + std::to_string(diferencas.size() - citadas);
+  const auto &primeira = diferencas.front();
+  registra(primeira.linha, primeira.registro, primeira.numero_campo, primeira.valor, "BLOCO_9",
+           mensagem, Gravidade::Aviso);
 }
 
-// The error and observation lines the call appended to erro.txt, under the
-// message about it; the header and the trace of each field are left out.
-void Gerador::mostra_diagnostico(std::uintmax_t antes) {
-  if (!opcoes_.mostra_diagnosticos) return;
-  std::ifstream erro(opcoes_.erro_txt, std::ios::binary);
-  erro.seekg(static_cast<std::streamoff>(antes));
-  std::string linha;
-  while (std::getline(erro, linha)) {
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    const auto inicio = linha.find_first_not_of(" \t");
-    if (inicio == std::string::npos) continue;
-    linha.erase(0, inicio);
-    const bool rastro =
-        linha.find('\t') != std::string::npos && linha.find(" -> ") != std::string::npos;
-    if (!rastro && !linha.starts_with("REGISTRO ")) relato_.escreve("    " + para_utf8(linha));
-  }
+Resumo Gerador::conclui() {
+  if (!tem_9001_) bloco_9("9001", {"0"});
+  if (!falhas_.alguma()) compara_bloco_9();
+  for (const char *codigo : {"9900", "9990", "9999"})
+    bloco_9(codigo, {});
+  Finaliza_SPED();
+  drena(0, {}, true);
+  resumo_.erros_importacao = Info_Total_Achados(FISCAREL_ETAPA_IMPORTACAO, FISCAREL_GRAVIDADE_ERRO);
+  resumo_.erros_validacao = Info_Total_Achados(FISCAREL_ETAPA_VALIDACAO, FISCAREL_GRAVIDADE_ERRO);
+  resumo_.avisos = Info_Total_Achados(0, FISCAREL_GRAVIDADE_AVISO);
+  return resumo_;
 }
 
 } // namespace ferramenta

@@ -1,27 +1,30 @@
 // Feeds the records of a return to an open run of the library, one call per
-// record, and keeps the count of where each one went.
+// record, reports every finding of each call and keeps the count of where
+// each record went.
 #pragma once
 
 #include <array>
-#include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "achado.h"
 #include "falhas_gravacao.h"
 #include "leiautes.h"
 #include "linha_entrada.h"
 #include "relato.h"
+#include "relatorio.h"
 #include "resumo.h"
 #include "texto.h"
 
 namespace ferramenta {
 
 struct Opcoes_Gerador {
-  std::string leiaute;              // the catalogue layout of the run; empty in a classic run
-  std::filesystem::path erro_txt;   // the run's erro.txt, watched for diagnostics
-  bool manter_totais = false;       // pass the block closers' counts through unchanged
-  bool mostra_diagnosticos = false; // repeat each call's erro.txt text in the messages
-  bool exige_totais = false; // an empty closer count is a mistake, not a request to compute it
+  std::string leiaute;        // the input's COD_VER
+  bool catalogo = false;      // a catalogue layout (the others are classic)
+  bool manter_totais = false; // classic: pass the block closers' counts through unchanged
+  bool conferencia = false;   // checking a file as it stands: an empty closer count is a fault
 };
 
 // An input line of block 9 that the library computes (9900, 9990, 9999).
@@ -33,7 +36,10 @@ struct Linha_Calculada {
 
 class Gerador {
 public:
-  Gerador(Opcoes_Gerador opcoes, Relato &relato, const Falhas_Gravacao &falhas);
+  // `relato` takes what is not a finding of the input: an output that could
+  // not be written.
+  Gerador(Opcoes_Gerador opcoes, Relatorio &relatorio, Relato &relato,
+          const Falhas_Gravacao &falhas);
 
   // Once an output could not be written, later lines would only make a
   // damaged file look complete: the run stops.
@@ -41,42 +47,47 @@ public:
 
   // One record: its physical lines (more than one only for a long text).
   void trata(long numero, const std::vector<std::string> &partes);
+  void em_branco(long numero);
   void longo_demais(long numero);
-  // The input ended inside a long-text record opened at line `numero`.
-  void sem_fim(long numero, long ultima, const std::string &primeira_linha);
+  // A long text opened at line `numero` that did not end before line `fim`
+  // (the next record, or the end of the input when `fim` is 0).
+  void sem_fim(long numero, long fim, const std::string &primeira_linha);
 
-  // Block 9 as the library computes it, after the input's own 9001 and 9100.
+  // Block 9 as the library computes it, after the input's own 9001 and
+  // 9100, compared with the input's; then the end of the run.
   Resumo conclui();
 
-  // After the library's last write (log.txt), which may fail too.
-  void registra_falhas(Resumo &resumo) const;
-
-  const std::vector<Linha_Calculada> &calculadas_da_entrada() const { return calculadas_; }
-
 private:
-  void ignora(long numero, const std::string &motivo);
-  void grava(long numero, const std::string &codigo, Campos_Entrada &campos,
-             const Leiaute &leiaute);
-  // The count a block closer is written with.
-  std::string confere_total(long numero, const std::string &codigo, std::string_view total);
+  void ilegivel(long numero, std::string_view bruto, const char *regra, const std::string &motivo);
+  void grava(long numero, const std::string &codigo, Campos_Entrada &campos);
+  // The count a classic block closer is written with.
+  std::string total_classico(long numero, const std::string &codigo, std::string_view total);
   void bloco_9(const std::string &codigo, const std::vector<std::string> &campos);
-  int32_t chama(const std::string &codigo, const char *const *argumentos, std::size_t quantidade,
-                std::uintmax_t &antes, bool medir = true);
-  void mostra_diagnostico(std::uintmax_t antes);
-  std::string onde_ver() const;
+  void compara_bloco_9();
+  // A finding of the tool's own, into the run's.
+  void registra(long numero, const std::string &registro, int numero_campo,
+                const std::string &valor, const char *regra, const std::string &mensagem,
+                Gravidade gravidade);
+  // The findings of the library's last call into the report, with the text
+  // of line `numero` (Windows-1252 when `cp1252`, else the raw input bytes);
+  // answers whether one of them is a warning about that line.
+  bool drena(long numero, std::string_view texto, bool cp1252);
 
   Opcoes_Gerador opcoes_;
+  Relatorio &relatorio_;
   Relato &relato_;
   const Falhas_Gravacao &falhas_;
   Leiautes leiautes_;
   Resumo resumo_;
-  int32_t estrutura_na_chamada_ = 0; // structure errors the last accepted call drew
-  std::array<long, 256> aceitas_no_bloco_{}, lidas_no_bloco_{}; // by the code's first character
+  std::array<long, 256> aceitas_no_bloco_{}; // classic: by the code's first character
+  std::map<std::string, long> aceitas_por_registro_;
   bool tem_9001_ = false;
   std::vector<Linha_Calculada> calculadas_;
   // Reused from record to record: once grown, reading a line allocates nothing.
   Texto_Convertido texto_;
   Linha_Entrada linha_;
+  std::vector<Achado> achados_;
+  std::string texto_utf8_;
 };
 
 } // namespace ferramenta

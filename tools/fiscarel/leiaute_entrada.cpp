@@ -1,12 +1,8 @@
 #include "leiaute_entrada.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "fiscarel.h"
-#include "leitor_linhas.h"
-#include "linha_entrada.h"
-#include "texto.h"
 
 namespace ferramenta {
 
@@ -43,23 +39,21 @@ std::string nomes_dos_leiautes() {
          std::end(leiautes_classicos)[-1];
 }
 
-bool leiaute_da_entrada(const std::filesystem::path &arquivo, Leiaute_Entrada &leiaute) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  if (!entrada.is_open()) return false;
-  leiaute = {};
-  Leitor_Linhas leitor(entrada);
-  std::string primeira;
-  if (leitor.proxima(primeira) != Leitor_Linhas::Resultado::Linha) return true;
-  const auto texto = para_cp1252(primeira);
-  const auto linha = separa_campos(texto.cp1252);
-  if (!texto.valido || !linha.valida || linha.codigo != "0000" || linha.campos.size() < 2)
-    return true;
-  leiaute.codigo = sem_brancos(std::string(linha.campos[1]));
+Leiaute_Entrada leiaute_da_linha(const std::string &primeira) {
+  Leiaute_Entrada leiaute;
+  if (!primeira.starts_with("|0000|")) return leiaute;
+  const auto inicio = primeira.find('|', 6) + 1;
+  if (inicio == 0) return leiaute;
+  const auto fim = primeira.find('|', inicio);
+  leiaute.codigo =
+      sem_brancos(primeira.substr(inicio, fim == std::string::npos ? fim : fim - inicio));
   if (consta(leiautes_do_catalogo(), leiaute.codigo))
     leiaute.tipo = Leiaute_Entrada::Tipo::Catalogo;
-  else if (!consta(leiautes_classicos, leiaute.codigo))
+  else if (consta(leiautes_classicos, leiaute.codigo))
+    leiaute.tipo = Leiaute_Entrada::Tipo::Classico;
+  else
     leiaute.tipo = Leiaute_Entrada::Tipo::Nao_Suportado;
-  return true;
+  return leiaute;
 }
 
 } // namespace ferramenta

@@ -9,14 +9,14 @@
 namespace ferramenta {
 
 struct Leiaute_Entrada {
-  enum class Tipo { Classico, Catalogo, Nao_Suportado };
-  Tipo tipo = Tipo::Classico;
+  enum class Tipo { Sem_0000, Classico, Catalogo, Nao_Suportado };
+  Tipo tipo = Tipo::Sem_0000;
   std::string codigo; // COD_VER as read (Windows-1252), blanks trimmed
 };
 
-// A first line that is not a 0000 leaves the choice to the classic run, as
-// before the catalogue layouts existed. False when the file cannot be read.
-bool leiaute_da_entrada(const std::filesystem::path &arquivo, Leiaute_Entrada &leiaute);
+// The layout declared by the first line of a return that is not blank: a
+// 0000 (read as far as its COD_VER, whatever else is wrong with the line).
+Leiaute_Entrada leiaute_da_linha(const std::string &primeira);
 
 // "0008" ... "0012": the library's catalogue layouts, oldest first.
 std::vector<std::string> leiautes_do_catalogo();

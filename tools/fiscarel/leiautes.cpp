@@ -83,4 +83,11 @@ std::map<std::string, std::string> marcas_de_fim(const std::string &catalogo) {
   return marcas;
 }
 
+std::set<std::string> codigos_do_leiaute(const std::string &catalogo) {
+  std::set<std::string> codigos;
+  for (int32_t i = 0; i < Leiaute_Quantidade_Registros(catalogo.c_str()); ++i)
+    codigos.emplace(Leiaute_Codigo_Registro(catalogo.c_str(), i));
+  return codigos;
+}
+
 } // namespace ferramenta

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,5 +47,7 @@ bool cabe_sem_observacao(const Leiaute &leiaute, const Campos_Entrada &campos);
 // The long-text registers of a catalogue layout: those whose last field holds
 // only their end marker ("W300" -> "W300FIM").
 std::map<std::string, std::string> marcas_de_fim(const std::string &catalogo);
+// Every register code of a catalogue layout.
+std::set<std::string> codigos_do_leiaute(const std::string &catalogo);
 
 } // namespace ferramenta

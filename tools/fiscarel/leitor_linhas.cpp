@@ -19,12 +19,29 @@ Leitor_Linhas::Resultado Leitor_Linhas::proxima(std::string &linha) {
   bool longa = false, algum = false;
   for (;;) {
     if (inicio_ == fim_ && !enche_bloco()) break;
+    if (depois_de_cr_) {
+      depois_de_cr_ = false;
+      if (bloco_[inicio_] == '\n') {
+        ++inicio_;
+        ++bytes_;
+        continue;
+      }
+    }
     algum = true;
     const char *comeco = bloco_.data() + inicio_;
     const auto disponivel = fim_ - inicio_;
-    const auto *quebra = static_cast<const char *>(std::memchr(comeco, '\n', disponivel));
+    const auto *lf = static_cast<const char *>(std::memchr(comeco, '\n', disponivel));
+    const auto ate_lf = lf != nullptr ? static_cast<std::size_t>(lf - comeco) : disponivel;
+    const auto *cr = static_cast<const char *>(std::memchr(comeco, '\r', ate_lf));
+    const char *quebra = cr != nullptr ? cr : lf;
     const auto trecho = quebra != nullptr ? static_cast<std::size_t>(quebra - comeco) : disponivel;
-    const auto consumido = trecho + (quebra != nullptr ? 1 : 0);
+    auto consumido = trecho + (quebra != nullptr ? 1 : 0);
+    if (cr != nullptr) {
+      if (trecho + 1 < disponivel)
+        consumido += comeco[trecho + 1] == '\n' ? 1 : 0;
+      else
+        depois_de_cr_ = true; // the LF, if any, opens the next block
+    }
     inicio_ += consumido;
     bytes_ += consumido;
     if (!longa) {
@@ -41,7 +58,6 @@ Leitor_Linhas::Resultado Leitor_Linhas::proxima(std::string &linha) {
   if (!algum) return Resultado::Fim;
   ++numero_;
   if (longa) return Resultado::Longa_Demais;
-  if (!linha.empty() && linha.back() == '\r') linha.pop_back();
   constexpr std::string_view marca_utf8 = "\xEF\xBB\xBF";
   if (numero_ == 1 && linha.starts_with(marca_utf8)) linha.erase(0, marca_utf8.size());
   return Resultado::Linha;

@@ -21,9 +21,10 @@ public:
   explicit Leitor_Linhas(std::istream &entrada, std::size_t limite = tamanho_maximo_linha)
       : entrada_(entrada), limite_(limite) {}
 
-  // The next line without its end (LF or CR LF) and without the byte order
-  // mark that may open a UTF-8 file. A line over the limit is consumed up to
-  // its end and answered with Longa_Demais.
+  // The next line without its end (LF, CR LF or a CR alone, as the official
+  // program reads them) and without the byte order mark that may open a
+  // UTF-8 file. A line over the limit is consumed up to its end and answered
+  // with Longa_Demais.
   Resultado proxima(std::string &linha);
 
   long numero() const { return numero_; }               // of the line last read
@@ -41,6 +42,7 @@ private:
   std::uintmax_t bytes_ = 0;
   std::vector<char> bloco_;
   std::size_t inicio_ = 0, fim_ = 0; // what of the block is still to be read
+  bool depois_de_cr_ = false;        // the last line ended in CR: an LF next is its end too
 };
 
 } // namespace ferramenta

@@ -8,6 +8,10 @@ bool termina_com_campo(const std::string &linha, const std::string &valor) {
   return linha.ends_with("|" + valor + "|");
 }
 
+bool em_branco(const std::string &linha) {
+  return linha.find_first_not_of(" \t") == std::string::npos;
+}
+
 } // namespace
 
 std::string Leitor_Registros::marca_pendente(const std::string &linha) const {
@@ -16,20 +20,40 @@ std::string Leitor_Registros::marca_pendente(const std::string &linha) const {
   return {};
 }
 
+bool Leitor_Registros::abre_registro(const std::string &linha) const {
+  if (linha.size() < 6 || linha[0] != '|' || linha[5] != '|') return false;
+  return codigos_.contains(linha.substr(1, 4));
+}
+
+Leitor_Linhas::Resultado Leitor_Registros::proxima_linha(std::string &linha, long &numero) {
+  if (guardada_) {
+    guardada_ = false;
+    linha.swap(linha_guardada_);
+    numero = numero_guardada_;
+    return Leitor_Linhas::Resultado::Linha;
+  }
+  const auto lido = linhas_.proxima(linha);
+  numero = linhas_.numero();
+  return lido;
+}
+
 Leitor_Registros::Resultado Leitor_Registros::proximo(std::vector<std::string> &partes) {
   // The first line goes through a buffer kept between calls and is swapped
   // into `partes`, so that a record of one line allocates nothing.
   partes.resize(1);
   auto &linha = linha_;
-  auto lido = linhas_.proxima(linha);
+  auto lido = proxima_linha(linha, primeira_);
   if (lido == Leitor_Linhas::Resultado::Fim) {
     partes.clear();
     return Resultado::Fim;
   }
-  primeira_ = linhas_.numero();
   if (lido == Leitor_Linhas::Resultado::Longa_Demais) {
     partes.clear();
     return Resultado::Longa_Demais;
+  }
+  if (em_branco(linha)) {
+    partes[0].swap(linha);
+    return Resultado::Em_Branco;
   }
   const auto marca = marca_pendente(linha);
   std::size_t tamanho = linha.size();
@@ -39,9 +63,21 @@ Leitor_Registros::Resultado Leitor_Registros::proximo(std::vector<std::string> &
 
   // Line breaks inside the record count towards the limit as CR LF.
   for (;;) {
-    lido = linhas_.proxima(linha);
-    if (lido == Leitor_Linhas::Resultado::Fim)
+    long numero = 0;
+    lido = proxima_linha(linha, numero);
+    if (lido == Leitor_Linhas::Resultado::Fim) {
+      fim_sem_marca_ = 0;
       return longo ? Resultado::Longa_Demais : Resultado::Sem_Fim;
+    }
+    if (lido == Leitor_Linhas::Resultado::Linha && abre_registro(linha) &&
+        !termina_com_campo(linha, marca)) {
+      // A text without its marker ends where the next record begins.
+      guardada_ = true;
+      linha_guardada_.swap(linha);
+      numero_guardada_ = numero;
+      fim_sem_marca_ = numero;
+      return longo ? Resultado::Longa_Demais : Resultado::Sem_Fim;
+    }
     const bool fim = lido == Leitor_Linhas::Resultado::Linha && termina_com_campo(linha, marca);
     tamanho += 2 + linha.size();
     if (lido == Leitor_Linhas::Resultado::Longa_Demais || tamanho > limite_) {

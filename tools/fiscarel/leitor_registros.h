@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,34 +15,50 @@ namespace ferramenta {
 
 class Leitor_Registros {
 public:
-  enum class Resultado { Registro, Longa_Demais, Sem_Fim, Fim };
+  enum class Resultado { Registro, Em_Branco, Longa_Demais, Sem_Fim, Fim };
 
-  // `marcas`: register code -> end-marker value ("W300" -> "W300FIM"); empty
-  // reads one record per line.
-  Leitor_Registros(std::istream &entrada, std::map<std::string, std::string> marcas,
-                   std::size_t limite = tamanho_maximo_linha)
-      : linhas_(entrada, limite), marcas_(std::move(marcas)), limite_(limite) {}
+  Leitor_Registros(std::istream &entrada, std::size_t limite = tamanho_maximo_linha)
+      : linhas_(entrada, limite), limite_(limite) {}
+
+  // The long-text registers: code -> end-marker value ("W300" -> "W300FIM"),
+  // and every register code of the layout, whose line ends a long text left
+  // without its marker. Until given, each line is a record.
+  void textos_longos(std::map<std::string, std::string> marcas, std::set<std::string> codigos) {
+    marcas_ = std::move(marcas);
+    codigos_ = std::move(codigos);
+  }
 
   // The next record as its physical lines, without their line ends.
-  // Longa_Demais: a line, or a multi-line record as a whole, over the limit
-  // (consumed up to its end). Sem_Fim: the input ended inside a multi-line
-  // record; `partes` holds what was read.
+  // Em_Branco: a line empty or of blanks only. Longa_Demais: a line, or a
+  // multi-line record as a whole, over the limit (consumed up to its end).
+  // Sem_Fim: a long text whose end marker did not come before the next
+  // record (fim_sem_marca(), read next) or the end of the input (0);
+  // `partes` holds what was read.
   Resultado proximo(std::vector<std::string> &partes);
 
   long primeira_linha() const { return primeira_; } // of the record last read
-  long ultima_linha() const { return linhas_.numero(); }
+  long fim_sem_marca() const { return fim_sem_marca_; }
+  long ultima_linha() const { return linhas_.numero(); } // physical lines read
   std::uintmax_t bytes_lidos() const { return linhas_.bytes_lidos(); }
 
 private:
   // The end marker the record opened by this line waits for; empty when the
   // line is a whole record.
   std::string marca_pendente(const std::string &linha) const;
+  // A line that opens a record of the layout: "|C050|...".
+  bool abre_registro(const std::string &linha) const;
+  Leitor_Linhas::Resultado proxima_linha(std::string &linha, long &numero);
 
   Leitor_Linhas linhas_;
   std::map<std::string, std::string> marcas_;
+  std::set<std::string> codigos_;
   std::size_t limite_;
-  long primeira_ = 0;
+  long primeira_ = 0, fim_sem_marca_ = 0;
   std::string linha_;
+  // A line read to end a long text, given back as the next record.
+  bool guardada_ = false;
+  std::string linha_guardada_;
+  long numero_guardada_ = 0;
 };
 
 } // namespace ferramenta

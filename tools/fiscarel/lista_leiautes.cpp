@@ -115,9 +115,22 @@ int lista_leiautes(const std::string &leiaute, Saidas &saidas, Relato &relato) {
           << Info_Quantidade_Registros() << " registros (clássicos); fiscarel campos REGISTRO\n";
     return 0;
   }
+  if (std::find(std::begin(leiautes_classicos), std::end(leiautes_classicos), leiaute) !=
+      std::end(leiautes_classicos)) {
+    // The classic layouts share the fixed writers, one per register.
+    const int32_t quantidade = Info_Quantidade_Registros();
+    saida << "Leiaute " << leiaute << " (clássico): " << quantidade
+          << " registros, na ordem do arquivo, gravados pelas funções RegistroXXXX\n"
+          << "reg.  campos\n";
+    for (int32_t i = 0; i < quantidade; ++i) {
+      const char *c = Info_Codigo_Registro(i);
+      saida << c << "  " << a_direita(std::to_string(Info_Quantidade_Campos(c)), 6) << '\n';
+    }
+    return 0;
+  }
   if (!leiaute_do_catalogo(leiaute)) {
     relato.escreve("fiscarel: leiaute desconhecido: \"" + leiaute +
-                   "\"; leiautes do catálogo: " + nomes_do_catalogo());
+                   "\"; leiautes suportados: " + nomes_dos_leiautes());
     return 2;
   }
   const char *l = leiaute.c_str();

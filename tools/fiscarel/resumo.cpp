@@ -17,59 +17,77 @@ std::string situacao(const Resumo &resumo, const std::string &nome,
   return nome == "erro.txt" ? " (não criado: nenhum diagnóstico)" : " (não criado)";
 }
 
+void imprime_registros(const Resumo &resumo, std::ostream &saida) {
+  saida << "Registros lidos: " << resumo.lidas << '\n'
+        << "  aceitos: " << resumo.aceitas << " (com avisos: " << resumo.com_observacoes << ")\n"
+        << "  recusados: " << resumo.recusadas << '\n';
+  if (resumo.nao_gravadas > 0) saida << "  não gravados: " << resumo.nao_gravadas << '\n';
+  saida << "  ilegíveis: " << resumo.ilegiveis << '\n';
+  if (resumo.substituidas > 0)
+    saida << "  9900, 9990 e 9999 da entrada (o bloco 9 é refeito): " << resumo.substituidas
+          << '\n';
+  if (resumo.em_branco > 0) saida << "Linhas em branco: " << resumo.em_branco << '\n';
+}
+
+void imprime_achados(const Resumo &resumo, std::ostream &saida) {
+  saida << "Erros de importação: " << resumo.erros_importacao << '\n'
+        << "Erros de validação: " << resumo.erros_validacao << '\n'
+        << "Avisos: " << resumo.avisos << '\n';
+  if (resumo.achados_listados < resumo.achados)
+    saida << "Achados listados: " << resumo.achados_listados << " de " << resumo.achados
+          << " (--max-erros)\n";
+}
+
 } // namespace
+
+std::string veredito(const Resumo &resumo) {
+  const auto vezes = [](long n, const char *um, const char *varios) {
+    return std::to_string(n) + " " + (n == 1 ? um : varios);
+  };
+  if (resumo.erros_importacao > 0)
+    return "o programa oficial não importaria o arquivo (" +
+           vezes(resumo.erros_importacao, "erro de importação", "erros de importação") + ").";
+  if (resumo.erros_validacao > 0)
+    return "o arquivo seria importado, mas não poderia ser transmitido (" +
+           vezes(resumo.erros_validacao, "erro de validação", "erros de validação") + ").";
+  if (resumo.avisos > 0) return "nenhum erro; " + vezes(resumo.avisos, "aviso", "avisos") + ".";
+  return "nenhum erro.";
+}
 
 void imprime_resumo(const Resumo &resumo, std::ostream &saida) {
   if (!resumo.leiaute.empty()) saida << "Leiaute: " << resumo.leiaute << '\n';
-  saida << "Linhas lidas: " << resumo.lidas << '\n'
-        << "  aceitas: " << resumo.aceitas << '\n'
-        << "  com observações: " << resumo.com_observacoes << '\n'
-        << "  recusadas: " << resumo.recusadas << '\n';
-  if (resumo.nao_gravadas > 0) saida << "  não gravadas: " << resumo.nao_gravadas << '\n';
-  saida << "  ignoradas: " << resumo.ignoradas << '\n';
-  for (const auto &motivo : resumo.primeiros_motivos)
-    saida << "    " << motivo << '\n';
-  const auto restantes = resumo.ignoradas - static_cast<long>(resumo.primeiros_motivos.size());
-  if (restantes > 0) saida << "    e mais " << restantes << " (veja as mensagens acima)\n";
-  if (resumo.substituidas > 0)
-    saida << "  9900, 9990 e 9999 da entrada, substituídos pelo bloco 9 calculado: "
-          << resumo.substituidas << '\n';
-  if (resumo.totais_corrigidos > 0)
-    saida << (resumo.leiaute.empty()
-                  ? "  totais de bloco recalculados com valor diferente do informado: "
-                  : "  totais de bloco diferentes do calculado (gravado o calculado): ")
-          << resumo.totais_corrigidos << '\n';
-  if (resumo.erros_estrutura > 0) {
-    saida << "  erros de estrutura sem recusa da linha (veja erro.txt): " << resumo.erros_estrutura;
-    const char *separador = " (linhas ";
-    for (const auto linha : resumo.linhas_estrutura) {
-      saida << separador << linha;
-      separador = ", ";
-    }
-    saida << (resumo.linhas_estrutura.empty() ? "\n" : ")\n");
-  }
+  imprime_registros(resumo, saida);
+  imprime_achados(resumo, saida);
   if (resumo.interrompida_na_linha > 0)
-    saida << "  A geração foi interrompida na linha " << resumo.interrompida_na_linha
+    saida << "A geração foi interrompida na linha " << resumo.interrompida_na_linha
           << ": um arquivo de saída não pôde ser gravado.\n";
   else if (!resumo.saidas_com_falha.empty())
-    saida << "  Um arquivo de saída não pôde ser gravado.\n";
-  if (!resumo.bloco_9_completo) saida << "  O bloco 9 não foi gravado por completo.\n";
-  if (resumo.bloco_9_com_observacoes) saida << "  O bloco 9 tem observações (veja erro.txt).\n";
-
+    saida << "Um arquivo de saída não pôde ser gravado.\n";
+  if (!resumo.bloco_9_completo) saida << "O bloco 9 não foi gravado por completo.\n";
+  saida << "Resultado: "
+        << (resumo.saidas_com_falha.empty()
+                ? veredito(resumo)
+                : std::string("a geração não foi concluída: um arquivo de saída não pôde ser "
+                              "gravado."))
+        << '\n';
   const std::filesystem::path *caminhos[] = {&resumo.sped, &resumo.erro, &resumo.log};
   for (std::size_t i = 0; i < std::size(caminhos); ++i) {
+    if (caminhos[i]->empty()) continue;
     const std::string nome = nomes_saidas[i];
     saida << nome << ": " << caminhos[i]->string() << situacao(resumo, nome, *caminhos[i]) << '\n';
   }
 }
 
+void imprime_resumo_conferencia(const Resumo &resumo, std::ostream &saida) {
+  imprime_registros(resumo, saida);
+  imprime_achados(resumo, saida);
+  saida << "Resultado: " << veredito(resumo) << '\n';
+}
+
 int codigo_de_saida(const Resumo &resumo) {
   if (!resumo.saidas_com_falha.empty()) return 2;
-  const bool totais_certos = resumo.leiaute.empty() || resumo.totais_corrigidos == 0;
-  return resumo.recusadas == 0 && resumo.ignoradas == 0 && resumo.bloco_9_completo &&
-                 totais_certos && resumo.erros_estrutura == 0
-             ? 0
-             : 1;
+  return resumo.erros_importacao == 0 && resumo.erros_validacao == 0 && resumo.bloco_9_completo ? 0
+                                                                                                : 1;
 }
 
 } // namespace ferramenta

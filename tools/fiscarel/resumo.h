@@ -1,47 +1,48 @@
-// The outcome of `gerar`, its summary for the user and its exit status.
+// The figures of a `gerar` or `conferir` run, their summaries for the user and
+// the exit status.
 #pragma once
 
 #include <filesystem>
 #include <ostream>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace ferramenta {
 
-inline constexpr std::size_t motivos_no_resumo = 5;
-
-// Every input line read ends in exactly one of aceitas, recusadas,
-// nao_gravadas, ignoradas and substituidas; com_observacoes counts accepted
-// lines with observations.
+// Every record read ends in exactly one of aceitas, recusadas, nao_gravadas,
+// ilegiveis and substituidas.
 struct Resumo {
-  std::string leiaute; // of a catalogue run; empty in a classic run
-  long lidas = 0;
-  long aceitas = 0;
-  long com_observacoes = 0;
-  long recusadas = 0;         // by the library (erro.txt says why)
-  long nao_gravadas = 0;      // valid or not, lost because SPEDECF.txt could not be written
-  long ignoradas = 0;         // by the tool, before reaching the library
-  long substituidas = 0;      // input 9900, 9990 and 9999 lines: block 9 is recomputed
-  long totais_corrigidos = 0; // block closers whose count differed from the computed one
-  long erros_estrutura = 0;   // of a catalogue run, on accepted lines: a required register missing
-  std::vector<long> linhas_estrutura;         // the first input lines that drew them
-  std::vector<std::string> primeiros_motivos; // "linha N: why", of the first skipped lines
-  bool bloco_9_completo = true;               // every block 9 line the tool asked for was written
-  bool bloco_9_com_observacoes = false;
+  std::string arquivo;
+  std::string leiaute; // the COD_VER of the input's 0000; empty when it has none
+  bool catalogo = false;
+  long lidas = 0;           // records (a long text over several lines is one)
+  long aceitas = 0;         // by the library
+  long com_observacoes = 0; // accepted, with a warning of their own
+  long recusadas = 0;       // by the library: an import error
+  long nao_gravadas = 0;    // lost because SPEDECF.txt could not be written
+  long ilegiveis = 0;       // lines the tool could not give as records
+  long em_branco = 0;       // blank lines (not records)
+  long substituidas = 0;    // the input's 9900, 9990 and 9999: block 9 is rebuilt
+  // The run's findings (the library's and the tool's), and how many were listed.
+  long erros_importacao = 0, erros_validacao = 0, avisos = 0;
+  long achados = 0, achados_listados = 0;
+  bool bloco_9_completo = true; // every block 9 line the tool asked for was written
   // An output could not be written: the run stopped at that input line (0
   // when it happened after the last one), and these outputs are incomplete.
   long interrompida_na_linha = 0;
   std::set<std::string> saidas_com_falha;
-  std::filesystem::path sped, erro, log;
+  std::filesystem::path sped, erro, log; // of `gerar`
 };
 
+// The summary of `gerar`: the records, the findings by stage, the outputs.
 void imprime_resumo(const Resumo &resumo, std::ostream &saida);
+// The summary of `conferir`: the same figures and the verdict.
+void imprime_resumo_conferencia(const Resumo &resumo, std::ostream &saida);
+// One line on what the official program would do with the file.
+std::string veredito(const Resumo &resumo);
 
-// 0 when every line was accepted (and, in a catalogue run, every block total
-// was right and no required register was missing); 1 when some line was
-// refused or skipped (or a catalogue total or structure was wrong); 2 when an
-// output could not be written.
+// 0 no error (warnings allowed); 1 any error of import or validation, or
+// block 9 left incomplete; 2 an output could not be written.
 int codigo_de_saida(const Resumo &resumo);
 
 } // namespace ferramenta

@@ -101,6 +101,32 @@ Texto_Convertido para_cp1252(std::string_view texto) {
 
 std::string para_utf8(std::string_view cp1252) { return fiscarel::cp1252_para_utf8(cp1252); }
 
+std::string texto_para_mostrar(std::string_view bytes) {
+  constexpr std::string_view substituto = "\xEF\xBF\xBD";
+  std::string texto;
+  bool utf8 = true;
+  for (std::size_t i = 0; i < bytes.size() && utf8;) {
+    const auto inicio = i;
+    const auto c = fiscarel::le_utf8(bytes, i);
+    if (!c)
+      utf8 = false;
+    else if (controle(*c))
+      texto += substituto;
+    else
+      texto.append(bytes.substr(inicio, i - inicio));
+  }
+  if (utf8) return texto;
+  texto.clear();
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (controle(b) || !fiscarel::byte_atribuido_cp1252(b))
+      texto += substituto;
+    else
+      texto += para_utf8(std::string_view(&c, 1));
+  }
+  return texto;
+}
+
 std::string citacao(std::string_view cp1252) {
   constexpr std::size_t limite = 24;
   std::string texto = "\"";

@@ -25,6 +25,11 @@ void anexa_cp1252(std::string_view texto, Texto_Convertido &convertido);
 // Windows-1252 to UTF-8, for showing the library's texts.
 std::string para_utf8(std::string_view cp1252);
 
+// Bytes of the user's as text to show (UTF-8): read as UTF-8 when they are,
+// otherwise as Windows-1252; control characters and bytes that are no text
+// become U+FFFD.
+std::string texto_para_mostrar(std::string_view bytes);
+
 // A user's text quoted for a message, shortened when long.
 std::string citacao(std::string_view cp1252);
 
