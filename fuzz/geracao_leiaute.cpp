@@ -10,9 +10,10 @@
 // -3 writes nothing; a refusal adds to erro.txt and never to SPEDECF.txt; an
 // accepted record is "|CODE|" and the register's number of fields, none with
 // a "|", each text within its size and each number within its digits (but for
-// the fields whose inferred attributes an observation of the call names: they
-// are written as given). At the end, the 9999 (when written) counts the
-// file's records.
+// the fields whose inferred attributes a warning of the call names: they
+// are written as given); every finding has a known stage and severity, and a
+// refusal has an import error. At the end, the 9999 (when written) counts
+// the file's records.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -45,14 +46,32 @@ std::size_t digitos(std::string_view valor) {
   return quantos;
 }
 
-// The fields named by the call's observations on inferred attributes.
-std::vector<std::string> campos_inferidos(const std::string &diagnosticos, const char *leiaute) {
-  const std::string marca = " (atributo inferido para o leiaute " + std::string(leiaute) + ")\r";
-  std::vector<std::string> nomes;
-  for (const auto &linha : fuzz::separa(diagnosticos, '\n'))
-    if (linha.starts_with("\t  ") && linha.ends_with(marca))
-      nomes.push_back(linha.substr(3, linha.find(": ") - 3));
-  return nomes;
+// The call's findings: each of a known stage and severity; a refused call
+// has an import error, an accepted one none about its own record. Answers
+// the fields whose inferred attributes a warning names.
+std::vector<std::string> confere_achados(int32_t resultado, const char *leiaute) {
+  const std::string marca = " (atributo inferido para o leiaute " + std::string(leiaute) + ")";
+  std::vector<std::string> inferidos;
+  bool erro_de_importacao = false;
+  for (int32_t i = 0; i < Info_Quantidade_Achados(); ++i) {
+    const auto etapa = Info_Achado_Etapa(i), gravidade = Info_Achado_Gravidade(i);
+    FUZZ_EXIGE(etapa == FISCAREL_ETAPA_IMPORTACAO || etapa == FISCAREL_ETAPA_VALIDACAO,
+               "achado de etapa " + std::to_string(etapa));
+    FUZZ_EXIGE(gravidade == FISCAREL_GRAVIDADE_ERRO || gravidade == FISCAREL_GRAVIDADE_AVISO,
+               "achado de gravidade " + std::to_string(gravidade));
+    const std::string mensagem = Info_Achado_Mensagem(i);
+    FUZZ_EXIGE(!mensagem.empty(), "achado sem mensagem");
+    // The call's own record is the one of the highest line (scopes it closed
+    // are about earlier lines).
+    const bool proprio = Info_Achado_Linha(i) == Info_Achado_Linha(Info_Quantidade_Achados() - 1);
+    if (proprio && etapa == FISCAREL_ETAPA_IMPORTACAO && gravidade == FISCAREL_GRAVIDADE_ERRO)
+      erro_de_importacao = true;
+    if (gravidade == FISCAREL_GRAVIDADE_AVISO && mensagem.ends_with(marca))
+      inferidos.emplace_back(Info_Achado_Campo(i));
+  }
+  if (resultado == -1) FUZZ_EXIGE(erro_de_importacao, "recusa sem erro de importação");
+  if (resultado == 0) FUZZ_EXIGE(!erro_de_importacao, "registro gravado com erro de importação");
+  return inferidos;
 }
 
 void confere_registro(const char *leiaute, const std::string &codigo, std::string_view nova,
@@ -99,6 +118,8 @@ void chama(const char *leiaute, const std::string &linha, fuzz::Fotografia &ante
     FUZZ_EXIGE(depois.sped == anterior.sped, "SPEDECF.txt mudou numa recusa");
     FUZZ_EXIGE(depois.erro > anterior.erro, "recusa sem diagnóstico em erro.txt");
   }
+  const auto inferidos =
+      resultado == -3 ? std::vector<std::string>{} : confere_achados(resultado, leiaute);
   if (resultado != 0) return;
   const auto nova =
       fuzz::le_desde(fuzz::saida("SPEDECF.txt"), anterior.sped < 0 ? 0 : anterior.sped);
@@ -109,9 +130,7 @@ void chama(const char *leiaute, const std::string &linha, fuzz::Fotografia &ante
       ++registros;
     return;
   }
-  const auto diagnosticos =
-      fuzz::le_desde(fuzz::saida("erro.txt"), anterior.erro < 0 ? 0 : anterior.erro);
-  confere_registro(leiaute, codigo.c_str(), nova, campos_inferidos(diagnosticos, leiaute));
+  confere_registro(leiaute, codigo.c_str(), nova, inferidos);
   ++registros;
   if (codigo.c_str() == std::string_view("9999"))
     FUZZ_EXIGE(nova == "|9999|" + std::to_string(registros) + "|\r\n",

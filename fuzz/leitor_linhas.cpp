@@ -4,9 +4,9 @@
 // taken from the first byte; every line it answers must be the input's line
 // without its end (and the first one without a UTF-8 byte order mark), a line
 // over the limit must be reported as such, and the lines and bytes counted
-// must match the input. `gerar` must then count every line read exactly once
-// (accepted, refused, not written, skipped or replaced), exit with 0 or 1
-// consistently with those counts and leave only well-formed lines.
+// must match the input. `gerar` must then count every record read exactly
+// once (accepted, refused, not written, unreadable or replaced), exit with 0
+// exactly when it found no error, and leave only well-formed lines.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,13 +19,27 @@ namespace {
 
 using Resultado = ferramenta::Leitor_Linhas::Resultado;
 
+// The input's lines as the official program reads them: each ends at LF,
+// CR LF or a CR alone; a final end opens no other line.
+std::vector<std::string_view> linhas_de(std::string_view entrada) {
+  std::vector<std::string_view> linhas;
+  std::size_t inicio = 0;
+  for (std::size_t i = 0; i < entrada.size(); ++i) {
+    if (entrada[i] != '\n' && entrada[i] != '\r') continue;
+    linhas.push_back(entrada.substr(inicio, i - inicio));
+    if (entrada[i] == '\r' && i + 1 < entrada.size() && entrada[i + 1] == '\n') ++i;
+    inicio = i + 1;
+  }
+  if (inicio < entrada.size()) linhas.push_back(entrada.substr(inicio));
+  return linhas;
+}
+
 // Runs the reader and answers how many lines it found.
 long confere_leitor(std::string_view entrada, std::size_t limite) {
   std::istringstream fluxo{std::string(entrada)};
   ferramenta::Leitor_Linhas leitor(fluxo, limite);
-  const auto esperadas = fuzz::separa(entrada, '\n');
-  // A final line feed ends the last line; it does not open another one.
-  const auto quantas = static_cast<long>(esperadas.size()) - (esperadas.back().empty() ? 1 : 0);
+  const auto esperadas = linhas_de(entrada);
+  const auto quantas = static_cast<long>(esperadas.size());
   std::string linha;
   long lidas = 0;
   for (auto resultado = leitor.proxima(linha); resultado != Resultado::Fim;
@@ -40,7 +54,6 @@ long confere_leitor(std::string_view entrada, std::size_t limite) {
       continue;
     }
     FUZZ_EXIGE(bruta.size() <= limite, "linha longa demais não percebida");
-    if (bruta.ends_with('\r')) bruta.remove_suffix(1);
     if (lidas == 1 && bruta.starts_with("\xEF\xBB\xBF")) bruta.remove_prefix(3);
     FUZZ_EXIGE(linha == bruta, "linha lida diferente da entrada: " + linha);
   }
@@ -74,26 +87,34 @@ void confere_geracao(std::string_view entrada, long linhas) {
   if (codigo == 2 && erros.str().find("(COD_VER do 0000)") != std::string::npos) return;
   FUZZ_EXIGE(codigo == 0 || codigo == 1,
              "gerar saiu com " + std::to_string(codigo) + ": " + erros.str());
-  // A catalogue run counts records (a W300 or Y800 may take several lines)
-  // and also fails on structure errors and wrong block totals.
-  const bool catalogo = resumo.starts_with("\nLeiaute: ");
+  // A return that does not start with a 0000 is one import error, and no run.
+  if (resumo.find("\nNenhum arquivo foi gerado.\n") != std::string::npos) {
+    FUZZ_EXIGE(codigo == 1, "uma entrada sem 0000 saiu com 0");
+    return;
+  }
+  // A catalogue run counts records (a W300 or Y800 may take several lines).
+  const auto leiaute = resumo.substr(std::string_view("\nLeiaute: ").size(), 4);
+  const bool catalogo = leiaute < "0001" || leiaute > "0004";
 
-  const auto lidas = conta(resumo, "Linhas lidas: "), aceitas = conta(resumo, "  aceitas: "),
-             recusadas = conta(resumo, "  recusadas: "),
-             nao_gravadas = conta(resumo, "  não gravadas: "),
-             ignoradas = conta(resumo, "  ignoradas: "),
-             substituidas = conta(
-                 resumo, "  9900, 9990 e 9999 da entrada, substituídos pelo bloco 9 calculado: ");
-  FUZZ_EXIGE(catalogo ? lidas <= linhas : lidas == linhas,
-             "o resumo conta " + std::to_string(lidas) + " linhas lidas de " +
-                 std::to_string(linhas) + resumo);
-  FUZZ_EXIGE(aceitas + recusadas + nao_gravadas + ignoradas + substituidas == lidas,
+  const auto lidas = conta(resumo, "Registros lidos: "), aceitas = conta(resumo, "  aceitos: "),
+             recusadas = conta(resumo, "  recusados: "),
+             nao_gravadas = conta(resumo, "  não gravados: "),
+             ilegiveis = conta(resumo, "  ilegíveis: "),
+             substituidas = conta(resumo, "  9900, 9990 e 9999 da entrada (o bloco 9 é refeito): "),
+             em_branco = conta(resumo, "Linhas em branco: ");
+  FUZZ_EXIGE(catalogo ? lidas + em_branco <= linhas : lidas + em_branco == linhas,
+             "o resumo conta " + std::to_string(lidas) + " registros lidos de " +
+                 std::to_string(linhas) + " linhas" + resumo);
+  FUZZ_EXIGE(aceitas + recusadas + nao_gravadas + ilegiveis + substituidas == lidas,
              "as contas do resumo não fecham:" + resumo);
   FUZZ_EXIGE(nao_gravadas == 0, "linha não gravada numa pasta que aceita gravação");
-  const bool bloco_9_completo = resumo.find("O bloco 9 não foi gravado") == std::string::npos;
-  const bool limpo = recusadas == 0 && ignoradas == 0 && bloco_9_completo;
-  FUZZ_EXIGE(catalogo ? (codigo == 0 ? limpo : true) : (codigo == 0) == limpo,
+  // Exit 0 exactly when the run found no error, of import or validation.
+  const bool sem_erros = conta(resumo, "Erros de importação: ") == 0 &&
+                         conta(resumo, "Erros de validação: ") == 0 &&
+                         resumo.find("O bloco 9 não foi gravado") == std::string::npos;
+  FUZZ_EXIGE((codigo == 0) == sem_erros,
              "código de saída " + std::to_string(codigo) + " para o resumo" + resumo);
+  FUZZ_EXIGE(recusadas + ilegiveis == 0 || codigo == 1, "linhas recusadas com saída 0");
 
   const auto sped = fuzz::le_desde(fuzz::saida("SPEDECF.txt"), 0);
   FUZZ_EXIGE(fuzz::linhas_bem_formadas(sped), "SPEDECF.txt malformado");

@@ -1,4 +1,5 @@
 // The command-line tool, run in-process on files in each test's folder.
+#include <iostream>
 #include <sstream>
 
 #include "apoio.h"
@@ -208,6 +209,54 @@ TEST_F(FerramentaGerar, SemComoComecarSai2) {
     EXPECT_EQ(resultado.codigo, 2);
     EXPECT_TRUE(contem(resultado.erros, caso.mensagem)) << resultado.erros;
     EXPECT_FALSE(existe("SPEDECF.txt"));
+  }
+}
+
+// What a new user tries first: the help of each command, the version, a
+// return on standard input, and messages that say why.
+TEST_F(FerramentaGerar, AjudaVersaoEntradaPadraoEMotivos) {
+  for (const char *comando : {"gerar", "conferir", "validar", "campos", "leiautes"}) {
+    SCOPED_TRACE(comando);
+    const auto ajuda = roda({comando, "--help"});
+    EXPECT_EQ(ajuda.codigo, 0);
+    EXPECT_TRUE(ajuda.saida.starts_with("Uso:\n  fiscarel "s + comando + " ")) << ajuda.saida;
+  }
+  const auto versao = roda({"--version"});
+  EXPECT_EQ(versao.codigo, 0);
+  EXPECT_EQ(versao.saida, "fiscarel " + std::to_string(FISCAREL_VERSAO_MAIOR) + "." +
+                              std::to_string(FISCAREL_VERSAO_MENOR) + "\n");
+
+  std::istringstream entrada_padrao(linhas({abertura, "|0001|0|", "|0990|3|"}));
+  auto *anterior = std::cin.rdbuf(entrada_padrao.rdbuf());
+  const auto lida = roda({"conferir", "-", "--tabelas", FISCAREL_TABELAS});
+  std::cin.rdbuf(anterior);
+  EXPECT_EQ(lida.codigo, 0) << lida.erros;
+  EXPECT_TRUE(lida.saida.starts_with("Conferência de - (leiaute clássico 0004)\n")) << lida.saida;
+  EXPECT_TRUE(contem(lida.saida, "Registros lidos: 3\n"));
+
+  const auto arquivo = raiz / "entrada.txt";
+  grava_arquivo(arquivo, linhas({abertura}));
+  const std::string t = FISCAREL_TABELAS;
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string mensagem;
+  } casos[] = {
+      {{"conferir", (raiz / "ausente.txt").string(), "--tabelas", t},
+       "não foi possível ler o arquivo de entrada " + (raiz / "ausente.txt").string() +
+           ": o arquivo não existe"},
+      {{"conferir", raiz.string(), "--tabelas", t}, ": é uma pasta, não um arquivo"},
+      {{"gerar", arquivo.string(), "--saida", arquivo.string(), "--tabelas", t},
+       "--saida " + arquivo.string() + " é um arquivo, não uma pasta"},
+      {{"conferir", arquivo.string(), "--tabelas", t, "--formato", "xml"},
+       "formato desconhecido: xml"},
+      {{"conferir", arquivo.string(), "--tabelas", t, "--max-erros", "muitos"},
+       "--max-erros precisa de um número"},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.mensagem);
+    const auto resultado = roda(caso.argumentos);
+    EXPECT_EQ(resultado.codigo, 2);
+    EXPECT_TRUE(contem(resultado.erros, caso.mensagem)) << resultado.erros;
   }
 }
 

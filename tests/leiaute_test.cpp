@@ -648,6 +648,104 @@ TEST_F(GeracaoLeiaute, AtributoInferidoSoObserva) {
   }
 }
 
+// erro.txt as a view of the findings: each block names its register and
+// input line; a finding that follows from another names that line; the
+// scopes a record closes are reported before it; the end of the run adds
+// what it finds.
+TEST_F(GeracaoLeiaute, ErroTxtNomeiaALinhaEACausa) {
+  inicia_ecf();
+  const auto grava_linha = [](const char *codigo, std::vector<std::string> campos, int32_t linha) {
+    std::vector<const char *> textos;
+    for (const auto &campo : campos)
+      textos.push_back(campo.c_str());
+    return Grava_Registro_Linha(codigo, textos.data(), static_cast<int32_t>(textos.size()), linha);
+  };
+  EXPECT_EQ(grava_linha("0000", campos_0000(), 3), 0);
+  EXPECT_EQ(grava_linha("K001", {"0"}, 5), 0);
+  EXPECT_EQ(grava_linha("K030", {"31122025", "01012025", "A00"}, 6), 0); // ends before it starts
+  EXPECT_EQ(Registra_Linha_Ilegivel(7, "K155", "LINHA_FORMATO", "linha sem o \"|\" final"), 0);
+  EXPECT_EQ(grava_linha("K156", campos_validos("0012", "K156"), 8), -1);
+  EXPECT_EQ(grava_linha("K990", {"5"}, 9), 0);
+  EXPECT_EQ(Registra_Achado(10, "", "", 0, "", "LINHA_EM_BRANCO", "linha em branco",
+                            FISCAREL_ETAPA_IMPORTACAO, FISCAREL_GRAVIDADE_AVISO, 0),
+            0);
+  EXPECT_EQ(Registra_Achado(1, "", "", 0, "", "X", "x", 3, FISCAREL_GRAVIDADE_AVISO, 0), -3);
+  Finaliza_SPED();
+  EXPECT_EQ(erro(),
+            cp("\r\n"
+               " REGISTRO K030 - linha 6\r\n"
+               "\tDT_INI\t31122025 -> 31122025|\r\n"
+               "\tDT_FIN\t01012025 -> 01012025|\r\n"
+               "\tPER_APUR\tA00 -> A00|\r\n"
+               "\r\n"
+               "\tErro(s) de validação:\r\n"
+               "\t  DT_INI: data posterior a DT_FIN\r\n"
+               "\r\n"
+               " REGISTRO K155 - linha 7\r\n"
+               "\r\n"
+               "\tErro(s) do Registro:\r\n"
+               "\t  linha sem o \"|\" final\r\n"
+               "\r\n"
+               " REGISTRO K156 - linha 8\r\n"
+               "\tCOD_CTA_REF\tA -> A|\r\n"
+               "\tVL_SLD_INI\t1,00 -> 1,00|\r\n"
+               "\tIND_VL_SLD_INI\tD -> D|\r\n"
+               "\tVL_DEB\t1,00 -> 1,00|\r\n"
+               "\tVL_CRED\t1,00 -> 1,00|\r\n"
+               "\tVL_SLD_FIN\t1,00 -> 1,00|\r\n"
+               "\tIND_VL_SLD_FIN\tD -> D|\r\n"
+               "\r\n"
+               "\tErro(s) do Registro:\r\n"
+               "\t  K156 fora de lugar: deve vir sob K155 (consequência da linha 7)\r\n"
+               "\r\n"
+               " REGISTRO - linha 10\r\n"
+               "\r\n"
+               "\tObservação do Registro:\r\n"
+               "\t  linha em branco\r\n"
+               "\r\n"
+               " REGISTRO 0001\r\n"
+               "\r\n"
+               "\tErro(s) de validação:\r\n"
+               "\t  Registro 0001 obrigatório ausente: o bloco 0 traz os parâmetros da "
+               "escrituração\r\n"
+               "\r\n"
+               " REGISTRO 0010\r\n"
+               "\r\n"
+               "\tErro(s) de validação:\r\n"
+               "\t  Registro 0010 obrigatório ausente: deve haver pelo menos um sob o 0001\r\n"
+               "\r\n"
+               " REGISTRO 0020\r\n"
+               "\r\n"
+               "\tErro(s) de validação:\r\n"
+               "\t  Registro 0020 obrigatório ausente: deve haver pelo menos um sob o 0001\r\n"
+               "\r\n"
+               " REGISTRO 0030\r\n"
+               "\r\n"
+               "\tErro(s) de validação:\r\n"
+               "\t  Registro 0030 obrigatório ausente: deve haver pelo menos um sob o 0001\r\n"
+               "\r\n"
+               " REGISTRO 0930\r\n"
+               "\r\n"
+               "\tErro(s) de validação:\r\n"
+               "\t  Registro 0930 obrigatório ausente: deve haver pelo menos um sob o 0001\r\n"
+               "\r\n"
+               " REGISTRO 9999\r\n"
+               "\r\n"
+               "\tObservação do Registro:\r\n"
+               "\t  Arquivo sem o registro 9999\r\n"));
+  EXPECT_EQ(Info_Total_Achados(FISCAREL_ETAPA_IMPORTACAO, FISCAREL_GRAVIDADE_ERRO), 2);
+  EXPECT_EQ(Info_Total_Achados(FISCAREL_ETAPA_VALIDACAO, 0), 6);
+  EXPECT_EQ(Info_Total_Achados(0, FISCAREL_GRAVIDADE_AVISO), 2);
+  EXPECT_EQ(Info_Total_Achados(0, 0), 10);
+  EXPECT_EQ(Info_Total_Achados(3, 0), -1);
+  // Finaliza_SPED's own findings stay readable after it.
+  ASSERT_EQ(Info_Quantidade_Achados(), 6);
+  EXPECT_STREQ(Info_Achado_Registro(0), "0001");
+  EXPECT_EQ(Info_Achado_Linha(0), 0);
+  EXPECT_STREQ(Info_Achado_Regra(5), "BLOCO_9");
+  EXPECT_STREQ(Info_Achado_Registro(6), ""); // out of range
+}
+
 // Small returns, each with every finding it must give (line, rule, stage,
 // severity, cause): one per fault, the structure recovering as a compiler
 // does. "*" before a code gives the record an invalid field; "!" makes it a

@@ -47,7 +47,7 @@ void anexa_achados(std::string &bloco, std::span<const Achado> achados) {
 
 std::string Identificacao(std::string_view registro, int32_t linha) {
   std::string texto(registro);
-  if (linha > 0) texto += " - linha " + std::to_string(linha);
+  if (linha > 0) texto += (texto.empty() ? "- linha " : " - linha ") + std::to_string(linha);
   return texto;
 }
 
