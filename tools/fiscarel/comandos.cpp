@@ -9,6 +9,7 @@
 #include "leiaute_entrada.h"
 #include "lista_leiautes.h"
 #include "relato.h"
+#include "tabela_dinamica.h"
 #include "validacao.h"
 
 namespace ferramenta {
@@ -45,6 +46,12 @@ constexpr const char *uso = R"(Uso:
   fiscarel leiautes [LEIAUTE]
       Lista os leiautes suportados; com LEIAUTE (0011 ou 0012), os seus
       registros na ordem do arquivo.
+  fiscarel tabela [--leiaute LEIAUTE] [NOME [CODIGO]]
+      As tabelas dinâmicas da Receita: planos referenciais, e-Lalur e e-Lacs,
+      apuração do IRPJ e da CSLL, tabelas do bloco X. Sem NOME, as tabelas do
+      leiaute; com NOME (L300A, M300A, P200...), um código por linha: código,
+      tipo e descrição; com CODIGO, o que a tabela diz dele: tipo, vigência,
+      fórmula e orientações. Sem --leiaute, o leiaute mais novo.
   fiscarel ajuda
 
 Código de saída: 0 tudo certo; 1 linhas recusadas ou ignoradas, totais
@@ -118,6 +125,19 @@ int leiautes(const std::vector<std::string> &brutos, Saidas &saidas, Relato &rel
   return lista_leiautes(argumentos.valores.empty() ? "" : argumentos.valores[0], saidas, relato);
 }
 
+int tabela(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato) {
+  const auto argumentos = separa_argumentos(brutos, {{"--leiaute"}, {}});
+  if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro);
+  if (argumentos.valores.size() > 2)
+    return argumentos_errados(relato, "tabela recebe no máximo uma tabela e um código");
+  const auto leiaute = argumentos.opcoes.find("--leiaute");
+  const auto valor = [&](std::size_t i) {
+    return i < argumentos.valores.size() ? argumentos.valores[i] : std::string();
+  };
+  return mostra_tabela(leiaute == argumentos.opcoes.end() ? "" : leiaute->second, valor(0),
+                       valor(1), saidas, relato);
+}
+
 } // namespace
 
 int executa(const std::vector<std::string> &argumentos, Saidas &saidas) {
@@ -133,6 +153,7 @@ int executa(const std::vector<std::string> &argumentos, Saidas &saidas) {
   if (comando == "conferir") return conferir(resto, saidas, relato);
   if (comando == "campos") return campos(resto, saidas, relato);
   if (comando == "leiautes") return leiautes(resto, saidas, relato);
+  if (comando == "tabela") return tabela(resto, saidas, relato);
   if (comando == "ajuda" || comando == "--ajuda" || comando == "-h" || comando == "--help") {
     saidas.saida << uso;
     return 0;
