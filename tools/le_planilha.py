@@ -375,10 +375,12 @@ def main():
     pasta = os.path.join(opcoes.destino, leiaute)
     existentes = set(os.listdir(pasta)) if os.path.isdir(pasta) else set()
     if opcoes.confere:
-        diferentes = sorted(
-            n for n, conteudo in arquivos.items()
-            if n not in existentes or open(os.path.join(pasta, n), encoding="utf-8").read() != conteudo
-        )
+        def gravado(nome):
+            with open(os.path.join(pasta, nome), encoding="utf-8") as arquivo:
+                return arquivo.read()
+
+        diferentes = sorted(n for n, conteudo in arquivos.items()
+                            if n not in existentes or gravado(n) != conteudo)
         sobrando = sorted(existentes - set(arquivos))
         if diferentes or sobrando:
             sys.exit(f"le_planilha: {pasta} difere da planilha: {diferentes + sobrando}")
