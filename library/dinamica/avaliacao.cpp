@@ -136,7 +136,9 @@ Linha_Aplicavel Avaliador::Procura(std::string_view registro, std::string_view p
                                    std::string_view codigo) const {
   const auto datas = Periodo_Da_Declaracao(periodo);
   const uint32_t inicio = datas ? datas->inicio : 0, fim = datas ? datas->fim : 0;
-  for (const auto *tabela : Tabelas(registro).Tabelas()) {
+  // The choice outlives the loop: its span points into it.
+  const auto escolha = Tabelas(registro);
+  for (const auto *tabela : escolha.Tabelas()) {
     const int posicao = Procura_Codigo(*tabela, codigo, inicio, fim);
     if (posicao >= 0) return {tabela, posicao};
   }
@@ -148,7 +150,8 @@ std::vector<Linha_Aplicavel> Avaliador::Calculadas(std::string_view registro,
   const auto datas = Periodo_Da_Declaracao(periodo);
   const uint32_t inicio = datas ? datas->inicio : 0, fim = datas ? datas->fim : 0;
   std::vector<Linha_Aplicavel> linhas;
-  for (const auto *tabela : Tabelas(registro).Tabelas())
+  const auto escolha = Tabelas(registro);
+  for (const auto *tabela : escolha.Tabelas())
     for (int posicao = 0; posicao < tabela->quantidade_linhas; ++posicao) {
       const Linha_Tabela linha(*tabela, posicao);
       const bool calculada =
@@ -292,7 +295,8 @@ Resultado Avaliador::Executa(const uint8_t *programa, std::string_view periodo) 
           const auto datas = Periodo_Da_Declaracao(de_periodo);
           const uint32_t inicio = datas ? datas->inicio : 0, fim = datas ? datas->fim : 0;
           // Each code once, in table order, in force in the period.
-          for (const auto *tabela : Tabelas(registro).Tabelas())
+          const auto escolha = Tabelas(registro);
+          for (const auto *tabela : escolha.Tabelas())
             for (int posicao = 0; posicao < tabela->quantidade_linhas; ++posicao) {
               const Linha_Tabela linha(*tabela, posicao);
               const std::string_view codigo = linha.Codigo();

@@ -49,6 +49,8 @@ struct Linha_Aplicavel {
   Linha_Tabela Linha() const { return {*tabela, posicao}; }
 };
 
+// Remembers every value it computed: the source must not change while it
+// lives (a new line in the return, a new Avaliador).
 class Avaliador {
 public:
   Avaliador(const Leiaute_Dinamico &leiaute, const Fonte &fonte);
