@@ -303,6 +303,73 @@ FISCAREL_API int32_t FISCAREL_CALL Leiaute_Quantidade_Valores(const char *leiaut
 FISCAREL_API const char *FISCAREL_CALL Leiaute_Valor_Campo(const char *leiaute, const char *codigo,
                                                            int32_t campo, int32_t indice);
 
+/* ---- dynamic tables (Leiaute 11 and 12) ----
+ * The Receita's "Tabelas Dinâmicas" of each layout, compiled into the
+ * library: the referential charts (L100A, L300A, P150B, U100E...), the
+ * e-Lalur and e-Lacs (M300A, M350R...), the tax computations (N500 ... N670,
+ * P130 ... P500, T120 ... T181, U180, U182), the X and Y tables and the Part B
+ * tables (PARTEB_PADRAO, PARTEB_PARTEA). Tables and rows are in the
+ * spreadsheet's order, numbered from 0. Texts are Windows-1252 and stay
+ * valid while the library is loaded; descriptions carry their blanks as one
+ * space. */
+
+/* Number of tables of a layout ("0012"; -1 for a layout without them) and
+ * the name of table `indice` ("M300A"); null out of range. */
+FISCAREL_API int32_t FISCAREL_CALL Tabela_Dinamica_Quantidade(const char *leiaute);
+FISCAREL_API const char *FISCAREL_CALL Tabela_Dinamica_Nome(const char *leiaute, int32_t indice);
+
+/* The spreadsheet the layout's tables come from: "planilha: NOME\nsha256:
+ * ...\n"; null for a layout without tables. */
+FISCAREL_API const char *FISCAREL_CALL Tabela_Dinamica_Origem(const char *leiaute);
+
+/* A table's description (from the spreadsheet's index), its register
+ * ("M300"; "" for the PARTEB_ tables), its number of rows and of columns;
+ * null or -1 for an unknown table. */
+FISCAREL_API const char *FISCAREL_CALL Tabela_Dinamica_Descricao(const char *leiaute,
+                                                                 const char *tabela);
+FISCAREL_API const char *FISCAREL_CALL Tabela_Dinamica_Registro(const char *leiaute,
+                                                                const char *tabela);
+FISCAREL_API int32_t FISCAREL_CALL Tabela_Dinamica_Quantidade_Linhas(const char *leiaute,
+                                                                     const char *tabela);
+FISCAREL_API int32_t FISCAREL_CALL Tabela_Dinamica_Quantidade_Colunas(const char *leiaute,
+                                                                      const char *tabela);
+
+/* The name of column `indice` of a table, in the spreadsheet's order:
+ * CODIGO, DESCRICAO, DT_INI, DT_FIM (ddmmaaaa; empty: no end), TIPO (S
+ * synthetic, A analytic; R label, E typed by the company, CA calculated and
+ * changeable, CNA calculated), FORMATO (N, NS, LD list, T text, TD table,
+ * D date), FORMULA (the formula as the spreadsheet writes it, or the values
+ * of a list), TIPO_LANC, ORIENTACOES, RELAC, CONTA_SUPERIOR, NIVEL,
+ * NATUREZA, ORDEM, TRIBUTO, NOME_CONTA, RELACIONAMENTO, COD_QUALIF; null out
+ * of range. */
+FISCAREL_API const char *FISCAREL_CALL Tabela_Dinamica_Nome_Coluna(const char *leiaute,
+                                                                   const char *tabela,
+                                                                   int32_t indice);
+
+/* The value of column `coluna` (one of the names above) of row `linha`; ""
+ * when the table lacks the column or the cell is empty; null for an unknown
+ * table, row or column name. */
+FISCAREL_API const char *FISCAREL_CALL Tabela_Dinamica_Valor(const char *leiaute,
+                                                             const char *tabela, int32_t linha,
+                                                             const char *coluna);
+
+/* The row of a code: the first row of `codigo` in force on `data`
+ * (ddmmaaaa; empty or null: any date); -1 when there is none or the date is
+ * not ddmmaaaa. Codes are as the spreadsheet writes them ("3.01", "20.01",
+ * "1000"). */
+FISCAREL_API int32_t FISCAREL_CALL Tabela_Dinamica_Linha(const char *leiaute, const char *tabela,
+                                                         const char *codigo, const char *data);
+
+/* The tables of a register ("M300") that apply to a company: table `indice`
+ * (from 0) of those chosen by 0010.COD_QUALIF_PJ (01 A, 02 B, 03 C; with
+ * 0020.IND_ATIV_RURAL "S" the rural table R follows A), by 0010.TIP_ENT for
+ * U100 and U150 (11 B, 12 C, 06 D, 15 E, any other A) and by X370.METODO for
+ * X375 (PRL A, MCL B, MLT C, MDL D, PIC E); fields a register does not use
+ * are ignored. Null when `indice` is past the last, or none applies. */
+FISCAREL_API const char *FISCAREL_CALL Tabela_Dinamica_Aplicavel(
+    const char *leiaute, const char *registro, const char *cod_qualif_pj, const char *tip_ent,
+    const char *ind_ativ_rural, const char *metodo, int32_t indice);
+
 /* ---- writers (generated from library/registers/lista_escritores.h) ---- */
 FISCAREL_API int32_t FISCAREL_CALL Registro0000(const char *c1, const char *c2, const char *c3,
                                                 const char *c4, const char *c5, const char *c6,

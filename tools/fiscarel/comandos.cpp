@@ -10,6 +10,7 @@
 #include "leiaute_entrada.h"
 #include "lista_leiautes.h"
 #include "relato.h"
+#include "tabela_dinamica.h"
 #include "validacao.h"
 
 namespace ferramenta {
@@ -63,6 +64,14 @@ constexpr const char *uso_leiautes = R"(  fiscarel leiautes [LEIAUTE]
       do arquivo.
 )";
 
+constexpr const char *uso_tabela = R"(  fiscarel tabela [--leiaute LEIAUTE] [NOME [CODIGO]]
+      As tabelas dinâmicas da Receita: planos referenciais, e-Lalur e e-Lacs,
+      apuração do IRPJ e da CSLL, tabelas do bloco X. Sem NOME, as tabelas do
+      leiaute; com NOME (L300A, M300A, P200...), um código por linha: código,
+      tipo e descrição; com CODIGO, o que a tabela diz dele: tipo, vigência,
+      fórmula e orientações. Sem --leiaute, o leiaute mais novo.
+)";
+
 constexpr const char *uso_final =
     R"(  fiscarel ajuda | --help        esta ajuda; fiscarel COMANDO --help, a do comando
   fiscarel --version             a versão
@@ -75,7 +84,7 @@ entrada que é um dos arquivos de saída ou saída que não pôde ser gravada.
 
 std::string uso_completo() {
   return std::string("Uso:\n") + uso_gerar + uso_conferir + uso_opcoes_relatorio + uso_validar +
-         uso_campos + uso_leiautes + uso_final + "\nLeiautes suportados: " + nomes_dos_leiautes() +
+         uso_campos + uso_leiautes + uso_tabela + uso_final + "\nLeiautes suportados: " + nomes_dos_leiautes() +
          ".\n";
 }
 
@@ -201,6 +210,20 @@ int leiautes(const std::vector<std::string> &brutos, Saidas &saidas, Relato &rel
   return lista_leiautes(argumentos.valores.empty() ? "" : argumentos.valores[0], saidas, relato);
 }
 
+int tabela(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato) {
+  if (pede_ajuda(brutos)) return saidas.saida << "Uso:\n" << uso_tabela, 0;
+  const auto argumentos = separa_argumentos(brutos, {{"--leiaute"}, {}});
+  if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro, "tabela");
+  if (argumentos.valores.size() > 2)
+    return argumentos_errados(relato, "tabela recebe no máximo uma tabela e um código", "tabela");
+  const auto leiaute = argumentos.opcoes.find("--leiaute");
+  const auto valor = [&](std::size_t i) {
+    return i < argumentos.valores.size() ? argumentos.valores[i] : std::string();
+  };
+  return mostra_tabela(leiaute == argumentos.opcoes.end() ? "" : leiaute->second, valor(0),
+                       valor(1), saidas, relato);
+}
+
 } // namespace
 
 int executa(const std::vector<std::string> &argumentos, Saidas &saidas) {
@@ -216,6 +239,7 @@ int executa(const std::vector<std::string> &argumentos, Saidas &saidas) {
   if (comando == "conferir") return conferir(resto, saidas, relato);
   if (comando == "campos") return campos(resto, saidas, relato);
   if (comando == "leiautes") return leiautes(resto, saidas, relato);
+  if (comando == "tabela") return tabela(resto, saidas, relato);
   if (comando == "ajuda" || comando == "--ajuda" || comando == "-h" || comando == "--help") {
     saidas.saida << uso_completo();
     return 0;

@@ -1,4 +1,5 @@
-// The command line of `fiscarel`: gerar, conferir, validar, campos, leiautes, ajuda.
+// The command line of `fiscarel`: gerar, conferir, validar, campos, leiautes, tabela,
+// ajuda.
 #pragma once
 
 #include <string>
