@@ -3,9 +3,9 @@
 #include "arquivos.h"
 #include "catalogo.h"
 #include "estado.h"
+#include "gravacao.h"
 #include "leiaute/geracao.h"
 #include "listas.h"
-#include "mensagens.h"
 #include "regional.h"
 #include "texto1252.h"
 
@@ -86,8 +86,7 @@ void Gera_Estatisticas() {
   if (leiaute::Leiaute_Geracao() != nullptr)
     linha("Erros de estrutura do arquivo: " + std::to_string(leiaute::Erros_Estrutura()));
 
-  if (!Anexa_Arquivo(Arquivo_Log, texto))
-    Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_Log);
+  Grava_Log(texto);
   Limpa_Listas();
 }
 
