@@ -20,41 +20,72 @@ const std::string recusada = "|0930|MARIA|11111111112|203||||"; // wrong check d
 
 class FerramentaSaidas : public Execucao {
 protected:
-  Resultado gera(const fs::path &arquivo, const fs::path &pasta) {
+  Resultado gera(const fs::path &arquivo, const fs::path &pasta, bool linha_a_linha = false) {
     std::ostringstream saida_padrao, erros;
     ferramenta::Saidas saidas{saida_padrao, erros, false};
-    const int codigo = ferramenta::executa(
-        {"gerar", arquivo.string(), "--saida", pasta.string(), "--tabelas", entrada.string()},
-        saidas);
+    std::vector<std::string> argumentos = {"gerar",        arquivo.string(), "--saida",
+                                           pasta.string(), "--tabelas",      entrada.string()};
+    if (linha_a_linha) argumentos.push_back("--linha-a-linha");
+    const int codigo = ferramenta::executa(argumentos, saidas);
     return {codigo, saida_padrao.str(), erros.str()};
   }
 };
 
+// Line by line, the first line that cannot be written stops the run; in
+// batches, the writes fail at the end, and every line they held, the
+// computed block 9 included, counts as not written.
 TEST_F(FerramentaSaidas, PastaQueNaoPodeSerGravadaSai2ComResumoVerdadeiro) {
   // Nothing can be created in /proc/self, not even by root.
   const fs::path pasta = "/proc/self";
   const auto arquivo = raiz / "entrada.txt";
   grava_arquivo(arquivo, linhas({abertura, "|0001|0|", "|0990|3|"}));
-  const auto resultado = gera(arquivo, pasta);
-  EXPECT_EQ(resultado.codigo, 2);
-  EXPECT_EQ(resultado.erros,
-            "fiscarel: Erro ao tentar escrever no arquivo /proc/self/SPEDECF.txt\n"
-            "linha 1: registro 0000 não gravado: SPEDECF.txt não pôde ser gravado\n"
-            "fiscarel: geração interrompida na linha 1: um arquivo de saída não pôde ser "
-            "gravado.\n"
-            "fiscarel: Erro ao tentar escrever no arquivo /proc/self/log.txt\n");
-  EXPECT_EQ(resultado.saida,
-            "Linhas lidas: 1\n"
-            "  aceitas: 0\n"
-            "  com observações: 0\n"
-            "  recusadas: 0\n"
-            "  não gravadas: 1\n"
-            "  ignoradas: 0\n"
-            "  A geração foi interrompida na linha 1: um arquivo de saída não pôde ser gravado.\n"
-            "  O bloco 9 não foi gravado por completo.\n"
-            "SPEDECF.txt: /proc/self/SPEDECF.txt (não pôde ser gravado)\n"
-            "erro.txt: /proc/self/erro.txt (não criado: nenhum diagnóstico)\n"
-            "log.txt: /proc/self/log.txt (não pôde ser gravado)\n");
+  struct Caso {
+    bool linha_a_linha;
+    std::string erros, saida;
+  } casos[] = {
+      {true,
+       "fiscarel: Erro ao tentar escrever no arquivo /proc/self/SPEDECF.txt\n"
+       "linha 1: registro 0000 não gravado: SPEDECF.txt não pôde ser gravado\n"
+       "fiscarel: geração interrompida na linha 1: um arquivo de saída não pôde ser "
+       "gravado.\n"
+       "fiscarel: Erro ao tentar escrever no arquivo /proc/self/log.txt\n",
+       "Linhas lidas: 1\n"
+       "  aceitas: 0\n"
+       "  com observações: 0\n"
+       "  recusadas: 0\n"
+       "  não gravadas: 1\n"
+       "  ignoradas: 0\n"
+       "  A geração foi interrompida na linha 1: um arquivo de saída não pôde ser gravado.\n"
+       "  O bloco 9 não foi gravado por completo.\n"
+       "SPEDECF.txt: /proc/self/SPEDECF.txt (não pôde ser gravado)\n"
+       "erro.txt: /proc/self/erro.txt (não criado: nenhum diagnóstico)\n"
+       "log.txt: /proc/self/log.txt (não pôde ser gravado)\n"},
+      {false,
+       "fiscarel: Erro ao tentar escrever no arquivo /proc/self/SPEDECF.txt\n"
+       "fiscarel: 7 registro(s) aceito(s) desde a gravação anterior não foram gravados em "
+       "/proc/self/SPEDECF.txt e contam como erros em log.txt.\n"
+       "fiscarel: Erro ao tentar escrever no arquivo /proc/self/erro.txt\n"
+       "fiscarel: Erro ao tentar escrever no arquivo /proc/self/log.txt\n",
+       "Linhas lidas: 3\n"
+       "  aceitas: 0\n"
+       "  com observações: 0\n"
+       "  recusadas: 0\n"
+       "  não gravadas: 3\n"
+       "  ignoradas: 0\n"
+       "  Um arquivo de saída não pôde ser gravado.\n"
+       "  O bloco 9 não foi gravado por completo.\n"
+       "  O bloco 9 tem observações (veja erro.txt).\n"
+       "SPEDECF.txt: /proc/self/SPEDECF.txt (não pôde ser gravado)\n"
+       "erro.txt: /proc/self/erro.txt (não pôde ser gravado)\n"
+       "log.txt: /proc/self/log.txt (não pôde ser gravado)\n"},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.linha_a_linha ? "linha a linha" : "em lote");
+    const auto resultado = gera(arquivo, pasta, caso.linha_a_linha);
+    EXPECT_EQ(resultado.codigo, 2);
+    EXPECT_EQ(resultado.erros, caso.erros);
+    EXPECT_EQ(resultado.saida, caso.saida);
+  }
 }
 
 TEST_F(FerramentaSaidas, FalhaNoMeioDaGeracaoParaNaLinhaEConta) {
@@ -62,7 +93,7 @@ TEST_F(FerramentaSaidas, FalhaNoMeioDaGeracaoParaNaLinhaEConta) {
   fs::create_symlink("/proc/self/nao-existe/erro.txt", saida / "erro.txt");
   const auto arquivo = raiz / "entrada.txt";
   grava_arquivo(arquivo, linhas({abertura, recusada, "|0001|0|", "|0990|3|"}));
-  const auto resultado = gera(arquivo, saida);
+  const auto resultado = gera(arquivo, saida, true);
   EXPECT_EQ(resultado.codigo, 2);
   EXPECT_NE(resultado.erros.find("fiscarel: geração interrompida na linha 2"), std::string::npos)
       << resultado.erros;
@@ -79,6 +110,33 @@ TEST_F(FerramentaSaidas, FalhaNoMeioDaGeracaoParaNaLinhaEConta) {
                 (pasta / "SPEDECF.txt").string() + "\nerro.txt: " + (pasta / "erro.txt").string() +
                 " (não pôde ser gravado)\nlog.txt: " + (pasta / "log.txt").string() + "\n");
   EXPECT_EQ(sped(), linhas({abertura}));
+}
+
+// In batches, erro.txt fails only when it is written at the end: the run goes
+// through, SPEDECF.txt is whole, and the summary says which output failed.
+TEST_F(FerramentaSaidas, ErroTxtEmLoteFalhaNoFimEOResumoDiz) {
+  fs::create_symlink("/proc/self/nao-existe/erro.txt", saida / "erro.txt");
+  const auto arquivo = raiz / "entrada.txt";
+  grava_arquivo(arquivo, linhas({abertura, recusada, "|0001|0|", "|0990|3|"}));
+  const auto resultado = gera(arquivo, saida);
+  EXPECT_EQ(resultado.codigo, 2);
+  const auto pasta = fs::absolute(saida).lexically_normal();
+  EXPECT_EQ(resultado.erros, "linha 2: registro 0930 recusado (veja erro.txt)\n"
+                             "fiscarel: Erro ao tentar escrever no arquivo " +
+                                 (saida / "erro.txt").string() + "\n");
+  EXPECT_EQ(resultado.saida,
+            "Linhas lidas: 4\n"
+            "  aceitas: 3\n"
+            "  com observações: 0\n"
+            "  recusadas: 1\n"
+            "  ignoradas: 0\n"
+            "  Um arquivo de saída não pôde ser gravado.\n"
+            "  O bloco 9 tem observações (veja erro.txt).\n"
+            "SPEDECF.txt: " +
+                (pasta / "SPEDECF.txt").string() + "\nerro.txt: " + (pasta / "erro.txt").string() +
+                " (não pôde ser gravado)\nlog.txt: " + (pasta / "log.txt").string() + "\n");
+  EXPECT_TRUE(sped().starts_with(linhas({abertura, "|0001|0|", "|0990|3|", "|9001|0|"}))) << sped();
+  EXPECT_TRUE(sped().ends_with("|9990|10|\r\n|9999|13|\r\n")) << sped();
 }
 
 TEST_F(FerramentaSaidas, EntradaQueEUmaDasSaidasERecusada) {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char *uso = R"(Uso:
   fiscarel gerar ENTRADA --saida PASTA --tabelas PASTA [--manter-totais]
+                 [--linha-a-linha]
       Gera SPEDECF.txt, erro.txt e log.txt em PASTA a partir de ENTRADA: um
       registro por linha, no leiaute do arquivo (|C050|campo 1|...|campo n|),
       em Windows-1252 ou UTF-8. O leiaute é o COD_VER do 0000 da primeira
@@ -28,7 +29,8 @@ constexpr const char *uso = R"(Uso:
       informado diferente das linhas do bloco na entrada é um problema. O
       bloco 9 é sempre calculado (as linhas 9900, 9990 e 9999 da entrada são
       substituídas). --tabelas é a pasta de cfop.res, municipio.res, ncm.res
-      e pais.res.
+      e pais.res. SPEDECF.txt e erro.txt são gravados em lotes de 64 KiB e
+      no fim; com --linha-a-linha, cada linha é gravada assim que aceita.
   fiscarel conferir ENTRADA --tabelas PASTA
       Confere ENTRADA como está, sem gravar nada: campos, estrutura, linhas,
       totais dos encerramentos de bloco e o 9900, o 9990 e o 9999 comparados
@@ -60,7 +62,7 @@ int argumentos_errados(Relato &relato, const std::string &erro) {
 
 int gerar(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato) {
   const auto argumentos =
-      separa_argumentos(brutos, {{"--saida", "--tabelas"}, {"--manter-totais"}});
+      separa_argumentos(brutos, {{"--saida", "--tabelas"}, {"--manter-totais", "--linha-a-linha"}});
   if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro);
   if (argumentos.valores.size() != 1)
     return argumentos_errados(relato, "gerar recebe um arquivo de entrada");
@@ -72,6 +74,7 @@ int gerar(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato
   opcoes.saida = argumentos.opcoes.find("--saida")->second;
   opcoes.tabelas = argumentos.opcoes.find("--tabelas")->second;
   opcoes.manter_totais = argumentos.chaves.contains("--manter-totais");
+  opcoes.linha_a_linha = argumentos.chaves.contains("--linha-a-linha");
   return gera(opcoes, saidas, relato);
 }
 

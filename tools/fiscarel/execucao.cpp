@@ -42,7 +42,8 @@ bool entrada_fora_das_saidas(const std::string &entrada, const std::string &said
 }
 
 bool inicia_execucao(const std::string &saida, const std::string &tabelas,
-                     const Leiaute_Entrada &leiaute) {
+                     const Leiaute_Entrada &leiaute, int32_t modo) {
+  if (Define_Modo_Gravacao(modo) != 0) return false;
   if (leiaute.tipo == Leiaute_Entrada::Tipo::Catalogo)
     return Inicia_ECF(saida.c_str(), tabelas.c_str(), leiaute.codigo.c_str()) == 0;
   return Inicia_SPED(saida.c_str(), tabelas.c_str()) == 0;

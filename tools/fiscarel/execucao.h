@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "fiscarel.h"
 #include "gerador.h"
 #include "leiaute_entrada.h"
 #include "relato.h"
@@ -23,9 +24,10 @@ bool abre_entrada(const std::string &caminho, std::ifstream &entrada, Leiaute_En
 // folder, which the run would remove as it begins.
 bool entrada_fora_das_saidas(const std::string &entrada, const std::string &saida, Relato &relato);
 
-// Inicia_SPED for the classic layouts, Inicia_ECF for a catalogue one.
+// Inicia_SPED for the classic layouts, Inicia_ECF for a catalogue one, in
+// the write mode given (Define_Modo_Gravacao).
 bool inicia_execucao(const std::string &saida, const std::string &tabelas,
-                     const Leiaute_Entrada &leiaute);
+                     const Leiaute_Entrada &leiaute, int32_t modo = FISCAREL_GRAVACAO_LINHA);
 
 // Every record of the input to the generator, until it stops on an output
 // that could not be written; `catalogo` is the run's catalogue layout (empty

@@ -23,7 +23,12 @@ int gera(const Opcoes_Geracao &opcoes, Saidas &saidas, Relato &relato) {
   if (!entrada_fora_das_saidas(opcoes.entrada, opcoes.saida, relato)) return 2;
   Falhas_Gravacao falhas;
   relato.ouve_biblioteca([&falhas](std::string_view mensagem) { falhas.ouve(mensagem); });
-  if (!inicia_execucao(opcoes.saida, opcoes.tabelas, leiaute)) {
+  // Batched: one write per 64 KiB of lines instead of three system calls a
+  // line. The library tells of a batch it could not write, and which calls
+  // it held.
+  const int32_t modo = opcoes.linha_a_linha ? FISCAREL_GRAVACAO_LINHA : FISCAREL_GRAVACAO_LOTE;
+  if (!inicia_execucao(opcoes.saida, opcoes.tabelas, leiaute, modo)) {
+    Define_Modo_Gravacao(FISCAREL_GRAVACAO_LINHA);
     relato.ouve_biblioteca({});
     relato.escreve("fiscarel: a geração não pôde começar.");
     return 2;
@@ -42,6 +47,7 @@ int gera(const Opcoes_Geracao &opcoes, Saidas &saidas, Relato &relato) {
 
   auto resumo = gerador.conclui();
   Finaliza_SPED();
+  Define_Modo_Gravacao(FISCAREL_GRAVACAO_LINHA); // the library's default, for what runs next
   relato.ouve_biblioteca({});
   gerador.registra_falhas(resumo);
   std::error_code erro;

@@ -11,6 +11,7 @@ namespace ferramenta {
 struct Opcoes_Geracao {
   std::string entrada, saida, tabelas;
   bool manter_totais = false; // pass the block closers' counts through unchanged
+  bool linha_a_linha = false; // each line written on its own, not in batches
 };
 
 // Writes SPEDECF.txt, erro.txt and log.txt in the output folder and prints

@@ -101,9 +101,27 @@ void Gerador::sem_fim(long numero, long ultima, const std::string &primeira_linh
                      "FIM até o fim do arquivo (linha " + std::to_string(ultima) + ")");
 }
 
-void Gerador::registra_falhas(Resumo &resumo) const {
+void Gerador::registra_falhas(Resumo &resumo) {
+  conta_perdidas(resumo, false);
   for (const char *nome : nomes_saidas)
     if (falhas_.falhou(nome)) resumo.saidas_com_falha.insert(nome);
+}
+
+// The library counts the calls whose lines it could not write: line by line
+// the call that answered -1 for it, batched also the calls accepted before
+// it whose lines waited in the same write, which are the last accepted. The
+// input lines among them move from accepted to not written.
+void Gerador::conta_perdidas(Resumo &resumo, bool esta_incluida) {
+  const auto total = Info_Registros_Nao_Gravados();
+  const long perdidas = total - nao_gravados_vistos_ - (esta_incluida ? 1 : 0);
+  nao_gravados_vistos_ = total;
+  if (perdidas <= 0) return;
+  long calculadas = 0;
+  for (const auto indice : calculadas_aceitas_)
+    if (indice >= chamadas_aceitas_ - perdidas) ++calculadas;
+  if (calculadas > 0) resumo.bloco_9_completo = false;
+  resumo.aceitas -= perdidas - calculadas;
+  resumo.nao_gravadas += perdidas - calculadas;
 }
 
 Resumo Gerador::conclui() {
@@ -123,7 +141,10 @@ void Gerador::ignora(long numero, const std::string &motivo) {
 
 int32_t Gerador::chama(const std::string &codigo, const char *const *argumentos,
                        std::size_t quantidade, std::uintmax_t &antes, bool medir) {
-  antes = medir ? tamanho(opcoes_.erro_txt) : 0;
+  // The library counts the diagnostics blocks it produces: a batched run has
+  // not written them to erro.txt yet. Only what is shown is read from there.
+  blocos_antes_ = medir ? Info_Blocos_Diagnostico() : 0;
+  antes = medir && opcoes_.mostra_diagnosticos ? tamanho(opcoes_.erro_txt) : 0;
   // Only catalogue runs check the structure; a classic run skips both queries.
   const bool catalogo = !opcoes_.leiaute.empty();
   const int32_t estrutura = catalogo ? Info_Erros_Estrutura() : 0;
@@ -147,8 +168,8 @@ void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &camp
     if (campos.empty()) campos.acrescenta(""); // a catalogue closer without its count
     campos.troca(0, confere_total(numero, codigo, campos[0]));
   }
-  // When no field can draw an observation, erro.txt need not be measured
-  // around the call (two system calls a line). Catalogue runs always can.
+  // When no field can draw an observation, the call's diagnostics need not
+  // be counted. Catalogue runs always can draw one.
   const bool medir = !opcoes_.leiaute.empty() || opcoes_.mostra_diagnosticos ||
                      !cabe_sem_observacao(leiaute, campos);
 
@@ -156,8 +177,12 @@ void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &camp
   const auto falhas_antes = falhas_.quantas();
   const auto sped_antes = falhas_.falhou("SPEDECF.txt");
   const auto resultado = chama(codigo, campos.argumentos(), campos.size(), antes, medir);
-  if (falhas_.quantas() != falhas_antes) resumo_.interrompida_na_linha = numero;
-  if (resultado != 0 && falhas_.falhou("SPEDECF.txt") && !sped_antes) {
+  const bool nao_gravada = resultado != 0 && falhas_.falhou("SPEDECF.txt") && !sped_antes;
+  if (falhas_.quantas() != falhas_antes) {
+    resumo_.interrompida_na_linha = numero;
+    conta_perdidas(resumo_, nao_gravada);
+  }
+  if (nao_gravada) {
     ++resumo_.nao_gravadas;
     relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo +
                     " não gravado: SPEDECF.txt não pôde ser gravado");
@@ -177,8 +202,9 @@ void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &camp
     if (resumo_.linhas_estrutura.size() < motivos_no_resumo)
       resumo_.linhas_estrutura.push_back(numero);
   }
+  ++chamadas_aceitas_;
   // An accepted line writes to erro.txt only when it has observations.
-  if (medir && tamanho(opcoes_.erro_txt) != antes) {
+  if (medir && diagnosticou()) {
     ++resumo_.com_observacoes;
     if (opcoes_.mostra_diagnosticos)
       relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo +
@@ -219,12 +245,20 @@ void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> 
   for (const auto &campo : campos)
     argumentos.push_back(campo.c_str());
   std::uintmax_t antes = 0;
-  if (chama(codigo, argumentos.data(), argumentos.size(), antes) != 0) {
+  const auto falhas_antes = falhas_.quantas();
+  const auto sped_antes = falhas_.falhou("SPEDECF.txt");
+  const auto resultado = chama(codigo, argumentos.data(), argumentos.size(), antes);
+  if (falhas_.quantas() != falhas_antes)
+    conta_perdidas(resumo_, resultado != 0 && falhas_.falhou("SPEDECF.txt") && !sped_antes);
+  if (resultado != 0) {
     resumo_.bloco_9_completo = false;
     relato_.escreve("fiscarel: o registro " + codigo + " calculado não foi gravado" +
                     (falhas_.alguma() ? "" : onde_ver()));
     if (!falhas_.alguma()) mostra_diagnostico(antes);
-  } else if (tamanho(opcoes_.erro_txt) != antes) {
+  } else {
+    calculadas_aceitas_.push_back(chamadas_aceitas_++);
+  }
+  if (resultado == 0 && diagnosticou()) {
     resumo_.bloco_9_com_observacoes = true;
     if (opcoes_.mostra_diagnosticos)
       relato_.escreve("registro " + codigo + " calculado, com diagnósticos:");
@@ -232,6 +266,8 @@ void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> 
   }
   if (codigo == "9001"sv) tem_9001_ = true;
 }
+
+bool Gerador::diagnosticou() const { return Info_Blocos_Diagnostico() != blocos_antes_; }
 
 // The diagnostics follow the message, or wait in erro.txt.
 std::string Gerador::onde_ver() const {

@@ -18,7 +18,7 @@ namespace ferramenta {
 
 struct Opcoes_Gerador {
   std::string leiaute;              // the catalogue layout of the run; empty in a classic run
-  std::filesystem::path erro_txt;   // the run's erro.txt, watched for diagnostics
+  std::filesystem::path erro_txt;   // the run's erro.txt, read for the diagnostics shown
   bool manter_totais = false;       // pass the block closers' counts through unchanged
   bool mostra_diagnosticos = false; // repeat each call's erro.txt text in the messages
   bool exige_totais = false; // an empty closer count is a mistake, not a request to compute it
@@ -48,8 +48,9 @@ public:
   // Block 9 as the library computes it, after the input's own 9001 and 9100.
   Resumo conclui();
 
-  // After the library's last write (log.txt), which may fail too.
-  void registra_falhas(Resumo &resumo) const;
+  // After the library's last writes (what waited in memory, then log.txt),
+  // which may fail too.
+  void registra_falhas(Resumo &resumo);
 
   const std::vector<Linha_Calculada> &calculadas_da_entrada() const { return calculadas_; }
 
@@ -62,7 +63,11 @@ private:
   void bloco_9(const std::string &codigo, const std::vector<std::string> &campos);
   int32_t chama(const std::string &codigo, const char *const *argumentos, std::size_t quantidade,
                 std::uintmax_t &antes, bool medir = true);
+  // The call (measured) produced a diagnostics block.
+  bool diagnosticou() const;
   void mostra_diagnostico(std::uintmax_t antes);
+  // Accepted calls taken back by a batch that could not be written.
+  void conta_perdidas(Resumo &resumo, bool esta_incluida);
   std::string onde_ver() const;
 
   Opcoes_Gerador opcoes_;
@@ -71,6 +76,12 @@ private:
   Leiautes leiautes_;
   Resumo resumo_;
   int32_t estrutura_na_chamada_ = 0; // structure errors the last accepted call drew
+  int32_t blocos_antes_ = 0;         // the library's diagnostics blocks before the call
+  // Batched, a failed write takes back the last calls accepted: these count
+  // the accepted calls and note which of them were block 9's.
+  long chamadas_aceitas_ = 0;
+  std::vector<long> calculadas_aceitas_;
+  int32_t nao_gravados_vistos_ = 0;
   std::array<long, 256> aceitas_no_bloco_{}, lidas_no_bloco_{}; // by the code's first character
   bool tem_9001_ = false;
   std::vector<Linha_Calculada> calculadas_;
