@@ -59,6 +59,7 @@ Gerador::Gerador(Opcoes_Gerador opcoes, Relato &relato, const Falhas_Gravacao &f
     : opcoes_(std::move(opcoes)), relato_(relato), falhas_(falhas),
       leiautes_(leiautes_da_execucao(opcoes_.leiaute)) {
   resumo_.leiaute = opcoes_.leiaute;
+  estrutura_vista_ = Info_Erros_Estrutura(); // of the run just opened
 }
 
 void Gerador::trata(long numero, const std::vector<std::string> &partes) {
@@ -143,15 +144,21 @@ int32_t Gerador::chama(const std::string &codigo, const char *const *argumentos,
                        std::size_t quantidade, std::uintmax_t &antes, bool medir) {
   // The library counts the diagnostics blocks it produces: a batched run has
   // not written them to erro.txt yet. Only what is shown is read from there.
-  blocos_antes_ = medir ? Info_Blocos_Diagnostico() : 0;
+  // Nothing happens between two calls, so what was counted after the last
+  // one stands for before this one.
+  if (medir) blocos_antes_ = blocos_conhecidos_ ? blocos_vistos_ : Info_Blocos_Diagnostico();
+  blocos_conhecidos_ = false;
   antes = medir && opcoes_.mostra_diagnosticos ? tamanho(opcoes_.erro_txt) : 0;
-  // Only catalogue runs check the structure; a classic run skips both queries.
-  const bool catalogo = !opcoes_.leiaute.empty();
-  const int32_t estrutura = catalogo ? Info_Erros_Estrutura() : 0;
   const int32_t resultado = Grava_Registro(codigo.c_str(), quantidade == 0 ? nullptr : argumentos,
                                            static_cast<int32_t>(quantidade));
-  // A rejected line is counted as such, whatever the reason.
-  estrutura_na_chamada_ = catalogo && resultado == 0 ? Info_Erros_Estrutura() - estrutura : 0;
+  // Only catalogue runs check the structure; a classic run asks nothing.
+  estrutura_na_chamada_ = 0;
+  if (!opcoes_.leiaute.empty()) {
+    const int32_t estrutura = Info_Erros_Estrutura();
+    // A rejected line is counted as such, whatever the reason.
+    if (resultado == 0) estrutura_na_chamada_ = estrutura - estrutura_vista_;
+    estrutura_vista_ = estrutura;
+  }
   resumo_.erros_estrutura += estrutura_na_chamada_;
   return resultado;
 }
@@ -267,7 +274,11 @@ void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> 
   if (codigo == "9001"sv) tem_9001_ = true;
 }
 
-bool Gerador::diagnosticou() const { return Info_Blocos_Diagnostico() != blocos_antes_; }
+bool Gerador::diagnosticou() {
+  blocos_vistos_ = Info_Blocos_Diagnostico();
+  blocos_conhecidos_ = true;
+  return blocos_vistos_ != blocos_antes_;
+}
 
 // The diagnostics follow the message, or wait in erro.txt.
 std::string Gerador::onde_ver() const {

@@ -64,7 +64,7 @@ private:
   int32_t chama(const std::string &codigo, const char *const *argumentos, std::size_t quantidade,
                 std::uintmax_t &antes, bool medir = true);
   // The call (measured) produced a diagnostics block.
-  bool diagnosticou() const;
+  bool diagnosticou();
   void mostra_diagnostico(std::uintmax_t antes);
   // Accepted calls taken back by a batch that could not be written.
   void conta_perdidas(Resumo &resumo, bool esta_incluida);
@@ -77,6 +77,9 @@ private:
   Resumo resumo_;
   int32_t estrutura_na_chamada_ = 0; // structure errors the last accepted call drew
   int32_t blocos_antes_ = 0;         // the library's diagnostics blocks before the call
+  int32_t blocos_vistos_ = 0;        // and after the last call that asked,
+  bool blocos_conhecidos_ = false;   // if no call came since
+  int32_t estrutura_vista_ = 0;      // the run's structure errors after the last call
   // Batched, a failed write takes back the last calls accepted: these count
   // the accepted calls and note which of them were block 9's.
   long chamadas_aceitas_ = 0;

@@ -17,6 +17,7 @@ Leiautes::Leiautes() {
     leiaute.quantidade_campos = Info_Quantidade_Campos(codigo);
     for (int32_t campo = 1; campo <= leiaute.quantidade_campos; ++campo) {
       leiaute.data.push_back(Info_Tipo_Campo(codigo, campo) == tipo_data);
+      if (leiaute.data.back()) leiaute.datas.push_back(static_cast<std::size_t>(campo - 1));
       leiaute.maximo.push_back(Info_Maximo_Campo(codigo, campo));
     }
     leiautes_.emplace(codigo, std::move(leiaute));
@@ -44,13 +45,13 @@ const Leiaute *Leiautes::procura(const std::string &codigo) const {
 }
 
 void prepara_datas(const Leiaute &leiaute, Campos_Entrada &campos) {
-  const auto n = std::min(campos.size(), leiaute.data.size());
-  for (std::size_t i = 0; i < n; ++i) {
+  for (const auto i : leiaute.datas) {
+    if (i >= campos.size()) break;
     const auto valor = campos[i];
     const bool oito_digitos =
         valor.size() == 8 &&
         std::all_of(valor.begin(), valor.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (leiaute.data[i] && oito_digitos) {
+    if (oito_digitos) {
       std::string data(valor.substr(0, 2));
       data += '/';
       data += valor.substr(2, 2);

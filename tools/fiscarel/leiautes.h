@@ -14,8 +14,9 @@ namespace ferramenta {
 
 struct Leiaute {
   int quantidade_campos = 0;
-  std::vector<bool> data;  // per field, from field 1; only the classic writers read dates converted
-  std::vector<int> maximo; // per field; empty for a catalogue layout
+  std::vector<bool> data; // per field, from field 1; only the classic writers read dates converted
+  std::vector<std::size_t> datas; // the fields `data` marks (from 0), for a line to visit only them
+  std::vector<int> maximo;        // per field; empty for a catalogue layout
 };
 
 class Leiautes {

@@ -4,16 +4,24 @@ namespace ferramenta {
 
 namespace {
 
-bool termina_com_campo(const std::string &linha, const std::string &valor) {
-  return linha.ends_with("|" + valor + "|");
+// Compared in place: every line of a catalogue return is asked both.
+bool abre_registro(std::string_view linha, std::string_view codigo) {
+  return linha.size() > codigo.size() + 1 && linha[0] == '|' &&
+         linha.substr(1, codigo.size()) == codigo && linha[codigo.size() + 1] == '|';
+}
+
+bool termina_com_campo(std::string_view linha, std::string_view valor) {
+  return linha.size() > valor.size() + 1 && linha.back() == '|' &&
+         linha[linha.size() - valor.size() - 2] == '|' &&
+         linha.substr(linha.size() - valor.size() - 1, valor.size()) == valor;
 }
 
 } // namespace
 
-std::string Leitor_Registros::marca_pendente(const std::string &linha) const {
+const std::string *Leitor_Registros::marca_pendente(const std::string &linha) const {
   for (const auto &[codigo, marca] : marcas_)
-    if (linha.starts_with("|" + codigo + "|") && !termina_com_campo(linha, marca)) return marca;
-  return {};
+    if (abre_registro(linha, codigo) && !termina_com_campo(linha, marca)) return &marca;
+  return nullptr;
 }
 
 Leitor_Registros::Resultado Leitor_Registros::proximo(std::vector<std::string> &partes) {
@@ -31,18 +39,18 @@ Leitor_Registros::Resultado Leitor_Registros::proximo(std::vector<std::string> &
     partes.clear();
     return Resultado::Longa_Demais;
   }
-  const auto marca = marca_pendente(linha);
+  const auto *marca = marca_pendente(linha);
   std::size_t tamanho = linha.size();
   bool longo = false;
   partes[0].swap(linha);
-  if (marca.empty()) return Resultado::Registro;
+  if (marca == nullptr) return Resultado::Registro;
 
   // Line breaks inside the record count towards the limit as CR LF.
   for (;;) {
     lido = linhas_.proxima(linha);
     if (lido == Leitor_Linhas::Resultado::Fim)
       return longo ? Resultado::Longa_Demais : Resultado::Sem_Fim;
-    const bool fim = lido == Leitor_Linhas::Resultado::Linha && termina_com_campo(linha, marca);
+    const bool fim = lido == Leitor_Linhas::Resultado::Linha && termina_com_campo(linha, *marca);
     tamanho += 2 + linha.size();
     if (lido == Leitor_Linhas::Resultado::Longa_Demais || tamanho > limite_) {
       longo = true;

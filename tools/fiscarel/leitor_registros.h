@@ -33,9 +33,9 @@ public:
   std::uintmax_t bytes_lidos() const { return linhas_.bytes_lidos(); }
 
 private:
-  // The end marker the record opened by this line waits for; empty when the
+  // The end marker the record opened by this line waits for; null when the
   // line is a whole record.
-  std::string marca_pendente(const std::string &linha) const;
+  const std::string *marca_pendente(const std::string &linha) const;
 
   Leitor_Linhas linhas_;
   std::map<std::string, std::string> marcas_;
