@@ -20,6 +20,15 @@ bool final_do_arquivo(const Registro &registro) {
   return std::string_view(registro.codigo) == "9999";
 }
 
+// What each register opens or closes, known from the start of the run: every
+// record asks, and the code need not be read again.
+enum Papel : uint8_t { abre_bloco = 1, fecha_bloco = 2, fecha_arquivo = 4 };
+
+uint8_t papel_de(const Registro &registro) {
+  return (abertura(registro) ? abre_bloco : 0) | (encerramento(registro) ? fecha_bloco : 0) |
+         (final_do_arquivo(registro) ? fecha_arquivo : 0);
+}
+
 std::string codigo_de(const Registro &registro) { return registro.codigo; }
 
 } // namespace
@@ -34,6 +43,7 @@ void Estrutura::Inicia(const Leiaute &leiaute) {
   no_pai_.assign(registros.size(), 0);
   fim_escopo_.assign(registros.size(), 0);
   ordem_bloco_.assign(registros.size(), 0);
+  papel_.resize(registros.size());
   // Descendants follow their ancestor in file order, up to the next register
   // at its level or above.
   for (std::size_t i = 0; i < registros.size(); ++i) {
@@ -41,6 +51,7 @@ void Estrutura::Inicia(const Leiaute &leiaute) {
     while (fim < registros.size() && registros[fim].nivel > registros[i].nivel)
       ++fim;
     fim_escopo_[i] = static_cast<uint16_t>(fim);
+    papel_[i] = papel_de(registros[i]);
     ordem_bloco_[i] =
         i == 0 ? 0
                : ordem_bloco_[i - 1] + (registros[i].Bloco() != registros[i - 1].Bloco() ? 1 : 0);
@@ -53,22 +64,21 @@ void Estrutura::Inicia(const Leiaute &leiaute) {
 
 void Estrutura::Confere_Posicao(int indice, std::vector<std::string> &erros) {
   const auto &registro = leiaute_->registros[indice];
-  const auto codigo = codigo_de(registro);
   const auto antes = erros.size();
   if (encerrado_) {
-    erros.push_back(codigo + " fora de lugar: nenhum registro vem depois do 9999");
+    erros.push_back(codigo_de(registro) + " fora de lugar: nenhum registro vem depois do 9999");
   } else if (registro.pai < 0) {
     if (abertos_[0] >= 0) erros.emplace_back("O registro deve ocorrer uma única vez no arquivo"_cp);
   } else if (abertos_[registro.nivel - 1] != registro.pai) {
-    erros.push_back(codigo + " fora de lugar: deve vir sob " +
+    erros.push_back(codigo_de(registro) + " fora de lugar: deve vir sob " +
                     codigo_de(leiaute_->registros[registro.pai]));
   } else if (ordem_bloco_[indice] < bloco_atual_) {
-    erros.push_back(codigo + " fora de lugar: o bloco " + registro.Bloco() +
+    erros.push_back(codigo_de(registro) + " fora de lugar: o bloco " + registro.Bloco() +
                     " vem antes no arquivo");
-  } else if (ordem_bloco_[indice] > bloco_atual_ && !abertura(registro) &&
-             !final_do_arquivo(registro)) {
-    erros.push_back(codigo + " fora de lugar: o bloco " + registro.Bloco() + " começa pelo "_cp +
-                    registro.Bloco() + "001");
+  } else if (ordem_bloco_[indice] > bloco_atual_ &&
+             (papel_[indice] & (abre_bloco | fecha_arquivo)) == 0) {
+    erros.push_back(codigo_de(registro) + " fora de lugar: o bloco " + registro.Bloco() +
+                    " começa pelo "_cp + registro.Bloco() + "001");
   }
   if (erros.size() == antes && registro.pai >= 0 && registro.maximo > 0 &&
       no_pai_[indice] >= registro.maximo) {
@@ -76,7 +86,7 @@ void Estrutura::Confere_Posicao(int indice, std::vector<std::string> &erros) {
     if (registro.maximo == 1 && pai.pai < 0)
       erros.emplace_back("O registro deve ocorrer uma única vez no arquivo"_cp);
     else
-      erros.push_back(codigo + ": ocorrência máxima atingida ("_cp +
+      erros.push_back(codigo_de(registro) + ": ocorrência máxima atingida ("_cp +
                       std::to_string(registro.maximo) + " sob o " + codigo_de(pai) + ")");
   }
   // Each of these is a structure error of the file.
@@ -127,9 +137,9 @@ void Estrutura::Registra(int indice, int32_t linhas) {
   for (int i = indice + 1; i < fim_escopo_[indice]; ++i)
     no_pai_[i] = 0;
   bloco_atual_ = std::max<int>(bloco_atual_, ordem_bloco_[indice]);
-  if (abertura(registro)) abertura_bloco_ = indice;
-  if (encerramento(registro)) abertura_bloco_ = -1;
-  if (final_do_arquivo(registro)) encerrado_ = true;
+  if (papel_[indice] & abre_bloco) abertura_bloco_ = indice;
+  if (papel_[indice] & fecha_bloco) abertura_bloco_ = -1;
+  if (papel_[indice] & fecha_arquivo) encerrado_ = true;
 }
 
 void Estrutura::Conclui() {

@@ -41,6 +41,7 @@ private:
   std::vector<int32_t> no_pai_;      // occurrences under the current parent
   std::vector<uint16_t> fim_escopo_; // one past the register's descendants
   std::vector<uint8_t> ordem_bloco_; // per register, its block's position
+  std::vector<uint8_t> papel_;       // per register, what it opens or closes (estrutura.cpp)
   int bloco_atual_ = -1;
   int abertura_bloco_ = -1; // the opener of the current block, while unclosed
   bool encerrado_ = false;  // 9999 written

@@ -1,5 +1,8 @@
 #include "leiaute/verificacao_campo.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "normalizacao.h"
 #include "texto1252.h"
 #include "validation/documentos.h"
@@ -19,9 +22,23 @@ bool so_digitos(std::string_view texto) {
   return true;
 }
 
+// Eight bytes at once: none is a control character (below 0x20), "|" or
+// 0x7F. Each test is exact for whether any lane matches.
+bool oito_sem_proibidos(const char *bytes) {
+  constexpr uint64_t uns = 0x0101010101010101, altos = 0x8080808080808080;
+  uint64_t x;
+  std::memcpy(&x, bytes, sizeof x);
+  const auto tem_zero = [](uint64_t v) { return (v - uns) & ~v & altos; };
+  const uint64_t abaixo_de_20 = (x - 0x20 * uns) & ~x & altos;
+  return (abaixo_de_20 | tem_zero(x ^ ('|' * uns)) | tem_zero(x ^ (0x7F * uns))) == 0;
+}
+
 // "|" ends a field; control characters have no place in a line, but for the
-// line breaks of the long texts.
+// line breaks of the long texts. Every field of every record is read here:
+// eight bytes at a time while none of them can fail.
 Falha caracteres(const Campo &campo, std::string_view valor) {
+  while (valor.size() >= 8 && oito_sem_proibidos(valor.data()))
+    valor.remove_prefix(8);
   for (unsigned char c : valor) {
     if (c == '|' || c == 0x7F) return Falha::Caractere;
     if (c < 0x20 && !(campo.aceita_quebra_linha && (c == '\r' || c == '\n')))
