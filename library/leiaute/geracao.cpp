@@ -1,5 +1,6 @@
 #include "leiaute/geracao.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,14 @@ Estrutura estrutura;
 std::string linha;
 std::vector<std::size_t> inicios; // where each field starts in `linha`
 
+// Codes have four characters: compared in place, as every record asks.
+bool codigo_e(const Registro &registro, const char (&codigo)[5]) {
+  return std::memcmp(registro.codigo, codigo, 4) == 0;
+}
 bool encerramento_de_bloco(const Registro &registro) {
-  return registro.nivel == 1 && std::string_view(registro.codigo).substr(1) == "990";
+  return registro.nivel == 1 && std::memcmp(registro.codigo + 1, "990", 3) == 0;
 }
-bool encerramento_do_arquivo(const Registro &registro) {
-  return std::string_view(registro.codigo) == "9999";
-}
+bool encerramento_do_arquivo(const Registro &registro) { return codigo_e(registro, "9999"); }
 
 // The count a closer must carry: the block's records (the closer included)
 // or, for 9999, every record of the file.
@@ -156,7 +159,7 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
   if (indice < 0 || quantidade < 0 || (quantidade > 0 && campos == nullptr)) return -3;
   const auto &registro = ativo->registros[indice];
   if (quantidade > registro.quantidade_campos) return -3;
-  if (codigo == "9900") return quantidade > 0 ? -3 : escreve_9900(indice);
+  if (codigo_e(registro, "9900")) return quantidade > 0 ? -3 : escreve_9900(indice);
 
   estrutura.Confere_Posicao(indice, Lista_Erros);
   const bool com_total = encerramento_de_bloco(registro) || encerramento_do_arquivo(registro);

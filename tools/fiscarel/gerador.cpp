@@ -23,12 +23,14 @@ std::uintmax_t tamanho(const fs::path &arquivo) {
 
 // X990 of blocks 0 to Y: the closers that carry their block's line count.
 bool encerra_bloco(const std::string &codigo) {
-  return codigo.size() == 4 && codigo[0] != '9' && codigo.ends_with("990"sv);
+  return codigo.size() == 4 && codigo[0] != '9' && codigo[1] == '9' && codigo[2] == '9' &&
+         codigo[3] == '0';
 }
 
 // 9900, 9990 and 9999 are computed by the library from what it accepted.
 bool calculado_pela_biblioteca(const std::string &codigo) {
-  return codigo == "9900"sv || codigo == "9990"sv || codigo == "9999"sv;
+  return codigo_igual(codigo, "9900") || codigo_igual(codigo, "9990") ||
+         codigo_igual(codigo, "9999");
 }
 
 std::string campos(int quantidade) {
@@ -165,7 +167,7 @@ int32_t Gerador::chama(const std::string &codigo, const char *const *argumentos,
 
 void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &campos,
                     const Leiaute &leiaute) {
-  if (codigo == "9100"sv && !tem_9001_) bloco_9("9001", {"0"});
+  if (codigo_igual(codigo, "9100") && !tem_9001_) bloco_9("9001", {"0"});
   if (falhas_.alguma()) {
     resumo_.interrompida_na_linha = numero;
     ++resumo_.nao_gravadas;
@@ -219,7 +221,7 @@ void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &camp
     mostra_diagnostico(antes);
   }
   ++aceitas_no_bloco_[static_cast<unsigned char>(codigo[0])];
-  if (codigo == "9001"sv) tem_9001_ = true;
+  if (codigo_igual(codigo, "9001")) tem_9001_ = true;
 }
 
 // The classic writers take the closer's count from the tool: the lines

@@ -19,6 +19,9 @@ Leiautes::Leiautes() {
       leiaute.data.push_back(Info_Tipo_Campo(codigo, campo) == tipo_data);
       if (leiaute.data.back()) leiaute.datas.push_back(static_cast<std::size_t>(campo - 1));
       leiaute.maximo.push_back(Info_Maximo_Campo(codigo, campo));
+      leiaute.sem_observacao.push_back(!leiaute.data.back()        ? leiaute.maximo.back()
+                                       : leiaute.maximo.back() < 8 ? -1
+                                                                   : INT64_MAX);
     }
     leiautes_.emplace(codigo, std::move(leiaute));
   }
@@ -36,7 +39,11 @@ Leiautes::Leiautes(const std::string &catalogo) {
 }
 
 const Leiaute *Leiautes::procura(const std::string &codigo) const {
-  if (ultimo_ != nullptr && codigo == ultimo_codigo_) return ultimo_;
+  // Asked once per line: compared in place, with no call.
+  if (ultimo_ != nullptr && codigo.size() == ultimo_codigo_.size() &&
+      std::equal(codigo.begin(), codigo.end(), ultimo_codigo_.begin(),
+                 [](char a, char b) { return a == b; }))
+    return ultimo_;
   const auto encontrado = leiautes_.find(codigo);
   if (encontrado == leiautes_.end()) return nullptr;
   ultimo_codigo_ = codigo;
@@ -63,11 +70,9 @@ void prepara_datas(const Leiaute &leiaute, Campos_Entrada &campos) {
 }
 
 bool cabe_sem_observacao(const Leiaute &leiaute, const Campos_Entrada &campos) {
-  const auto n = std::min(campos.size(), leiaute.maximo.size());
+  const auto n = std::min(campos.size(), leiaute.sem_observacao.size());
   for (std::size_t i = 0; i < n; ++i)
-    if (leiaute.data[i] ? leiaute.maximo[i] < 8
-                        : campos[i].size() > static_cast<std::size_t>(leiaute.maximo[i]))
-      return false;
+    if (static_cast<int64_t>(campos[i].size()) > leiaute.sem_observacao[i]) return false;
   return true;
 }
 
