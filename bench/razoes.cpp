@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <ostream>
 
@@ -105,6 +106,21 @@ void Relatorio_Razoes::Finalize() {
                                                                           : std::string();
       },
       false);
+  // Whole returns by return, in the order of their programs, whatever the
+  // order the rounds ran in.
+  const std::string programas[] = {"piso_fisico/", "gerar/", "gerar_linha_a_linha/", "conferir/"};
+  auto posicao = [&](const std::string &nome) {
+    const auto barra = nome.find('/');
+    const auto programa =
+        std::find(std::begin(programas), std::end(programas), nome.substr(0, barra + 1)) -
+        std::begin(programas);
+    return std::make_pair(nome.substr(barra + 1), programa);
+  };
+  std::stable_sort(nomes.begin(), nomes.end(), [&](const std::string &a, const std::string &b) {
+    const bool fisico_a = !piso_fisico_de(a).empty(), fisico_b = !piso_fisico_de(b).empty();
+    if (!fisico_a || !fisico_b) return fisico_a < fisico_b;
+    return posicao(a) < posicao(b);
+  });
   tabela("Razão ao piso físico (ler, separar em \"|\" e gravar o mesmo retorno), por linha",
          piso_fisico_de, true);
 }
