@@ -4,16 +4,24 @@ namespace ferramenta {
 
 namespace {
 
+// Byte by byte: the codes and markers are a few characters, and most lines
+// differ at the first one.
+bool iguais(const char *a, std::string_view b) {
+  for (const char c : b)
+    if (*a++ != c) return false;
+  return true;
+}
+
 // Compared in place: every line of a catalogue return is asked both.
 bool abre_registro(std::string_view linha, std::string_view codigo) {
-  return linha.size() > codigo.size() + 1 && linha[0] == '|' &&
-         linha.substr(1, codigo.size()) == codigo && linha[codigo.size() + 1] == '|';
+  return linha.size() > codigo.size() + 1 && linha[0] == '|' && iguais(linha.data() + 1, codigo) &&
+         linha[codigo.size() + 1] == '|';
 }
 
 bool termina_com_campo(std::string_view linha, std::string_view valor) {
   return linha.size() > valor.size() + 1 && linha.back() == '|' &&
          linha[linha.size() - valor.size() - 2] == '|' &&
-         linha.substr(linha.size() - valor.size() - 1, valor.size()) == valor;
+         iguais(linha.data() + linha.size() - valor.size() - 1, valor);
 }
 
 } // namespace
