@@ -124,7 +124,10 @@ FISCAREL_API void Trata_SPED(const char *linha) FISCAREL_REGISTRO;
 /* How the runs that start from now on write their files; it stays until
  * changed. 0: set. -1: a run is open (its files are already being written
  * in its mode; a message says so, nothing changes). -3: an unknown mode (a
- * message names the modes). Every call answers the same in every mode.
+ * message names the modes). Calls answer the same in every mode but for
+ * what each mode says below of failed writes and of the output folder, and
+ * a run leaves the same files whether it wrote them line by line or
+ * batched.
  *
  * FISCAREL_GRAVACAO_LINHA (the default): every accepted line is appended to
  * SPEDECF.txt on its own (open, write, close), and so is every diagnostics

@@ -57,9 +57,11 @@ bool grava_lote_sped() {
     }
     nao_gravados += static_cast<int32_t>(pendentes.size());
     falha_ao_gravar(Arquivo_SPED);
-    Mostra_Mensagem(std::to_string(pendentes.size()) +
-                    " registro(s) aceito(s) desde a gravação anterior não foram gravados em "_cp +
-                    Arquivo_SPED + " e contam como erros em log.txt."_cp);
+    // Lines given ready (Trata_SPED) are no writer's: only the message tells of them.
+    if (!pendentes.empty())
+      Mostra_Mensagem(std::to_string(pendentes.size()) +
+                      " registro(s) aceito(s) desde a gravação anterior não foram gravados em "_cp +
+                      Arquivo_SPED + " e contam como erros em log.txt."_cp);
   }
   pendentes.clear();
   return gravado;

@@ -319,6 +319,27 @@ TEST_F(Gravacao, ArquivoDanificadoNaoRecebeMaisNadaNoLote) {
   EXPECT_EQ(Info_Registros_Nao_Gravados(), static_cast<int32_t>(linhas_por_lote) + 1);
 }
 
+// A ready line (Trata_SPED) waits in the batch like any other; it is no
+// writer call, so a failed batch of them counts none as not written.
+TEST_F(Gravacao, LinhaProntaEmLoteQueNaoPodeSerGravada) {
+  inicia_em(FISCAREL_GRAVACAO_LOTE);
+  Trata_SPED("|9100|pronta|");
+  EXPECT_FALSE(existe("SPEDECF.txt"));
+  {
+    Falhas_Arquivo falhas;
+    falhas.escritas("SPEDECF.txt", {falha(EIO)});
+    Finaliza_SPED();
+  }
+  EXPECT_EQ(sped(), "");
+  EXPECT_EQ(mensagens, std::vector{falha_ao_escrever("SPEDECF.txt")});
+  EXPECT_EQ(Info_Registros_Nao_Gravados(), 0);
+
+  inicia_em(FISCAREL_GRAVACAO_LOTE);
+  Trata_SPED("|9100|pronta|");
+  Finaliza_SPED();
+  EXPECT_EQ(sped(), "|9100|pronta|\r\n");
+}
+
 TEST_F(Gravacao, ErroTxtEmLoteQueNaoPodeSerGravadoEAvisado) {
   inicia_em(FISCAREL_GRAVACAO_LOTE);
   EXPECT_EQ(escreve("K155", k155(1, "X")), -1);
