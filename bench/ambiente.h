@@ -14,6 +14,7 @@ struct Ambiente {
   std::string saida_geracao;
   std::string tabelas; // cfop.res, municipio.res, ncm.res and pais.res
   std::string ferramenta;
+  std::string piso_fisico; // the program of piso_fisico.c
   long linhas_geracao = 1000000;
 };
 
@@ -24,5 +25,8 @@ inline constexpr char linha_k155[] = "|K155|1.01.01.01|CC1|1000,00|D|500,00|200,
 
 void Registra_Chamadas();
 void Registra_Geracao_Grande();
+// The whole returns the measurements read, copied to `pasta` (for callgrind);
+// false when one could not be prepared.
+bool Prepara_Entradas(const std::string &pasta);
 
 } // namespace medicoes

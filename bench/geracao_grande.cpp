@@ -1,5 +1,7 @@
-// `fiscarel gerar` on a generated file of K155 lines, run as a child process
-// so that its time and peak memory are its own.
+// Whole returns, each program run as a child process so that its time, CPU
+// and peak memory are its own: the physical floor (piso_fisico.c), `fiscarel
+// gerar` batched and line by line, and `fiscarel conferir`, on a classic
+// return and on one of Leiaute 12, made of K155 lines but for a few.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -7,8 +9,12 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "ambiente.h"
 
@@ -16,30 +22,27 @@ namespace medicoes {
 
 namespace {
 
-std::string gera_entrada(long linhas) {
-  const std::string caminho = ambiente.saida + "/entrada-grande.txt";
-  std::ofstream arquivo(caminho, std::ios::binary);
-  for (long i = 0; i < linhas; ++i)
-    arquivo << linha_k155;
-  return caminho;
-}
+namespace fs = std::filesystem;
 
 struct Resultado {
-  bool sucesso = false;
+  int codigo = -1; // exit status; -1 when the child did not exit
   double segundos = 0, cpu = 0;
   long pico_kib = 0;
 };
 
-Resultado executa_ferramenta(const std::string &entrada, const std::string &saida) {
+Resultado executa(const std::vector<std::string> &argumentos) {
   Resultado resultado;
+  std::vector<char *> argv;
+  for (const auto &argumento : argumentos)
+    argv.push_back(const_cast<char *>(argumento.c_str()));
+  argv.push_back(nullptr);
   const auto inicio = std::chrono::steady_clock::now();
   const pid_t filho = fork();
   if (filho == 0) {
     const int nulo = open("/dev/null", O_WRONLY);
     dup2(nulo, STDOUT_FILENO);
     dup2(nulo, STDERR_FILENO);
-    execl(ambiente.ferramenta.c_str(), "fiscarel", "gerar", entrada.c_str(), "--saida",
-          saida.c_str(), "--tabelas", ambiente.tabelas.c_str(), static_cast<char *>(nullptr));
+    execv(argv[0], argv.data());
     _exit(127);
   }
   int situacao = 0;
@@ -50,35 +53,141 @@ Resultado executa_ferramenta(const std::string &entrada, const std::string &said
   auto em_segundos = [](const timeval &t) { return t.tv_sec + t.tv_usec / 1e6; };
   resultado.cpu = em_segundos(uso.ru_utime) + em_segundos(uso.ru_stime);
   resultado.pico_kib = uso.ru_maxrss;
-  // Exit 0: every line accepted, which the measurement relies on.
-  resultado.sucesso = WIFEXITED(situacao) && WEXITSTATUS(situacao) == 0;
+  if (WIFEXITED(situacao)) resultado.codigo = WEXITSTATUS(situacao);
   return resultado;
 }
 
-void geracao_grande(benchmark::State &estado) {
-  const auto entrada = gera_entrada(ambiente.linhas_geracao);
-  const std::string &saida = ambiente.saida_geracao;
+struct Retorno {
+  const char *nome;
+  std::string abertura; // the registers before the K155 lines
+  std::string fecho;    // and after them, before block 9
+};
+
+const char k155[] = "|K155|1.01.01.01|CC1|1000,00|D|500,00|200,00|1300,00|D|\r\n";
+
+// The smallest block 0 a Leiaute 12 run accepts without a structure error.
+const Retorno retornos[] = {
+    {"classico",
+     "|0000|LECF|0004|11222333000181|EMPRESA EXEMPLO LTDA|0|0|||01012025|31122025|N||0||\r\n"
+     "|0001|0|\r\n|0990|3|\r\n|K001|0|\r\n|K030|01012025|31122025|A00|\r\n",
+     "|K990|0|\r\n"},
+    {"leiaute12",
+     "|0000|LECF|0012|24513687000127|EMPRESA EXEMPLO LTDA|0|0|||01012025|31122025|N||0|||\r\n"
+     "|0001|0|\r\n|0010||N|1|A|01|EEEE|EEEEEEEEEEEE||||||\r\n"
+     "|0020|1|1|N|N|S|S|N|S|N|N|N|N|N|S|N|S|S|N|S|N|N|N|S|S|N|N|N|N|N|N||\r\n"
+     "|0030|2062|4639701|RUA DAS PALMEIRAS IMPERIAIS|1250|GALPAO 3|JARDIM DO LAGO|SP|3509502|"
+     "13050415|1932104455|fiscal@serraazul.com.br|\r\n"
+     "|0930|ANA BEATRIZ MONTEIRO|35846127053|203||ana.monteiro@serraazul.com.br|1932104455|\r\n"
+     "|0990||\r\n|K001|0|\r\n|K030|01012025|31122025|A00|\r\n",
+     "|K990||\r\n"},
+};
+
+std::vector<std::string> gerar(const std::string &entrada, bool linha_a_linha) {
+  std::vector<std::string> argumentos = {
+      ambiente.ferramenta,    "gerar",     entrada,         "--saida",
+      ambiente.saida_geracao, "--tabelas", ambiente.tabelas};
+  if (linha_a_linha) argumentos.push_back("--linha-a-linha");
+  return argumentos;
+}
+
+// The input of the measurements: what `gerar` writes for the body, so that
+// it is a whole return with its block 9, which gerar writes back the same
+// and conferir finds right. Empty when that fails.
+std::string prepara_entrada(const Retorno &retorno, long linhas) {
+  const std::string corpo = ambiente.saida + "/corpo-" + retorno.nome + ".txt";
+  {
+    std::ofstream arquivo(corpo, std::ios::binary);
+    arquivo << retorno.abertura;
+    for (long i = 0; i < linhas; ++i)
+      arquivo << k155;
+    arquivo << retorno.fecho;
+  }
+  const auto resultado = executa(gerar(corpo, false));
+  fs::remove(corpo);
+  if (resultado.codigo != 0) return {};
+  const std::string entrada = ambiente.saida + "/entrada-" + retorno.nome + ".txt";
+  std::error_code erro;
+  fs::rename(ambiente.saida_geracao + "/SPEDECF.txt", entrada, erro);
+  return erro ? std::string() : entrada;
+}
+
+enum class Programa { piso_fisico, gerar, gerar_linha_a_linha, conferir };
+
+std::vector<std::string> argumentos(Programa programa, const std::string &entrada) {
+  switch (programa) {
+  case Programa::piso_fisico:
+    return {ambiente.piso_fisico, entrada, ambiente.saida_geracao + "/SPEDECF.txt"};
+  case Programa::gerar:
+    return gerar(entrada, false);
+  case Programa::gerar_linha_a_linha:
+    return gerar(entrada, true);
+  case Programa::conferir:
+    return {ambiente.ferramenta, "conferir", entrada, "--tabelas", ambiente.tabelas};
+  }
+  return {};
+}
+
+void arquivo_inteiro(benchmark::State &estado, Programa programa, std::string entrada,
+                     long linhas) {
+  if (entrada.empty()) {
+    estado.SkipWithError("a entrada não pôde ser preparada (fiscarel gerar falhou)");
+    return;
+  }
   for (auto _ : estado) {
-    const auto resultado = executa_ferramenta(entrada, saida);
-    if (!resultado.sucesso) {
-      estado.SkipWithError("fiscarel gerar falhou ou recusou linhas");
+    // Exit 0: every line accepted and, for conferir, no problem found; the
+    // measurement relies on it.
+    const auto resultado = executa(argumentos(programa, entrada));
+    if (resultado.codigo != 0) {
+      estado.SkipWithError("o programa falhou ou achou problemas na entrada");
       break;
     }
     estado.SetIterationTime(resultado.segundos);
-    estado.counters["linhas"] = static_cast<double>(ambiente.linhas_geracao);
+    estado.counters["linhas"] = static_cast<double>(linhas);
     estado.counters["cpu_s"] = resultado.cpu;
     estado.counters["pico_MiB"] = static_cast<double>(resultado.pico_kib) / 1024.0;
   }
-  unlink(entrada.c_str());
+}
+
+long conta_linhas(const std::string &arquivo) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  long linhas = 0;
+  for (std::string linha; std::getline(entrada, linha);)
+    ++linhas;
+  return linhas;
 }
 
 } // namespace
 
+bool Prepara_Entradas(const std::string &pasta) {
+  for (const auto &retorno : retornos) {
+    const auto entrada = prepara_entrada(retorno, ambiente.linhas_geracao);
+    std::error_code erro;
+    if (entrada.empty() || !fs::copy_file(entrada, fs::path(pasta) / fs::path(entrada).filename(),
+                                          fs::copy_options::overwrite_existing, erro))
+      return false;
+  }
+  return true;
+}
+
 void Registra_Geracao_Grande() {
-  benchmark::RegisterBenchmark("gerar", geracao_grande)
-      ->Iterations(1)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
+  const std::pair<Programa, const char *> programas[] = {
+      {Programa::piso_fisico, "piso_fisico"},
+      {Programa::gerar, "gerar"},
+      {Programa::gerar_linha_a_linha, "gerar_linha_a_linha"},
+      {Programa::conferir, "conferir"},
+  };
+  for (const auto &retorno : retornos) {
+    const auto entrada = prepara_entrada(retorno, ambiente.linhas_geracao);
+    if (entrada.empty())
+      std::cerr << "fiscarel gerar não preparou a entrada " << retorno.nome << '\n';
+    const long linhas = conta_linhas(entrada);
+    for (const auto &[programa, nome] : programas)
+      benchmark::RegisterBenchmark((std::string(nome) + "/" + retorno.nome).c_str(),
+                                   arquivo_inteiro, programa, entrada, linhas)
+          ->Iterations(1)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+  }
 }
 
 } // namespace medicoes

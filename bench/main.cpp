@@ -1,6 +1,8 @@
-// fiscarel_medicoes: measures the library against the bare append floor.
-// Besides Google Benchmark's own flags: --linhas=N, the size of the
-// generated file of `gerar` (1000000 by default; 0 skips it).
+// fiscarel_medicoes: measures the library against the bare append floor,
+// and whole returns against the physical floor of reading, splitting and
+// writing them. Besides Google Benchmark's own flags: --linhas=N, the K155
+// lines of each return (1000000 by default; 0 skips them); --entradas=PASTA
+// only writes the returns there, to be measured by other means (callgrind).
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
@@ -20,13 +22,18 @@ namespace {
 
 void FISCAREL_CALL ignora(const char *) {}
 
+std::string pasta_entradas;
+
 bool le_opcoes(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--linhas=", 9) != 0) {
+    if (std::strncmp(argv[i], "--linhas=", 9) == 0) {
+      medicoes::ambiente.linhas_geracao = std::atol(argv[i] + 9);
+    } else if (std::strncmp(argv[i], "--entradas=", 11) == 0) {
+      pasta_entradas = argv[i] + 11;
+    } else {
       std::cerr << "opção desconhecida: " << argv[i] << '\n';
       return false;
     }
-    medicoes::ambiente.linhas_geracao = std::atol(argv[i] + 9);
   }
   return true;
 }
@@ -47,6 +54,13 @@ int main(int argc, char **argv) {
   ambiente.saida_geracao = (pasta / "geracao").string();
   ambiente.tabelas = FISCAREL_TABELAS;
   ambiente.ferramenta = FISCAREL_FERRAMENTA;
+  ambiente.piso_fisico = FISCAREL_PISO_FISICO;
+  if (!pasta_entradas.empty()) {
+    const bool preparadas = medicoes::Prepara_Entradas(pasta_entradas);
+    fs::remove_all(pasta);
+    if (!preparadas) std::cerr << "as entradas não puderam ser preparadas\n";
+    return preparadas ? 0 : 2;
+  }
 
   Define_Tratador_Mensagem(ignora);
   if (Inicia_SPED(ambiente.saida.c_str(), ambiente.tabelas.c_str()) != 0) {

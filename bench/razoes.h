@@ -1,5 +1,7 @@
-// Console report followed by each measurement's ratio to the floor, in real
-// time and in CPU time (user and system; the steadier on a busy machine).
+// Console report followed by each measurement's ratio to its floor, in real
+// time and in CPU time (user and system; the steadier on a busy machine): the
+// calls to the per-line floor, whole returns to the physical floor of the
+// same return.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -19,7 +21,8 @@ public:
 private:
   struct Medida {
     std::string nome;
-    double real_ns, cpu_ns; // per call; a generation per line written
+    double real_ns, cpu_ns; // per call; a whole return per line
+    double pico_mib;        // a whole return's peak memory; 0 for a call
   };
   std::vector<Medida> medidas_;
   bool houve_erro_ = false;

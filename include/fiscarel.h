@@ -65,6 +65,11 @@
  * was done. */
 #define FISCAREL_ARGUMENTO_INVALIDO (-3)
 
+/* Write modes of Define_Modo_Gravacao. */
+#define FISCAREL_GRAVACAO_LINHA 0   /* each line appended on its own (the default) */
+#define FISCAREL_GRAVACAO_LOTE 1    /* lines gathered in memory, appended in large writes */
+#define FISCAREL_GRAVACAO_NENHUMA 2 /* a check only: no file is created, removed or written */
+
 /* Field kinds answered by Info_Tipo_Campo. */
 #define FISCAREL_CAMPO_INEXISTENTE 0
 #define FISCAREL_CAMPO_TEXTO 1
@@ -115,6 +120,52 @@ FISCAREL_API void FISCAREL_CALL Finaliza_SPED(void);
 #ifndef FISCAREL_SEM_TRATA_SPED
 FISCAREL_API void Trata_SPED(const char *linha) FISCAREL_REGISTRO;
 #endif
+
+/* How the runs that start from now on write their files; it stays until
+ * changed. 0: set. -1: a run is open (its files are already being written
+ * in its mode; a message says so, nothing changes). -3: an unknown mode (a
+ * message names the modes). Calls answer the same in every mode but for
+ * what each mode says below of failed writes and of the output folder, and
+ * a run leaves the same files whether it wrote them line by line or
+ * batched.
+ *
+ * FISCAREL_GRAVACAO_LINHA (the default): every accepted line is appended to
+ * SPEDECF.txt on its own (open, write, close), and so is every diagnostics
+ * block to erro.txt. A writer that answered 0 has its line in the file; a
+ * line that cannot be written whole is taken back and its call answers -1.
+ *
+ * FISCAREL_GRAVACAO_LOTE: SPEDECF.txt and erro.txt gather in memory and are
+ * appended in large writes: by the call that leaves 64 KiB or more waiting,
+ * and by Finaliza_SPED, before log.txt; the library never reads them in
+ * between. A writer's 0 means its line passed its checks and waits in
+ * memory. Each write is all or nothing: one that fails (disk full, an I/O
+ * error, a failed close) is taken back whole, the call that made it answers
+ * -1, and every writer call whose lines it held counts as not written: an
+ * error in log.txt, in the 9900 and 9999 counts and in
+ * Info_Registros_Nao_Gravados; the message handler is told. A process that
+ * ends without Finaliza_SPED loses what waits in memory, never what was
+ * written before; one that dies during a write may leave part of that
+ * write at the end of the file.
+ *
+ * FISCAREL_GRAVACAO_NENHUMA: a run that only checks: SPEDECF.txt, erro.txt
+ * and log.txt are neither created nor removed nor written, and the output
+ * folder is not looked at (it may be empty); the reference tables are still
+ * needed. */
+FISCAREL_API int32_t FISCAREL_CALL Define_Modo_Gravacao(int32_t modo);
+
+/* Writer calls of the open run (or, with none open, of the run Finaliza_SPED
+ * ended last) whose lines passed their checks but could not be written to
+ * SPEDECF.txt: each counted as an error in log.txt. Line by line, a call
+ * that answered -1 for it; batched, also every call whose lines waited in a
+ * write that failed, though it had answered 0. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Registros_Nao_Gravados(void);
+
+/* Diagnostics blocks (one per register: its errors and observations, or
+ * the notes on the files a run replaced) the open run (or the run
+ * Finaliza_SPED ended last) produced for erro.txt, whether written, waiting
+ * in memory or, in a run that writes nothing, dropped: a call that raised it
+ * left a block about itself or about the structure it closed. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Blocos_Diagnostico(void);
 
 /* ---- the writers by register code ----
  * For tools that work from the layout or from text lines. Codes are the four

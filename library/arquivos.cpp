@@ -69,10 +69,6 @@ namespace {
 // Files left holding part of a write in this run: they take nothing more.
 std::vector<std::string> danificados;
 
-bool danificado(const std::string &caminho) {
-  return std::find(danificados.begin(), danificados.end(), caminho) != danificados.end();
-}
-
 // Writes until every byte is out, through partial writes and interruptions.
 // `escritos` tells how far it got.
 bool escreve_tudo(Descritor arquivo, std::string_view texto, std::size_t &escritos) {
@@ -111,8 +107,13 @@ bool desfaz(const std::string &caminho, std::size_t escritos) {
 
 } // namespace
 
+bool Arquivo_Danificado(const std::string &caminho) {
+  return !danificados.empty() &&
+         std::find(danificados.begin(), danificados.end(), caminho) != danificados.end();
+}
+
 bool Anexa_Arquivo(const std::string &caminho, std::string_view texto) {
-  if (!danificados.empty() && danificado(caminho)) return false;
+  if (Arquivo_Danificado(caminho)) return false;
   const auto arquivo = Sistema_Arquivos.abre(caminho.c_str(), Abertura::anexar);
   if (arquivo == descritor_invalido) return false;
   std::size_t escritos = 0;

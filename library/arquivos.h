@@ -1,4 +1,5 @@
-// File system access of a run: every write opens, appends and closes.
+// File system access of a run: every write opens, appends and closes, all of
+// it or nothing (gravacao.h decides when and what is written).
 #pragma once
 
 #include <string>
@@ -20,6 +21,8 @@ bool Remove_Arquivo(const std::string &caminho);
 // not be opened or closed. A file whose partial write could not be taken
 // back shows a message and takes no further text until the next run.
 bool Anexa_Arquivo(const std::string &caminho, std::string_view texto);
+// The file was left holding part of a write in this run: it takes nothing more.
+bool Arquivo_Danificado(const std::string &caminho);
 
 // A new run starts: files damaged in an earlier run are forgotten.
 void Prepara_Arquivos_Da_Execucao();

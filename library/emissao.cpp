@@ -4,8 +4,8 @@
 
 #include "arquivos.h"
 #include "estado.h"
+#include "gravacao.h"
 #include "listas.h"
-#include "mensagens.h"
 #include "texto1252.h"
 
 namespace fiscarel {
@@ -30,8 +30,7 @@ void conclui_bloco(std::string &bloco, const std::vector<std::string> &erros,
                    const std::vector<std::string> &observacoes) {
   if (!erros.empty()) anexa_secao(bloco, "\tErro(s) do Registro:", erros);
   if (!observacoes.empty()) anexa_secao(bloco, "\tObservação do Registro:"_cp, observacoes);
-  if (!Anexa_Arquivo(Arquivo_Erro, bloco))
-    Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_Erro);
+  Grava_Erro(bloco);
 }
 
 // Empty line, trace, then the errors and observations that exist.
@@ -52,8 +51,7 @@ bool Grava_Linha(std::string_view linha) {
 
 bool Emite_Linha(std::string_view linha) {
   if (!Verifica_Inicio()) return false;
-  const bool escrita = Anexa_Arquivo(Arquivo_SPED, linha);
-  if (!escrita) Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_SPED);
+  const bool escrita = Grava_SPED(linha);
   if (!Lista_Obs.empty()) escreve_bloco_diagnostico();
   Limpa_Listas();
   return escrita;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "achados/achados.h"
+#include "gravacao.h"
 #include "listas.h"
 
 namespace fiscarel {
@@ -45,7 +46,10 @@ void Registra_Achados_Classicos(std::string_view codigo, int32_t linha);
 // `obs`; with errors the diagnostics block goes to erro.txt, `erros` rises
 // and the call returns -1; otherwise `escreve` writes the accepted lines and
 // `linhas` raise `ok` (0), or, when they could not be written, `erros` rises
-// (-1): a line not written is not counted as written.
+// (-1): a line not written is not counted as written. Batched, the lines
+// wait in memory with the counters they raised, and the call that fills the
+// batch writes it: -1 when that write fails, its own lines among those
+// taken back (gravacao.h).
 template <std::invocable Escrita>
 int32_t Conclui_Chamada(Contadores contadores, Escrita escreve, int32_t linhas = 1) {
   const int32_t linha = achados::Linha_Do_Registro();
@@ -57,12 +61,13 @@ int32_t Conclui_Chamada(Contadores contadores, Escrita escreve, int32_t linhas =
     ++contadores.erros;
     return -1;
   }
+  const int32_t antes = contadores.ok; // the 9900 lines count themselves as they go
   if (!escreve()) {
-    ++contadores.erros;
+    Registro_Nao_Gravado(contadores.erros);
     return -1;
   }
   contadores.ok += linhas;
-  return 0;
+  return Confirma_Registro(contadores.ok, contadores.erros, contadores.ok - antes) ? 0 : -1;
 }
 
 // The same for one text that already ends in CR LF (it may hold `linhas` lines).

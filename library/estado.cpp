@@ -5,6 +5,7 @@
 #include "catalogo.h"
 #include "emissao.h"
 #include "estatisticas.h"
+#include "gravacao.h"
 #include "leiaute/geracao.h"
 #include "listas.h"
 #include "mensagens.h"
@@ -120,13 +121,14 @@ int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
 
   // A start that cannot be completed leaves no run open, so that the caller
   // sees the failure in the result and old files stay where they were.
-  if (!diretorio_presente(saida, "Erro. Diretório de saída informado inexistente. "_cp,
-                          "Erro. Diretório de saída não informado."_cp) ||
+  const bool grava = Modo_Gravacao_Atual() != Modo_Gravacao::Nenhuma;
+  if ((grava && !diretorio_presente(saida, "Erro. Diretório de saída informado inexistente. "_cp,
+                                    "Erro. Diretório de saída não informado."_cp)) ||
       !diretorio_presente(entrada, "Erro. Diretório de entrada informado inexistente. "_cp,
                           "Erro. Diretório de entrada não informado."_cp) ||
       !tabelas_presentes())
     return -2;
-  if (!remove_saidas_anteriores(saida)) {
+  if (grava && !remove_saidas_anteriores(saida)) {
     Limpa_Listas();
     return -2;
   }
@@ -134,6 +136,7 @@ int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
   Iniciado = true;
   achados::Inicia_Geracao();
   Prepara_Arquivos_Da_Execucao();
+  Prepara_Gravacao();
   validacao::Prepara_Tabelas_Da_Execucao();
   if (!Lista_Obs.empty()) Grava_Erros();
   Configura_Tabela_Registros();
@@ -144,11 +147,30 @@ void Finaliza_SPED() {
   achados::Inicia_Chamada();
   if (Iniciado) {
     leiaute::Conclui_Geracao();
+    // Before log.txt, whose counts must tell any batch that could not be written.
+    Conclui_Lotes();
     Gera_Estatisticas();
     Libera_Listas();
   }
   leiaute::Encerra_Geracao();
   Iniciado = false;
+}
+
+int32_t Define_Modo(int32_t modo) {
+  if (modo < static_cast<int32_t>(Modo_Gravacao::Linha) ||
+      modo > static_cast<int32_t>(Modo_Gravacao::Nenhuma)) {
+    Mostra_Mensagem("Erro. Modo de gravação desconhecido: "_cp + std::to_string(modo) +
+                    "; os modos são 0 (linha a linha), 1 (em lote) e 2 (sem gravar nada)."_cp);
+    return -3;
+  }
+  // The files of an open run are already being written in its own mode.
+  if (Iniciado) {
+    Mostra_Mensagem(
+        "Erro. O modo de gravação não muda durante uma geração: chame Define_Modo_Gravacao antes de Inicia_SPED ou depois de Finaliza_SPED."_cp);
+    return -1;
+  }
+  Define_Modo_Gravacao(static_cast<Modo_Gravacao>(modo));
+  return 0;
 }
 
 } // namespace fiscarel

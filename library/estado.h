@@ -1,4 +1,5 @@
-// Run state: whether a run is open and the paths it writes and reads.
+// Run state: whether a run is open, the paths it writes and reads, and the
+// write mode it was opened with.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,13 @@ bool Verifica_Inicio();
 
 // 0 when the run was opened, -1 when one is already open, -2 when a folder
 // or reference table is missing or an old output file cannot be removed.
+// A run that writes nothing needs no output folder and removes nothing.
 int32_t Inicia_SPED(std::string_view saida, std::string_view entrada);
+// Writes what waits in memory, then log.txt.
 void Finaliza_SPED();
+
+// The write mode of the runs to come (gravacao.h): 0 set; -1, with a
+// message, while a run is open; -3, with a message, for an unknown mode.
+int32_t Define_Modo(int32_t modo);
 
 } // namespace fiscarel

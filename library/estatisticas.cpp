@@ -4,9 +4,9 @@
 #include "arquivos.h"
 #include "catalogo.h"
 #include "estado.h"
+#include "gravacao.h"
 #include "leiaute/geracao.h"
 #include "listas.h"
-#include "mensagens.h"
 #include "regional.h"
 #include "texto1252.h"
 
@@ -96,8 +96,7 @@ void Gera_Estatisticas() {
     linha("Avisos: " + std::to_string(achados::Total(nullptr, &aviso)));
   }
 
-  if (!Anexa_Arquivo(Arquivo_Log, texto))
-    Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_Log);
+  Grava_Log(texto);
   Limpa_Listas();
 }
 

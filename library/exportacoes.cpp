@@ -3,6 +3,7 @@
 
 #include "emissao.h"
 #include "estado.h"
+#include "gravacao.h"
 #include "mensagens.h"
 #include "protecao.h"
 
@@ -50,9 +51,21 @@ FISCAREL_API void FISCAREL_CALL Finaliza_SPED(void) {
 
 FISCAREL_API void Trata_SPED(const char *linha) {
   Protege(0, [&] {
-    fiscarel::Grava_Linha(Argumento(linha));
+    if (fiscarel::Grava_Linha(Argumento(linha))) Confirma_Texto();
     return 0;
   });
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Define_Modo_Gravacao(int32_t modo) {
+  return Protege(-1, [&] { return Define_Modo(modo); });
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Info_Registros_Nao_Gravados(void) {
+  return Protege(0, [] { return Registros_Nao_Gravados(); });
+}
+
+FISCAREL_API int32_t FISCAREL_CALL Info_Blocos_Diagnostico(void) {
+  return Protege(0, [] { return Blocos_Diagnostico(); });
 }
 
 } // extern "C"

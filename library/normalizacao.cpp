@@ -1,5 +1,6 @@
 #include "normalizacao.h"
 
+#include <array>
 #include <cstdint>
 
 #include "listas.h"
@@ -7,28 +8,35 @@
 
 namespace fiscarel {
 
-bool Caracteres_Proibidos(unsigned char c) { return c < 0x20 || c == '!' || c == '|'; }
-
-bool Caracteres_Numericos(unsigned char c) { return (c >= '0' && c <= '9') || c == ','; }
-
 namespace {
+
+// Which bytes a field keeps, one table per kind of field: every byte of every
+// field passes here, and a table answers in one load where the tests take
+// several comparisons.
+using Tabela_Mantidos = std::array<uint8_t, 256>;
+
+template <typename Mantem> constexpr Tabela_Mantidos tabela_de(Mantem mantem) {
+  Tabela_Mantidos tabela{};
+  for (int c = 0; c < 256; ++c)
+    tabela[c] = mantem(static_cast<unsigned char>(c)) ? 1 : 0;
+  return tabela;
+}
+
+constexpr auto mantem_texto = tabela_de([](unsigned char c) { return !Caracteres_Proibidos(c); });
+constexpr auto mantem_numero = tabela_de(Caracteres_Numericos);
 
 // Copies the characters of `valor` that `mantem` keeps to `destino`, which
 // has room for all of them; answers the end of the copy. Every character is
 // stored and only the kept ones advance, so the loop does not branch on them.
-template <typename Mantem>
-char *copia_filtrado(std::string_view valor, char *destino, Mantem mantem) {
+char *copia_filtrado(std::string_view valor, char *destino, const Tabela_Mantidos &mantem) {
   for (unsigned char c : valor) {
     *destino = static_cast<char>(c);
-    destino += mantem(c) ? 1 : 0;
+    destino += mantem[c];
   }
   return destino;
 }
 
-bool mantem_texto(unsigned char c) { return !Caracteres_Proibidos(c); }
-
-template <typename Mantem>
-void anexa_filtrado(std::string_view valor, std::string &destino, Mantem mantem) {
+void anexa_filtrado(std::string_view valor, std::string &destino, const Tabela_Mantidos &mantem) {
   const auto inicio = destino.size();
   destino.resize(inicio + valor.size());
   const char *fim = copia_filtrado(valor, destino.data() + inicio, mantem);
@@ -45,7 +53,7 @@ std::string Filtra_Texto(std::string_view valor) {
 
 std::string Filtra_Numero(std::string_view valor) {
   std::string saida;
-  anexa_filtrado(valor, saida, Caracteres_Numericos);
+  anexa_filtrado(valor, saida, mantem_numero);
   return saida;
 }
 
@@ -128,8 +136,7 @@ char *Normaliza_Texto(std::string_view recebido, char *destino, int maximo, cons
 
 char *Normaliza_Numero(std::string_view recebido, char *destino, int maximo,
                        const char *descricao) {
-  return fecha_campo(destino, copia_filtrado(recebido, destino, Caracteres_Numericos), maximo,
-                     descricao);
+  return fecha_campo(destino, copia_filtrado(recebido, destino, mantem_numero), maximo, descricao);
 }
 
 char *Normaliza_Numero_Com_Sinal(std::string_view recebido, char *destino, int maximo,
@@ -142,8 +149,7 @@ char *Normaliza_Numero_Com_Sinal(std::string_view recebido, char *destino, int m
       break;
     }
   }
-  return fecha_campo(destino, copia_filtrado(recebido, fim, Caracteres_Numericos), maximo,
-                     descricao);
+  return fecha_campo(destino, copia_filtrado(recebido, fim, mantem_numero), maximo, descricao);
 }
 
 void Formata_Texto(std::string &valor, int maximo, const char *descricao) {

@@ -8,9 +8,9 @@
 namespace fiscarel {
 
 // Removed from text fields: the control characters 0x00-0x1F, "!" and "|".
-bool Caracteres_Proibidos(unsigned char c);
+constexpr bool Caracteres_Proibidos(unsigned char c) { return c < 0x20 || c == '!' || c == '|'; }
 // Kept in numeric fields: "0" to "9" and ",".
-bool Caracteres_Numericos(unsigned char c);
+constexpr bool Caracteres_Numericos(unsigned char c) { return (c >= '0' && c <= '9') || c == ','; }
 
 std::string Filtra_Texto(std::string_view valor);
 std::string Filtra_Numero(std::string_view valor);

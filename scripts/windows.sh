@@ -81,6 +81,14 @@ cmp "$temporaria/linux.txt" "$temporaria/windows.txt"
 for arquivo in SPEDECF.txt erro.txt log.txt; do
   cmp "$temporaria/linux/$arquivo" "$temporaria/windows/$arquivo"
 done
+# Batched on Windows (mode 1), the same files as line by line on Linux.
+mkdir "$temporaria/windows-lote"
+wine "$raiz/build-win64/fiscarel_execucao_variada.exe" "Z:$temporaria/windows-lote" \
+  "Z:$raiz/exemplos/tabelas" 1 | tr -d '\r' >"$temporaria/windows-lote.txt"
+cmp "$temporaria/linux.txt" "$temporaria/windows-lote.txt"
+for arquivo in SPEDECF.txt erro.txt log.txt; do
+  cmp "$temporaria/linux/$arquivo" "$temporaria/windows-lote/$arquivo"
+done
 # The run must stay varied, or the comparison proves little.
 for marca in 'Erro(s) do Registro' "$(printf 'Observa\xe7\xe3o do Registro')" \
   "$(printf 'previamente existente foi substitu\xeddo')" "$(printf 'A\xc7\xdaCAR')"; do
@@ -89,5 +97,5 @@ for marca in 'Erro(s) do Registro' "$(printf 'Observa\xe7\xe3o do Registro')" \
     exit 1
   }
 done
-echo "Execução variada: SPEDECF.txt, erro.txt, log.txt e os resultados iguais no Linux e no Windows"
+echo "Execução variada: SPEDECF.txt, erro.txt, log.txt e os resultados iguais no Linux e no Windows, linha a linha e em lote"
 echo "Parte Windows: $((SECONDS - inicio)) s"

@@ -130,12 +130,14 @@ void Execucao::SetUp() {
   grava_arquivo(entrada / "municipio.res",
                 "COD_MUN;MUNICIPIO;UF\r\n3550308;Sao Paulo;SP\r\n3304557;Rio de Janeiro;RJ\r\n");
   grava_arquivo(entrada / "pais.res", "PAIS;NOME\r\n105 ;BRASIL\r\n249 ;ESTADOS UNIDOS\r\n");
+  Define_Modo_Gravacao(FISCAREL_GRAVACAO_LINHA); // whatever a test before chose
   mensagens.clear();
   Define_Tratador_Mensagem(captura);
 }
 
 void Execucao::TearDown() {
   Finaliza_SPED();
+  Define_Modo_Gravacao(FISCAREL_GRAVACAO_LINHA);
   Define_Tratador_Mensagem(nullptr);
   std::error_code ignorado;
   std::filesystem::remove_all(raiz, ignorado);

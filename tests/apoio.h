@@ -34,7 +34,8 @@ int aridade(std::string_view codigo);
 extern std::vector<std::string> mensagens;
 
 // Each test gets its own folders: `saida` for output, `entrada` with small
-// reference tables. Messages are captured; no run is left open.
+// reference tables. Messages are captured; no run is left open, and runs
+// write line by line unless a test chooses otherwise.
 class Execucao : public ::testing::Test {
 protected:
   void SetUp() override;

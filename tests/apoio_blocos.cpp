@@ -73,20 +73,51 @@ TEST_P(EscritorAceitaAmostra, GravaSuaLinha) {
   EXPECT_TRUE(mensagens.empty());
 }
 
-TEST_P(BlocoGravaDiagnosticos, ArquivoDeErrosIgualAoDeReferencia) {
-  const auto &diagnosticos = GetParam();
-  inicia();
+namespace {
+
+// The calls of a block in the run opened, their results checked; answers
+// the SPEDECF.txt they must leave and the counts of each register.
+std::string executa_bloco(const Diagnosticos_Bloco &diagnosticos,
+                          std::map<std::string, std::array<int, 3>> &contagem) {
   std::string sped_esperado;
-  std::map<std::string, std::array<int, 3>> contagem; // accepted, rejected, observed
   for (const auto &chamada : diagnosticos.chamadas) {
     SCOPED_TRACE(::testing::PrintToString(chamada));
     const bool aceita = !chamada.linha.empty();
     EXPECT_EQ(escreve(chamada.codigo, em_cp(chamada.campos)), aceita ? 0 : -1);
     if (aceita) sped_esperado += cp(chamada.linha) + "\r\n";
-    auto &conta = contagem[chamada.codigo];
+    auto &conta = contagem[chamada.codigo]; // accepted, rejected, observed
     ++conta[aceita ? 0 : 1];
     if (chamada.observada) ++conta[2];
   }
+  return sped_esperado;
+}
+
+} // namespace
+
+TEST_P(BlocoGravaDiagnosticos, ArquivoDeErrosIgualAoDeReferencia) {
+  const auto &diagnosticos = GetParam();
+  inicia();
+  std::map<std::string, std::array<int, 3>> contagem;
+  const auto sped_esperado = executa_bloco(diagnosticos, contagem);
+  EXPECT_EQ(sped(), sped_esperado);
+  EXPECT_EQ(existe("SPEDECF.txt"), !sped_esperado.empty());
+  EXPECT_EQ(erro(), erro_do_bloco(diagnosticos.bloco));
+  for (const auto &[codigo, conta] : contagem) {
+    const auto &info = contadores(codigo);
+    EXPECT_EQ((std::array<int, 3>{info.Qtd_OK, info.Qtd_Erros, info.Qtd_Obs}), conta) << codigo;
+  }
+  EXPECT_TRUE(mensagens.empty());
+}
+
+// Batched, the same calls answer the same and leave the same files once the
+// run ends.
+TEST_P(BlocoGravaDiagnosticos, EmLoteDeixaOsMesmosArquivos) {
+  const auto &diagnosticos = GetParam();
+  ASSERT_EQ(Define_Modo_Gravacao(FISCAREL_GRAVACAO_LOTE), 0);
+  inicia();
+  std::map<std::string, std::array<int, 3>> contagem;
+  const auto sped_esperado = executa_bloco(diagnosticos, contagem);
+  Finaliza_SPED();
   EXPECT_EQ(sped(), sped_esperado);
   EXPECT_EQ(existe("SPEDECF.txt"), !sped_esperado.empty());
   EXPECT_EQ(erro(), erro_do_bloco(diagnosticos.bloco));

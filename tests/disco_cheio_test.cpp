@@ -71,4 +71,32 @@ TEST_F(Disco_Cheio, LinhaQueNaoCabeEDesfeitaEAsSeguintesSaemInteiras) {
   EXPECT_EQ(sped(), aceitas + linha_k155);
 }
 
+// Batched, a batch the disk cannot hold is taken back whole: none of its
+// lines, not even the ones that would have fitted, stays in the file.
+TEST_F(Disco_Cheio, LoteQueNaoCabeEDesfeitoInteiro) {
+  ASSERT_EQ(Define_Modo_Gravacao(FISCAREL_GRAVACAO_LOTE), 0);
+  inicia();
+  enche_deixando_uma_pagina();
+  int chamadas = 0;
+  int32_t resultado = 0;
+  while (resultado == 0 && chamadas < 5000) { // a batch is about 1,100 lines
+    resultado = escreve("K155", campos_k155);
+    ++chamadas;
+  }
+  EXPECT_EQ(resultado, -1);
+  EXPECT_EQ(sped(), "");
+  EXPECT_EQ(Info_Registros_Nao_Gravados(), chamadas);
+  EXPECT_EQ(mensagens.size(), 2u);
+  EXPECT_EQ(mensagens.at(0),
+            "Erro ao tentar escrever no arquivo " + (saida / "SPEDECF.txt").string());
+
+  std::filesystem::remove(saida / "enchimento");
+  EXPECT_EQ(escreve("K155", campos_k155), 0);
+  Finaliza_SPED();
+  EXPECT_EQ(sped(), linha_k155);
+  EXPECT_NE(log().find("Registro K155\t1\t0\t" + std::to_string(chamadas) + "\t"),
+            std::string::npos)
+      << log();
+}
+
 } // namespace

@@ -227,6 +227,37 @@ TEST_F(FerramentaLeiaute, RegistroRecusadoNaoFicaAusente) {
   EXPECT_TRUE(contem(erro(), cp(" REGISTRO 0030 - linha 5\r\n")));
 }
 
+// gerar writes in batches unless told otherwise: the example company of each
+// layout and every shared sample, with its rejections, observations and
+// structure errors, leave the same files, report and exit status both ways.
+TEST_F(FerramentaLeiaute, EmLoteELinhaALinhaDeixamOsMesmosArquivos) {
+  std::vector<std::filesystem::path> entradas = {exemplos / "empresa-exemplo.txt",
+                                                 exemplos / "empresa-exemplo-0012.txt"};
+  for (const auto &amostra : std::filesystem::directory_iterator(amostras))
+    if (amostra.path().extension() == ".txt") entradas.push_back(amostra.path());
+  ASSERT_GT(entradas.size(), 20u);
+  const auto pasta = std::filesystem::absolute(saida).lexically_normal();
+  for (const auto &entrada_gerar : entradas) {
+    SCOPED_TRACE(entrada_gerar.filename().string());
+    std::string arquivos[2];
+    Resultado resultados[2];
+    for (int i = 0; i < 2; ++i) {
+      for (const char *nome : {"SPEDECF.txt", "erro.txt", "log.txt"})
+        std::filesystem::remove(saida / nome);
+      resultados[i] =
+          gera_arquivo(entrada_gerar, i == 0 ? std::vector<std::string>{"--linha-a-linha"}
+                                             : std::vector<std::string>{});
+      for (const char *nome : {"SPEDECF.txt", "erro.txt", "log.txt"})
+        arquivos[i] += std::string(nome) + ":\n" +
+                       (existe(nome) ? le_arquivo(pasta / nome) : "(não existe)") + "\n";
+    }
+    EXPECT_EQ(resultados[1].codigo, resultados[0].codigo);
+    EXPECT_EQ(resultados[1].saida, resultados[0].saida);
+    EXPECT_EQ(resultados[1].erros, resultados[0].erros);
+    EXPECT_EQ(arquivos[1], arquivos[0]);
+  }
+}
+
 TEST_F(FerramentaLeiaute, AmostrasCompartilhadas) {
   struct Caso {
     std::string arquivo;

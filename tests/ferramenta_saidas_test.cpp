@@ -18,47 +18,92 @@ const std::string abertura =
     "|0000|LECF|0004|11222333000181|EMPRESA EXEMPLO LTDA|0|0|||01012025|31122025|N||0||";
 const std::string recusada = "|0930|MARIA|11111111112|203||||"; // wrong check digits
 
+// The report without the classic 9999's notes on the registers a return this
+// small lacks, which each test's tiny input draws alike.
+std::string sem_notas_do_9999(const std::string &erros) {
+  std::string resto;
+  for (std::size_t inicio = 0, fim; (fim = erros.find('\n', inicio)) != std::string::npos;
+       inicio = fim + 1)
+    if (erros.compare(inicio, 14, "9999: aviso: -") != 0)
+      resto += erros.substr(inicio, fim + 1 - inicio);
+  return resto;
+}
+
 class FerramentaSaidas : public Execucao {
 protected:
-  Resultado gera(const fs::path &arquivo, const fs::path &pasta) {
+  Resultado gera(const fs::path &arquivo, const fs::path &pasta, bool linha_a_linha = false) {
     std::ostringstream saida_padrao, erros;
     ferramenta::Saidas saidas{saida_padrao, erros, false};
-    const int codigo = ferramenta::executa(
-        {"gerar", arquivo.string(), "--saida", pasta.string(), "--tabelas", entrada.string()},
-        saidas);
+    std::vector<std::string> argumentos = {"gerar",        arquivo.string(), "--saida",
+                                           pasta.string(), "--tabelas",      entrada.string()};
+    if (linha_a_linha) argumentos.push_back("--linha-a-linha");
+    const int codigo = ferramenta::executa(argumentos, saidas);
     return {codigo, saida_padrao.str(), erros.str()};
   }
 };
 
+// Line by line, the first line that cannot be written stops the run; in
+// batches, the writes fail at the end, and every line they held, the
+// computed block 9 included, counts as not written.
 TEST_F(FerramentaSaidas, PastaQueNaoPodeSerGravadaSai2ComResumoVerdadeiro) {
   // Nothing can be created in /proc/self, not even by root.
   const fs::path pasta = "/proc/self";
   const auto arquivo = raiz / "entrada.txt";
   grava_arquivo(arquivo, linhas({abertura, "|0001|0|", "|0990|3|"}));
-  const auto resultado = gera(arquivo, pasta);
-  EXPECT_EQ(resultado.codigo, 2);
-  EXPECT_EQ(resultado.erros,
-            "fiscarel: Erro ao tentar escrever no arquivo /proc/self/SPEDECF.txt\n"
-            "linha 1: registro 0000 não gravado: SPEDECF.txt não pôde ser gravado\n"
-            "fiscarel: geração interrompida na linha 1: um arquivo de saída não pôde ser "
-            "gravado.\n"
-            "fiscarel: Erro ao tentar escrever no arquivo /proc/self/log.txt\n");
-  EXPECT_EQ(resultado.saida,
-            "Leiaute: 0004\n"
-            "Registros lidos: 1\n"
-            "  aceitos: 0 (com avisos: 0)\n"
-            "  recusados: 0\n"
-            "  não gravados: 1\n"
-            "  ilegíveis: 0\n"
-            "Erros de importação: 0\n"
-            "Erros de validação: 0\n"
-            "Avisos: 0\n"
-            "A geração foi interrompida na linha 1: um arquivo de saída não pôde ser gravado.\n"
-            "O bloco 9 não foi gravado por completo.\n"
-            "Resultado: a geração não foi concluída: um arquivo de saída não pôde ser gravado.\n"
-            "SPEDECF.txt: /proc/self/SPEDECF.txt (não pôde ser gravado)\n"
-            "erro.txt: /proc/self/erro.txt (não criado: nenhum diagnóstico)\n"
-            "log.txt: /proc/self/log.txt (não pôde ser gravado)\n");
+  struct Caso {
+    bool linha_a_linha;
+    std::string erros, saida;
+  } casos[] = {
+      {true,
+       "fiscarel: Erro ao tentar escrever no arquivo /proc/self/SPEDECF.txt\n"
+       "linha 1: registro 0000 não gravado: SPEDECF.txt não pôde ser gravado\n"
+       "fiscarel: geração interrompida na linha 1: um arquivo de saída não pôde ser "
+       "gravado.\n"
+       "fiscarel: Erro ao tentar escrever no arquivo /proc/self/log.txt\n",
+       "Leiaute: 0004\n"
+       "Registros lidos: 1\n"
+       "  aceitos: 0 (com avisos: 0)\n"
+       "  recusados: 0\n"
+       "  não gravados: 1\n"
+       "  ilegíveis: 0\n"
+       "Erros de importação: 0\n"
+       "Erros de validação: 0\n"
+       "Avisos: 0\n"
+       "A geração foi interrompida na linha 1: um arquivo de saída não pôde ser gravado.\n"
+       "O bloco 9 não foi gravado por completo.\n"
+       "Resultado: a geração não foi concluída: um arquivo de saída não pôde ser gravado.\n"
+       "SPEDECF.txt: /proc/self/SPEDECF.txt (não pôde ser gravado)\n"
+       "erro.txt: /proc/self/erro.txt (não criado: nenhum diagnóstico)\n"
+       "log.txt: /proc/self/log.txt (não pôde ser gravado)\n"},
+      {false,
+       "fiscarel: Erro ao tentar escrever no arquivo /proc/self/SPEDECF.txt\n"
+       "fiscarel: 7 registro(s) aceito(s) desde a gravação anterior não foram gravados em "
+       "/proc/self/SPEDECF.txt e contam como erros em log.txt.\n"
+       "fiscarel: Erro ao tentar escrever no arquivo /proc/self/erro.txt\n"
+       "fiscarel: Erro ao tentar escrever no arquivo /proc/self/log.txt\n",
+       "Leiaute: 0004\n"
+       "Registros lidos: 3\n"
+       "  aceitos: 0 (com avisos: 0)\n"
+       "  recusados: 0\n"
+       "  não gravados: 3\n"
+       "  ilegíveis: 0\n"
+       "Erros de importação: 0\n"
+       "Erros de validação: 0\n"
+       "Avisos: 31\n" // the classic 9999's notes on the registers a return this small lacks
+       "Um arquivo de saída não pôde ser gravado.\n"
+       "O bloco 9 não foi gravado por completo.\n"
+       "Resultado: a geração não foi concluída: um arquivo de saída não pôde ser gravado.\n"
+       "SPEDECF.txt: /proc/self/SPEDECF.txt (não pôde ser gravado)\n"
+       "erro.txt: /proc/self/erro.txt (não pôde ser gravado)\n"
+       "log.txt: /proc/self/log.txt (não pôde ser gravado)\n"},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.linha_a_linha ? "linha a linha" : "em lote");
+    const auto resultado = gera(arquivo, pasta, caso.linha_a_linha);
+    EXPECT_EQ(resultado.codigo, 2);
+    EXPECT_EQ(sem_notas_do_9999(resultado.erros), caso.erros);
+    EXPECT_EQ(resultado.saida, caso.saida);
+  }
 }
 
 TEST_F(FerramentaSaidas, FalhaNoMeioDaGeracaoParaNaLinhaEConta) {
@@ -66,7 +111,7 @@ TEST_F(FerramentaSaidas, FalhaNoMeioDaGeracaoParaNaLinhaEConta) {
   fs::create_symlink("/proc/self/nao-existe/erro.txt", saida / "erro.txt");
   const auto arquivo = raiz / "entrada.txt";
   grava_arquivo(arquivo, linhas({abertura, recusada, "|0001|0|", "|0990|3|"}));
-  const auto resultado = gera(arquivo, saida);
+  const auto resultado = gera(arquivo, saida, true);
   EXPECT_EQ(resultado.codigo, 2);
   EXPECT_NE(resultado.erros.find("fiscarel: geração interrompida na linha 2"), std::string::npos)
       << resultado.erros;
@@ -87,6 +132,35 @@ TEST_F(FerramentaSaidas, FalhaNoMeioDaGeracaoParaNaLinhaEConta) {
                 (pasta / "SPEDECF.txt").string() + "\nerro.txt: " + (pasta / "erro.txt").string() +
                 " (não pôde ser gravado)\nlog.txt: " + (pasta / "log.txt").string() + "\n");
   EXPECT_EQ(sped(), linhas({abertura}));
+}
+
+// In batches, erro.txt fails only when it is written at the end: the run goes
+// through, SPEDECF.txt is whole, and the summary says which output failed.
+TEST_F(FerramentaSaidas, ErroTxtEmLoteFalhaNoFimEOResumoDiz) {
+  fs::create_symlink("/proc/self/nao-existe/erro.txt", saida / "erro.txt");
+  const auto arquivo = raiz / "entrada.txt";
+  grava_arquivo(arquivo, linhas({abertura, recusada, "|0001|0|", "|0990|3|"}));
+  const auto resultado = gera(arquivo, saida);
+  EXPECT_EQ(resultado.codigo, 2);
+  const auto pasta = fs::absolute(saida).lexically_normal();
+  EXPECT_EQ(sem_notas_do_9999(resultado.erros),
+            "linha 2: 0930: erro de importação: -1   CNPJ ou CPF Inválido :: 11111111112|\n"
+            "fiscarel: Erro ao tentar escrever no arquivo " +
+                (saida / "erro.txt").string() + "\n");
+  EXPECT_EQ(resultado.saida,
+            "Leiaute: 0004\n"
+            "Registros lidos: 4\n"
+            "  aceitos: 3 (com avisos: 0)\n"
+            "  recusados: 1\n"
+            "  ilegíveis: 0\n"
+            "Erros de importação: 1\n"
+            "Erros de validação: 0\n"
+            "Avisos: 31\n"
+            "Um arquivo de saída não pôde ser gravado.\n"
+            "Resultado: a geração não foi concluída: um arquivo de saída não pôde ser gravado.\n"
+            "SPEDECF.txt: " +
+                (pasta / "SPEDECF.txt").string() + "\nerro.txt: " + (pasta / "erro.txt").string() +
+                " (não pôde ser gravado)\nlog.txt: " + (pasta / "log.txt").string() + "\n");
 }
 
 TEST_F(FerramentaSaidas, EntradaQueEUmaDasSaidasERecusada) {

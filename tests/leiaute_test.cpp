@@ -319,6 +319,45 @@ TEST_F(GeracaoLeiaute, CadaRegraDeCampoRecusaComSuaMensagem) {
   }
 }
 
+// Characters are read eight at a time while none of them can fail: a byte
+// that fails is found wherever it stands, and the bytes next to the failing
+// values pass wherever they stand.
+TEST_F(GeracaoLeiaute, CaractereDeCadaValorEmQualquerPosicao) {
+  const char proibidos[] = {'|', '\x00', '\x01', '\t', '\n', '\r', '\x1F', '\x7F'};
+  const char permitidos[] = {' ', '!', '{', '}', '~', '\x80', '\x81', '\x9F', '\xFC', '\xFF'};
+  for (std::size_t posicao = 0; posicao < 24; ++posicao) {
+    for (const char proibido : proibidos) {
+      SCOPED_TRACE(std::to_string(posicao) + ": " + std::to_string(proibido & 0xFF));
+      nova_geracao();
+      auto campos = campos_0000();
+      campos[3] = std::string(24, 'A');
+      campos[3][posicao] = proibido;
+      std::vector<const char *> textos;
+      for (const auto &campo : campos)
+        textos.push_back(campo.c_str());
+      // A NUL ends the text early: the field is then only what comes before it.
+      const bool vazio_antes = proibido == '\0';
+      EXPECT_EQ(Grava_Registro("0000", textos.data(), static_cast<int32_t>(textos.size())),
+                vazio_antes && posicao > 0 ? 0 : -1);
+      if (!vazio_antes) {
+        EXPECT_NE(erro().find(cp("NOME: caractere não permitido")), std::string::npos);
+      }
+    }
+    for (const char permitido : permitidos) {
+      SCOPED_TRACE(std::to_string(posicao) + ": " + std::to_string(permitido & 0xFF));
+      nova_geracao();
+      auto campos = campos_0000();
+      campos[3] = std::string(24, 'A');
+      campos[3][posicao] = permitido;
+      // Blanks at either end are dropped, not written.
+      const bool aparado = permitido == ' ' && (posicao == 0 || posicao == 23);
+      EXPECT_EQ(grava("0000", campos), 0);
+      EXPECT_NE(sped().find("|" + (aparado ? std::string(23, 'A') : campos[3]) + "|"),
+                std::string::npos);
+    }
+  }
+}
+
 TEST_F(GeracaoLeiaute, ValoresAceitosComoOArquivoOsLeva) {
   struct Caso {
     int campo;

@@ -93,6 +93,9 @@ def gera_leiaute(dados, saida):
         campos = r["campos"]
         if campos[0]["nome"] != "REG" or campos[0]["valores"] != [codigo]:
             raise SystemExit(f"{leiaute} {codigo}: o campo 1 deve ser REG")
+        # The library looks registers up by their four characters as one number.
+        if len(codigo) != 4 or not codigo.isascii():
+            raise SystemExit(f"{leiaute} {codigo!r}: o código deve ter 4 caracteres ASCII")
         inicio = len(linhas_campos)
         marcas = {i for i, c in enumerate(campos) if c["valores"] == [codigo + "FIM"]}
         for i, c in enumerate(campos[1:], start=1):

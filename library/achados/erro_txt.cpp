@@ -2,9 +2,8 @@
 
 #include "achados/achados.h"
 #include "arquivos.h"
-#include "estado.h"
+#include "gravacao.h"
 #include "listas.h"
-#include "mensagens.h"
 #include "texto1252.h"
 
 namespace fiscarel::achados {
@@ -82,8 +81,7 @@ void Grava_Achados(int32_t linha, std::string_view registro, bool com_rastro) {
     }
     anexa_achados(texto, do_proprio);
   }
-  if (!Anexa_Arquivo(Arquivo_Erro, texto))
-    Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + Arquivo_Erro);
+  Grava_Erro(texto);
 }
 
 } // namespace fiscarel::achados

@@ -22,6 +22,15 @@ bool final_do_arquivo(const Registro &registro) {
   return std::string_view(registro.codigo) == "9999";
 }
 
+// What each register opens or closes, known from the start of the run: every
+// record asks, and the code need not be read again.
+enum Papel : uint8_t { abre_bloco = 1, fecha_bloco = 2, fecha_arquivo = 4 };
+
+uint8_t papel_de(const Registro &registro) {
+  return (abertura(registro) ? abre_bloco : 0) | (encerramento(registro) ? fecha_bloco : 0) |
+         (final_do_arquivo(registro) ? fecha_arquivo : 0);
+}
+
 // A fault of the record's position, reported once the scopes it ends are
 // closed, so that findings come in the order of the lines they are about.
 struct Falta {
@@ -43,6 +52,7 @@ void Estrutura::Inicia(const Leiaute &leiaute) {
   fim_escopo_.assign(registros.size(), 0);
   ordem_bloco_.assign(registros.size(), 0);
   presente_.assign(registros.size(), false);
+  papel_.resize(registros.size());
   // Descendants follow their ancestor in file order, up to the next register
   // at its level or above.
   for (std::size_t i = 0; i < registros.size(); ++i) {
@@ -50,6 +60,7 @@ void Estrutura::Inicia(const Leiaute &leiaute) {
     while (fim < registros.size() && registros[fim].nivel > registros[i].nivel)
       ++fim;
     fim_escopo_[i] = static_cast<uint16_t>(fim);
+    papel_[i] = papel_de(registros[i]);
     ordem_bloco_[i] =
         i == 0 ? 0
                : ordem_bloco_[i - 1] + (registros[i].Bloco() != registros[i - 1].Bloco() ? 1 : 0);
@@ -120,12 +131,12 @@ void Estrutura::abre(int indice, int32_t linha, bool presumido) {
   for (int i = indice + 1; i < fim_escopo_[indice]; ++i)
     no_pai_[i] = 0;
   bloco_atual_ = ordem_bloco_[indice];
-  if (abertura(registro)) {
+  if (papel_[indice] & abre_bloco) {
     abertura_bloco_ = presumido ? -1 : indice;
     linha_abertura_ = linha;
   }
-  if (encerramento(registro)) abertura_bloco_ = -1;
-  if (final_do_arquivo(registro)) encerrado_ = true;
+  if (papel_[indice] & fecha_bloco) abertura_bloco_ = -1;
+  if (papel_[indice] & fecha_arquivo) encerrado_ = true;
 }
 
 // The ancestors of `indice` that are not open, from the highest down, taken
@@ -141,10 +152,11 @@ void Estrutura::presume(int indice, int32_t linha) {
 
 bool Estrutura::Posiciona(int indice, int32_t linha) {
   const auto &registro = leiaute_->registros[indice];
-  const std::string codigo = registro.codigo;
+  // Built only for a message: most records have no fault.
+  const auto codigo = [&registro] { return std::string(registro.codigo); };
   if (encerrado_) {
     erro(linha, registro.codigo, "ESTRUTURA_APOS_9999",
-         codigo + " fora de lugar: nenhum registro vem depois do 9999");
+         codigo() + " fora de lugar: nenhum registro vem depois do 9999");
     return false;
   }
   if (registro.pai < 0) {
@@ -160,7 +172,7 @@ bool Estrutura::Posiciona(int indice, int32_t linha) {
   std::vector<Falta> faltas;
   if (abertos_[0].indice < 0) {
     faltas.push_back({"ESTRUTURA_HIERARQUIA",
-                      codigo + " fora de lugar: o arquivo começa pelo 0000"_cp, causa(0)});
+                      codigo() + " fora de lugar: o arquivo começa pelo 0000"_cp, causa(0)});
     presume(0, linha);
   }
   const int bloco = ordem_bloco_[indice];
@@ -168,12 +180,12 @@ bool Estrutura::Posiciona(int indice, int32_t linha) {
     ordem_relatada_[bloco] = true;
     faltas.push_back(
         {"ESTRUTURA_ORDEM_BLOCOS",
-         codigo + " fora de lugar: o bloco " + registro.Bloco() + " vem antes no arquivo", 0});
+         codigo() + " fora de lugar: o bloco " + registro.Bloco() + " vem antes no arquivo", 0});
   }
-  if (bloco != bloco_atual_ && !abertura(registro) && !final_do_arquivo(registro)) {
+  if (bloco != bloco_atual_ && (papel_[indice] & (abre_bloco | fecha_arquivo)) == 0) {
     faltas.push_back({"ESTRUTURA_ABERTURA",
-                      codigo + " fora de lugar: o bloco " + registro.Bloco() + " começa pelo "_cp +
-                          registro.Bloco() + "001",
+                      codigo() + " fora de lugar: o bloco " + registro.Bloco() +
+                          " começa pelo "_cp + registro.Bloco() + "001",
                       causa(1)});
     // The block's opener is the first register of the block.
     int opener = indice;
@@ -184,7 +196,8 @@ bool Estrutura::Posiciona(int indice, int32_t linha) {
   }
   const auto &pai = leiaute_->registros[registro.pai];
   if (abertos_[registro.nivel - 1].indice != registro.pai) {
-    faltas.push_back({"ESTRUTURA_HIERARQUIA", codigo + " fora de lugar: deve vir sob " + pai.codigo,
+    faltas.push_back({"ESTRUTURA_HIERARQUIA",
+                      codigo() + " fora de lugar: deve vir sob " + pai.codigo,
                       causa(registro.nivel - 1)});
     presume(registro.pai, linha);
   }
@@ -195,7 +208,7 @@ bool Estrutura::Posiciona(int indice, int32_t linha) {
           {"ESTRUTURA_OCORRENCIA", "O registro deve ocorrer uma única vez no arquivo"_cp, 0});
     else
       faltas.push_back({"ESTRUTURA_OCORRENCIA",
-                        codigo + ": ocorrência máxima atingida ("_cp +
+                        codigo() + ": ocorrência máxima atingida ("_cp +
                             std::to_string(registro.maximo) + " sob o " + pai.codigo + ")",
                         0});
   }

@@ -56,6 +56,7 @@ private:
   std::vector<uint8_t> ordem_bloco_; // per register, its block's position
   std::vector<bool> presente_;       // per register: placed, or taken as present, in the run
   std::vector<bool> ordem_relatada_; // per block: its order fault already reported
+  std::vector<uint8_t> papel_;       // per register, what it opens or closes (estrutura.cpp)
   int bloco_atual_ = -1;
   int abertura_bloco_ = -1; // the opener of the current block, while unclosed
   int32_t linha_abertura_ = 0;

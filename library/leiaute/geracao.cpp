@@ -1,6 +1,7 @@
 #include "leiaute/geracao.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "achados/erro_txt.h"
 #include "arquivos.h"
 #include "emissao.h"
+#include "gravacao.h"
 #include "leiaute/estrutura.h"
 #include "leiaute/verificacao_campo.h"
 #include "listas.h"
@@ -34,12 +36,14 @@ std::array<int32_t, 256> dados_no_bloco{};
 std::string linha;
 std::vector<std::size_t> inicios; // where each field starts in `linha`
 
+// Codes have four characters: compared in place, as every record asks.
+bool codigo_e(const Registro &registro, const char (&codigo)[5]) {
+  return std::memcmp(registro.codigo, codigo, 4) == 0;
+}
 bool encerramento_de_bloco(const Registro &registro) {
-  return registro.nivel == 1 && std::string_view(registro.codigo).substr(1) == "990";
+  return registro.nivel == 1 && std::memcmp(registro.codigo + 1, "990", 3) == 0;
 }
-bool encerramento_do_arquivo(const Registro &registro) {
-  return std::string_view(registro.codigo) == "9999";
-}
+bool encerramento_do_arquivo(const Registro &registro) { return codigo_e(registro, "9999"); }
 unsigned char bloco_de(std::string_view codigo) {
   return codigo.empty() ? 0 : static_cast<unsigned char>(codigo.front());
 }
@@ -178,11 +182,13 @@ int32_t termina_registro(int indice, int32_t numero_linha, bool rejeitado,
   }
   linha += fim_de_linha;
   if (!Emite_Linha(linha)) {
-    ++contagem.erros;
+    Registro_Nao_Gravado(contagem.erros);
     return -1;
   }
   contagem.ok += linhas;
-  return 0;
+  // Batched, a full batch is written now; this record may be among those
+  // taken back.
+  return Confirma_Registro(contagem.ok, contagem.erros, linhas) ? 0 : -1;
 }
 
 // The 9900 lines: one per register written so far, in file order, then the
@@ -255,10 +261,11 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
   if (indice < 0 || quantidade < 0 || (quantidade > 0 && campos == nullptr)) return -3;
   const auto &registro = ativo->registros[indice];
   if (quantidade > registro.quantidade_campos) return -3;
-  if (codigo == "9900" && quantidade > 0) return -3;
+  const bool e_9900 = codigo_e(registro, "9900");
+  if (e_9900 && quantidade > 0) return -3;
   const int32_t numero_linha = achados::Linha_Do_Registro();
   ++dados_no_bloco[bloco_de(codigo)];
-  if (codigo == "9900") return escreve_9900(indice, numero_linha);
+  if (e_9900) return escreve_9900(indice, numero_linha);
 
   const auto antes = achados::Da_Chamada().size();
   estrutura.Posiciona(indice, numero_linha);

@@ -1,5 +1,9 @@
 #include "leiaute/verificacao_campo.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "normalizacao.h"
 #include "texto1252.h"
 #include "validation/documentos.h"
@@ -19,9 +23,37 @@ bool so_digitos(std::string_view texto) {
   return true;
 }
 
+// Eight bytes at once: none is a control character (below 0x20), "|" or
+// 0x7F. Each test is exact for whether any lane matches.
+bool oito_sem_proibidos(const char *bytes) {
+  constexpr uint64_t uns = 0x0101010101010101, altos = 0x8080808080808080;
+  uint64_t x;
+  std::memcpy(&x, bytes, sizeof x);
+  const auto tem_zero = [](uint64_t v) { return (v - uns) & ~v & altos; };
+  const uint64_t abaixo_de_20 = (x - 0x20 * uns) & ~x & altos;
+  return (abaixo_de_20 | tem_zero(x ^ ('|' * uns)) | tem_zero(x ^ (0x7F * uns))) == 0;
+}
+
+// The bytes `caracteres` must look at: control characters, "|" and 0x7F.
+constexpr auto suspeitos = [] {
+  std::array<bool, 256> tabela{};
+  for (int c = 0; c < 0x20; ++c)
+    tabela[c] = true;
+  tabela['|'] = tabela[0x7F] = true;
+  return tabela;
+}();
+
 // "|" ends a field; control characters have no place in a line, but for the
-// line breaks of the long texts.
+// line breaks of the long texts. Every field of every record is read here:
+// eight bytes at a time while none of them can fail, then one table lookup a
+// byte; only a suspect byte is judged.
 Falha caracteres(const Campo &campo, std::string_view valor) {
+  while (valor.size() >= 8 && oito_sem_proibidos(valor.data()))
+    valor.remove_prefix(8);
+  bool algum = false;
+  for (unsigned char c : valor)
+    algum |= suspeitos[c];
+  if (!algum) return Falha::Nenhuma;
   for (unsigned char c : valor) {
     if (c == '|' || c == 0x7F) return Falha::Caractere;
     if (c < 0x20 && !(campo.aceita_quebra_linha && (c == '\r' || c == '\n')))
@@ -49,6 +81,7 @@ Falha data(std::string_view valor, std::string &linha) {
 }
 
 // Digits with at most `decimais` of them after one ","; "-" first for NS.
+// Read in one pass: most fields of a return are numbers.
 Falha numero(const Campo &campo, std::string_view valor) {
   if (valor.front() == '-') {
     if (campo.tipo != Tipo_Campo::Numero_Com_Sinal) {
@@ -58,15 +91,19 @@ Falha numero(const Campo &campo, std::string_view valor) {
     }
     valor.remove_prefix(1);
   }
-  const auto virgula = valor.find(',');
-  const auto inteira = valor.substr(0, virgula);
-  const auto fracao =
-      virgula == std::string_view::npos ? std::string_view{} : valor.substr(virgula + 1);
-  if (inteira.empty() || !so_digitos(inteira) || !so_digitos(fracao) ||
-      (virgula != std::string_view::npos && fracao.empty()))
-    return Falha::Numero;
-  if (fracao.size() > campo.decimais) return Falha::Decimais;
-  const auto digitos = inteira.size() + fracao.size();
+  std::size_t antes_da_virgula = 0, depois_da_virgula = 0;
+  bool virgula = false;
+  for (const char c : valor) {
+    if (digito(c))
+      ++(virgula ? depois_da_virgula : antes_da_virgula);
+    else if (c == ',' && !virgula)
+      virgula = true;
+    else
+      return Falha::Numero;
+  }
+  if (antes_da_virgula == 0 || (virgula && depois_da_virgula == 0)) return Falha::Numero;
+  if (depois_da_virgula > campo.decimais) return Falha::Decimais;
+  const auto digitos = antes_da_virgula + depois_da_virgula;
   if (campo.tamanho > 0 && campo.tamanho_fixo && digitos != std::size_t(campo.tamanho))
     return Falha::Tamanho_Exato;
   if (campo.tamanho > 0 && digitos > std::size_t(campo.tamanho)) return Falha::Digitos;
@@ -79,9 +116,17 @@ Falha tamanho_texto(const Campo &campo, std::string_view valor) {
   return valor.size() > std::size_t(campo.tamanho) ? Falha::Tamanho_Maximo : Falha::Nenhuma;
 }
 
+// The value against a NUL-terminated text, which ends at the first byte that
+// differs (the value holds no NUL).
+bool igual(std::string_view valor, const char *texto) {
+  for (const char c : valor)
+    if (c != *texto++) return false;
+  return *texto == '\0';
+}
+
 bool na_lista(const Campo &campo, std::string_view valor) {
   for (uint16_t i = 0; i < campo.quantidade_valores; ++i)
-    if (valor == campo.valores[i]) return true;
+    if (igual(valor, campo.valores[i])) return true;
   return false;
 }
 

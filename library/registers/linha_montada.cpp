@@ -25,43 +25,37 @@ char *normaliza_sem_rastro(const Campo &campo, std::string_view recebido, char *
 
 void Linha_Montada::monta(const Registro &registro, const char *const *argumentos) {
   const std::string_view codigo = registro.codigo;
-  tamanho_ = 0;
-  reserva(codigo.size() + 2);
-  anexa("|");
-  anexa(codigo);
-  anexa("|");
   const auto quantidade = registro.campos.size();
-  if (fins_.size() < quantidade) fins_.resize(quantidade);
+  // Room for the whole line before the first field: a field keeps at most
+  // what it received (a date, eight characters) and its "|". Then every field
+  // is normalised straight to its place and seen there, with no check or copy
+  // per field.
+  std::size_t maximo = codigo.size() + 2 + fim_de_linha.size();
+  recebidos_.resize(quantidade);
+  for (std::size_t i = 0; i < quantidade; ++i) {
+    recebidos_[i] = argumentos[i] != nullptr ? argumentos[i] : "";
+    maximo += recebidos_[i].size() + 1 + (registro.campo(i + 1).data ? 8 : 0);
+  }
+  if (buffer_.size() < maximo) buffer_.resize(2 * maximo);
+  char *destino = buffer_.data();
+  *destino++ = '|';
+  destino += codigo.copy(destino, codigo.size());
+  *destino++ = '|';
+  valores_.resize(quantidade);
   for (std::size_t i = 0; i < quantidade; ++i) {
     const auto &campo = registro.campo(i + 1);
-    std::string_view recebido = argumentos[i] != nullptr ? argumentos[i] : "";
+    std::string_view recebido = recebidos_[i];
     if (campo.data) {
       data_.assign(recebido);
       Converte_Data(data_);
       recebido = data_;
     }
-    reserva(recebido.size() + 1);
-    tamanho_ = static_cast<std::size_t>(
-        normaliza_sem_rastro(campo, recebido, buffer_.data() + tamanho_) - buffer_.data());
-    fins_[i] = tamanho_;
+    char *fim = normaliza_sem_rastro(campo, recebido, destino);
+    valores_[i] = {destino, static_cast<std::size_t>(fim - destino)};
+    destino = fim;
   }
-  reserva(fim_de_linha.size());
-  anexa(fim_de_linha);
-  valores_.resize(quantidade);
-  auto inicio = codigo.size() + 2;
-  for (std::size_t i = 0; i < quantidade; ++i) {
-    valores_[i] = texto().substr(inicio, fins_[i] - inicio);
-    inicio = fins_[i];
-  }
-}
-
-void Linha_Montada::reserva(std::size_t mais) {
-  if (buffer_.size() < tamanho_ + mais) buffer_.resize(2 * (tamanho_ + mais));
-}
-
-void Linha_Montada::anexa(std::string_view parte) {
-  parte.copy(buffer_.data() + tamanho_, parte.size());
-  tamanho_ += parte.size();
+  destino += fim_de_linha.copy(destino, fim_de_linha.size());
+  tamanho_ = static_cast<std::size_t>(destino - buffer_.data());
 }
 
 } // namespace fiscarel

@@ -23,14 +23,11 @@ public:
   const std::string_view *valores() const { return valores_.data(); }
 
 private:
-  void reserva(std::size_t mais);
-  void anexa(std::string_view parte);
-
   std::vector<char> buffer_;
   std::size_t tamanho_ = 0;
-  std::vector<std::size_t> fins_; // where each field ends, after its "|"
-  std::vector<std::string_view> valores_;
-  std::string data_; // a date field while it is converted
+  std::vector<std::string_view> recebidos_; // the arguments
+  std::vector<std::string_view> valores_;   // each field in the line, with its "|"
+  std::string data_;                        // a date field while it is converted
 };
 
 } // namespace fiscarel

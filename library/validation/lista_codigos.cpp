@@ -4,15 +4,31 @@
 
 namespace fiscarel::validacao {
 
+namespace {
+
+// Byte by byte: the codes are a few characters, shorter than a memcmp call.
+bool iguais(const char *a, const char *b, std::size_t tamanho) {
+  for (std::size_t i = 0; i < tamanho; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+} // namespace
+
 // The lists are a few short codes: a plain scan beats a search call per code.
+// Checks of many writers ask on every call, so the codes are compared in
+// place, by length first.
 bool Na_Lista(std::string_view codigo, std::string_view codigos) {
-  std::size_t inicio = 0;
-  for (std::size_t i = 0; i <= codigos.size(); ++i) {
-    if (i < codigos.size() && codigos[i] != ' ') continue;
-    if (codigos.substr(inicio, i - inicio) == codigo) return true;
-    inicio = i + 1;
+  const char *inicio = codigos.data();
+  const char *const fim = inicio + codigos.size();
+  for (const char *atual = inicio;; ++atual) {
+    if (atual != fim && *atual != ' ') continue;
+    if (static_cast<std::size_t>(atual - inicio) == codigo.size() &&
+        iguais(inicio, codigo.data(), codigo.size()))
+      return true;
+    if (atual == fim) return false;
+    inicio = atual + 1;
   }
-  return false;
 }
 
 namespace {

@@ -3,8 +3,11 @@
 // first run, then a second one in the same folder that replaces the first's
 // files, with accepted, rejected and observed lines and Windows-1252 text.
 // Prints each call's result, one per line, so that those can be compared too.
-// Usage: fiscarel_execucao_variada OUTPUT_FOLDER TABLES_FOLDER
+// Usage: fiscarel_execucao_variada OUTPUT_FOLDER TABLES_FOLDER [WRITE_MODE]
+// (Define_Modo_Gravacao's: 0 line by line, the default; 1 batched): both
+// modes must leave the same files and print the same results.
 #include <cstdio>
+#include <cstdlib>
 
 #include "fiscarel.h"
 #include "texto1252.h"
@@ -70,11 +73,13 @@ void blocos_seguintes() {
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "uso: fiscarel_execucao_variada PASTA_DE_SAIDA PASTA_DAS_TABELAS\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr,
+                 "uso: fiscarel_execucao_variada PASTA_DE_SAIDA PASTA_DAS_TABELAS [MODO]\n");
     return 2;
   }
   Define_Tratador_Mensagem(conta_mensagem);
+  if (argc == 4 && Define_Modo_Gravacao(std::atoi(argv[3])) != 0) return 2;
   resultado("Inicia_SPED", Inicia_SPED(argv[1], argv[2]));
   primeira_execucao();
   resultado("Inicia_SPED", Inicia_SPED(argv[1], argv[2]));

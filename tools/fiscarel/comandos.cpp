@@ -20,6 +20,7 @@ namespace {
 constexpr const char *uso_gerar =
     R"(  fiscarel gerar ENTRADA --saida PASTA --tabelas PASTA [--formato FORMATO]
                  [--relatorio ARQUIVO.html] [--max-erros N] [--manter-totais]
+                 [--linha-a-linha]
       Gera SPEDECF.txt, erro.txt e log.txt em PASTA a partir de ENTRADA ("-": a
       entrada padrão): um registro por linha, no leiaute do arquivo
       (|C050|campo 1|...|campo n|), em Windows-1252 ou UTF-8, com fim de linha
@@ -27,7 +28,9 @@ constexpr const char *uso_gerar =
       está em branco. O SPEDECF.txt leva toda linha certa em si mesma; cada
       achado (linha, registro, campo, regra, etapa e gravidade) é relatado e
       vai para erro.txt. O bloco 9 é sempre refeito. --tabelas é a pasta de
-      cfop.res, municipio.res, ncm.res e pais.res.
+      cfop.res, municipio.res, ncm.res e pais.res. SPEDECF.txt e erro.txt são
+      gravados em lotes de 64 KiB e no fim; com --linha-a-linha, cada linha é
+      gravada assim que aceita.
 )";
 
 constexpr const char *uso_conferir =
@@ -84,8 +87,8 @@ entrada que é um dos arquivos de saída ou saída que não pôde ser gravada.
 
 std::string uso_completo() {
   return std::string("Uso:\n") + uso_gerar + uso_conferir + uso_opcoes_relatorio + uso_validar +
-         uso_campos + uso_leiautes + uso_tabela + uso_final + "\nLeiautes suportados: " + nomes_dos_leiautes() +
-         ".\n";
+         uso_campos + uso_leiautes + uso_tabela + uso_final +
+         "\nLeiautes suportados: " + nomes_dos_leiautes() + ".\n";
 }
 
 int argumentos_errados(Relato &relato, const std::string &erro, const char *comando) {
@@ -140,7 +143,8 @@ Opcoes_Aceitas com(Opcoes_Aceitas base, const Opcoes_Aceitas &mais) {
 int gerar(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato) {
   if (pede_ajuda(brutos)) return saidas.saida << "Uso:\n" << uso_gerar << uso_opcoes_relatorio, 0;
   const auto argumentos = separa_argumentos(
-      brutos, com({{"--saida", "--tabelas"}, {"--manter-totais"}}, opcoes_relatorio));
+      brutos,
+      com({{"--saida", "--tabelas"}, {"--manter-totais", "--linha-a-linha"}}, opcoes_relatorio));
   if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro, "gerar");
   if (argumentos.valores.size() != 1)
     return argumentos_errados(relato, "gerar recebe um arquivo de entrada", "gerar");
@@ -152,6 +156,7 @@ int gerar(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato
   opcoes.saida = argumentos.opcoes.find("--saida")->second;
   opcoes.tabelas = argumentos.opcoes.find("--tabelas")->second;
   opcoes.manter_totais = argumentos.chaves.contains("--manter-totais");
+  opcoes.linha_a_linha = argumentos.chaves.contains("--linha-a-linha");
   if (!opcoes_de_relatorio(argumentos, opcoes, relato, "gerar")) return 2;
   return executa_entrada(opcoes, saidas, relato);
 }

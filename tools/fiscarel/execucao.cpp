@@ -13,7 +13,6 @@
 #include "leiaute_entrada.h"
 #include "leiautes.h"
 #include "leitor_registros.h"
-#include "pasta_temporaria.h"
 #include "progresso.h"
 #include "texto.h"
 #include "visoes.h"
@@ -70,7 +69,8 @@ bool saida_utilizavel(const std::string &saida, Relato &relato) {
 }
 
 bool inicia_execucao(const std::string &saida, const std::string &tabelas,
-                     const Leiaute_Entrada &leiaute) {
+                     const Leiaute_Entrada &leiaute, int32_t modo) {
+  if (Define_Modo_Gravacao(modo) != 0) return false;
   if (leiaute.tipo == Leiaute_Entrada::Tipo::Catalogo)
     return Inicia_ECF(saida.c_str(), tabelas.c_str(), leiaute.codigo.c_str()) == 0;
   return Inicia_SPED(saida.c_str(), tabelas.c_str()) == 0;
@@ -166,23 +166,20 @@ int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relat
     return sem_abertura(opcoes, leitor.primeira_linha(), lido == Leitor_Registros::Resultado::Fim,
                         conferencia, relatorio, saidas);
 
-  // conferir runs the library in a private folder, removed at the end.
-  std::unique_ptr<Pasta_Temporaria> temporaria;
-  std::string saida = opcoes.saida;
-  if (conferencia) {
-    temporaria = std::make_unique<Pasta_Temporaria>("fiscarel-conferir-");
-    if (!temporaria->criada()) {
-      relato.escreve("fiscarel: não foi possível criar uma pasta temporária");
-      return 2;
-    }
-    saida = temporaria->caminho().string();
-  } else if (!entrada_padrao(opcoes.entrada) &&
-             !entrada_fora_das_saidas(opcoes.entrada, opcoes.saida, relato)) {
+  // conferir writes nothing at all: the library runs without files.
+  if (!conferencia && !entrada_padrao(opcoes.entrada) &&
+      !entrada_fora_das_saidas(opcoes.entrada, opcoes.saida, relato))
     return 2;
-  }
   Falhas_Gravacao falhas;
   relato.ouve_biblioteca([&falhas](std::string_view mensagem) { falhas.ouve(mensagem); });
-  if (!inicia_execucao(saida, opcoes.tabelas, leiaute)) {
+  // Batched, gerar makes one write per 64 KiB of lines instead of three
+  // system calls a line; the library tells of a batch it could not write.
+  const int32_t modo = conferencia            ? FISCAREL_GRAVACAO_NENHUMA
+                       : opcoes.linha_a_linha ? FISCAREL_GRAVACAO_LINHA
+                                              : FISCAREL_GRAVACAO_LOTE;
+  const bool iniciada = inicia_execucao(opcoes.saida, opcoes.tabelas, leiaute, modo);
+  if (!iniciada) {
+    Define_Modo_Gravacao(FISCAREL_GRAVACAO_LINHA); // the library's default, for what runs next
     relato.ouve_biblioteca({});
     relato.escreve(conferencia ? "fiscarel: a conferência não pôde começar."
                                : "fiscarel: a geração não pôde começar.");
@@ -229,15 +226,11 @@ int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relat
   relato.acompanha(nullptr);
 
   auto resumo = gerador.conclui();
+  Define_Modo_Gravacao(FISCAREL_GRAVACAO_LINHA);
   relato.ouve_biblioteca({});
   for (const char *nome : nomes_saidas)
     if (falhas.falhou(nome)) resumo.saidas_com_falha.insert(nome);
   resumo.arquivo = opcoes.entrada;
-  if (conferencia && !resumo.saidas_com_falha.empty()) {
-    // The check needs the whole run written in its folder.
-    relato.escreve("fiscarel: a conferência não pôde gravar na pasta temporária " + saida);
-    return 2;
-  }
   if (!conferencia) {
     std::error_code erro;
     const auto pasta = fs::absolute(opcoes.saida, erro).lexically_normal();

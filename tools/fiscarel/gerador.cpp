@@ -177,9 +177,13 @@ void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &camp
   const int32_t resultado =
       Grava_Registro_Linha(codigo.c_str(), campos.argumentos(), static_cast<int32_t>(campos.size()),
                            static_cast<int32_t>(numero));
-  if (falhas_.quantas() != falhas_antes) resumo_.interrompida_na_linha = numero;
+  const bool nao_gravada = resultado != 0 && falhas_.falhou("SPEDECF.txt") && !sped_antes;
+  if (falhas_.quantas() != falhas_antes) {
+    resumo_.interrompida_na_linha = numero;
+    conta_perdidas(nao_gravada);
+  }
   const bool com_aviso = drena(numero, texto_.cp1252, true);
-  if (resultado != 0 && falhas_.falhou("SPEDECF.txt") && !sped_antes) {
+  if (nao_gravada) {
     ++resumo_.nao_gravadas;
     relato_.escreve("linha " + std::to_string(numero) + ": registro " + codigo +
                     " não gravado: SPEDECF.txt não pôde ser gravado");
@@ -190,6 +194,7 @@ void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &camp
     return;
   }
   ++resumo_.aceitas;
+  ++chamadas_aceitas_;
   if (com_aviso) ++resumo_.com_observacoes;
   ++aceitas_no_bloco_[static_cast<unsigned char>(codigo[0])];
   ++aceitas_por_registro_[codigo];
@@ -219,14 +224,19 @@ void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> 
   for (const auto &campo : campos)
     argumentos.push_back(campo.c_str());
   // The tool's own records: no line of the input.
+  const auto falhas_antes = falhas_.quantas();
+  const auto sped_antes = falhas_.falhou("SPEDECF.txt");
   const int32_t resultado =
       Grava_Registro_Linha(codigo.c_str(), argumentos.empty() ? nullptr : argumentos.data(),
                            static_cast<int32_t>(argumentos.size()), -1);
+  if (falhas_.quantas() != falhas_antes)
+    conta_perdidas(resultado != 0 && falhas_.falhou("SPEDECF.txt") && !sped_antes);
   drena(0, {}, true);
   if (resultado != 0) {
     resumo_.bloco_9_completo = false;
     return;
   }
+  calculadas_aceitas_.push_back(chamadas_aceitas_++);
   ++aceitas_por_registro_[codigo];
   if (codigo == "9001"sv) tem_9001_ = true;
 }
@@ -255,12 +265,27 @@ void Gerador::compara_bloco_9() {
            mensagem, Gravidade::Aviso);
 }
 
+void Gerador::conta_perdidas(bool esta_incluida) {
+  const auto total = Info_Registros_Nao_Gravados();
+  const long perdidas = total - nao_gravados_vistos_ - (esta_incluida ? 1 : 0);
+  nao_gravados_vistos_ = total;
+  if (perdidas <= 0) return;
+  long calculadas = 0;
+  for (const auto indice : calculadas_aceitas_)
+    if (indice >= chamadas_aceitas_ - perdidas) ++calculadas;
+  if (calculadas > 0) resumo_.bloco_9_completo = false;
+  resumo_.aceitas -= perdidas - calculadas;
+  resumo_.nao_gravadas += perdidas - calculadas;
+}
+
 Resumo Gerador::conclui() {
   if (!tem_9001_) bloco_9("9001", {"0"});
   if (!falhas_.alguma()) compara_bloco_9();
   for (const char *codigo : {"9900", "9990", "9999"})
     bloco_9(codigo, {});
   Finaliza_SPED();
+  // The batches still in memory are written at the end of the run.
+  conta_perdidas(false);
   drena(0, {}, true);
   resumo_.erros_importacao = Info_Total_Achados(FISCAREL_ETAPA_IMPORTACAO, FISCAREL_GRAVIDADE_ERRO);
   resumo_.erros_validacao = Info_Total_Achados(FISCAREL_ETAPA_VALIDACAO, FISCAREL_GRAVIDADE_ERRO);

@@ -68,6 +68,10 @@ private:
   void registra(long numero, const std::string &registro, int numero_campo,
                 const std::string &valor, const char *regra, const std::string &mensagem,
                 Gravidade gravidade);
+  // The library counts the calls whose lines it could not write; batched,
+  // those are also the last accepted before a failed write. The input lines
+  // among them move from accepted to not written.
+  void conta_perdidas(bool esta_incluida);
   // The findings of the library's last call into the report, with the text
   // of line `numero` (Windows-1252 when `cp1252`, else the raw input bytes);
   // answers whether one of them is a warning about that line.
@@ -82,6 +86,9 @@ private:
   std::array<long, 256> aceitas_no_bloco_{}; // classic: by the code's first character
   std::map<std::string, long> aceitas_por_registro_;
   bool tem_9001_ = false;
+  long chamadas_aceitas_ = 0;            // accepted calls, the tool's block 9 included
+  std::vector<long> calculadas_aceitas_; // which of them were the tool's block 9
+  int32_t nao_gravados_vistos_ = 0;
   std::vector<Linha_Calculada> calculadas_;
   // Reused from record to record: once grown, reading a line allocates nothing.
   Texto_Convertido texto_;

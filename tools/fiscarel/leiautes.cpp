@@ -17,7 +17,11 @@ Leiautes::Leiautes() {
     leiaute.quantidade_campos = Info_Quantidade_Campos(codigo);
     for (int32_t campo = 1; campo <= leiaute.quantidade_campos; ++campo) {
       leiaute.data.push_back(Info_Tipo_Campo(codigo, campo) == tipo_data);
+      if (leiaute.data.back()) leiaute.datas.push_back(static_cast<std::size_t>(campo - 1));
       leiaute.maximo.push_back(Info_Maximo_Campo(codigo, campo));
+      leiaute.sem_observacao.push_back(!leiaute.data.back()        ? leiaute.maximo.back()
+                                       : leiaute.maximo.back() < 8 ? -1
+                                                                   : INT64_MAX);
     }
     leiautes_.emplace(codigo, std::move(leiaute));
   }
@@ -35,7 +39,11 @@ Leiautes::Leiautes(const std::string &catalogo) {
 }
 
 const Leiaute *Leiautes::procura(const std::string &codigo) const {
-  if (ultimo_ != nullptr && codigo == ultimo_codigo_) return ultimo_;
+  // Asked once per line: compared in place, with no call.
+  if (ultimo_ != nullptr && codigo.size() == ultimo_codigo_.size() &&
+      std::equal(codigo.begin(), codigo.end(), ultimo_codigo_.begin(),
+                 [](char a, char b) { return a == b; }))
+    return ultimo_;
   const auto encontrado = leiautes_.find(codigo);
   if (encontrado == leiautes_.end()) return nullptr;
   ultimo_codigo_ = codigo;
@@ -44,13 +52,13 @@ const Leiaute *Leiautes::procura(const std::string &codigo) const {
 }
 
 void prepara_datas(const Leiaute &leiaute, Campos_Entrada &campos) {
-  const auto n = std::min(campos.size(), leiaute.data.size());
-  for (std::size_t i = 0; i < n; ++i) {
+  for (const auto i : leiaute.datas) {
+    if (i >= campos.size()) break;
     const auto valor = campos[i];
     const bool oito_digitos =
         valor.size() == 8 &&
         std::all_of(valor.begin(), valor.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (leiaute.data[i] && oito_digitos) {
+    if (oito_digitos) {
       std::string data(valor.substr(0, 2));
       data += '/';
       data += valor.substr(2, 2);
@@ -62,11 +70,9 @@ void prepara_datas(const Leiaute &leiaute, Campos_Entrada &campos) {
 }
 
 bool cabe_sem_observacao(const Leiaute &leiaute, const Campos_Entrada &campos) {
-  const auto n = std::min(campos.size(), leiaute.maximo.size());
+  const auto n = std::min(campos.size(), leiaute.sem_observacao.size());
   for (std::size_t i = 0; i < n; ++i)
-    if (leiaute.data[i] ? leiaute.maximo[i] < 8
-                        : campos[i].size() > static_cast<std::size_t>(leiaute.maximo[i]))
-      return false;
+    if (static_cast<int64_t>(campos[i].size()) > leiaute.sem_observacao[i]) return false;
   return true;
 }
 

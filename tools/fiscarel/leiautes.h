@@ -2,6 +2,7 @@
 // how many fields a line carries, which of them are dates and their maxima.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -15,8 +16,12 @@ namespace ferramenta {
 
 struct Leiaute {
   int quantidade_campos = 0;
-  std::vector<bool> data;  // per field, from field 1; only the classic writers read dates converted
-  std::vector<int> maximo; // per field; empty for a catalogue layout
+  std::vector<bool> data; // per field, from field 1; only the classic writers read dates converted
+  std::vector<std::size_t> datas; // the fields `data` marks (from 0), for a line to visit only them
+  std::vector<int> maximo;        // per field; empty for a catalogue layout
+  // Per field, the longest value that draws no observation: a date field
+  // takes any value, or none when it is shorter than a date (classic only).
+  std::vector<int64_t> sem_observacao;
 };
 
 class Leiautes {

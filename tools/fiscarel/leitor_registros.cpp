@@ -4,8 +4,24 @@ namespace ferramenta {
 
 namespace {
 
-bool termina_com_campo(const std::string &linha, const std::string &valor) {
-  return linha.ends_with("|" + valor + "|");
+// Byte by byte: the codes and markers are a few characters, and most lines
+// differ at the first one.
+bool iguais(const char *a, std::string_view b) {
+  for (const char c : b)
+    if (*a++ != c) return false;
+  return true;
+}
+
+// Compared in place: every line of a catalogue return is asked both.
+bool abre_registro_de(std::string_view linha, std::string_view codigo) {
+  return linha.size() > codigo.size() + 1 && linha[0] == '|' && iguais(linha.data() + 1, codigo) &&
+         linha[codigo.size() + 1] == '|';
+}
+
+bool termina_com_campo(std::string_view linha, std::string_view valor) {
+  return linha.size() > valor.size() + 1 && linha.back() == '|' &&
+         linha[linha.size() - valor.size() - 2] == '|' &&
+         iguais(linha.data() + linha.size() - valor.size() - 1, valor);
 }
 
 bool em_branco(const std::string &linha) {
@@ -14,10 +30,10 @@ bool em_branco(const std::string &linha) {
 
 } // namespace
 
-std::string Leitor_Registros::marca_pendente(const std::string &linha) const {
+const std::string *Leitor_Registros::marca_pendente(const std::string &linha) const {
   for (const auto &[codigo, marca] : marcas_)
-    if (linha.starts_with("|" + codigo + "|") && !termina_com_campo(linha, marca)) return marca;
-  return {};
+    if (abre_registro_de(linha, codigo) && !termina_com_campo(linha, marca)) return &marca;
+  return nullptr;
 }
 
 bool Leitor_Registros::abre_registro(const std::string &linha) const {
@@ -55,11 +71,11 @@ Leitor_Registros::Resultado Leitor_Registros::proximo(std::vector<std::string> &
     partes[0].swap(linha);
     return Resultado::Em_Branco;
   }
-  const auto marca = marca_pendente(linha);
+  const auto *marca = marca_pendente(linha);
   std::size_t tamanho = linha.size();
   bool longo = false;
   partes[0].swap(linha);
-  if (marca.empty()) return Resultado::Registro;
+  if (marca == nullptr) return Resultado::Registro;
 
   // Line breaks inside the record count towards the limit as CR LF.
   for (;;) {
@@ -70,7 +86,7 @@ Leitor_Registros::Resultado Leitor_Registros::proximo(std::vector<std::string> &
       return longo ? Resultado::Longa_Demais : Resultado::Sem_Fim;
     }
     if (lido == Leitor_Linhas::Resultado::Linha && abre_registro(linha) &&
-        !termina_com_campo(linha, marca)) {
+        !termina_com_campo(linha, *marca)) {
       // A text without its marker ends where the next record begins.
       guardada_ = true;
       linha_guardada_.swap(linha);
@@ -78,7 +94,7 @@ Leitor_Registros::Resultado Leitor_Registros::proximo(std::vector<std::string> &
       fim_sem_marca_ = numero;
       return longo ? Resultado::Longa_Demais : Resultado::Sem_Fim;
     }
-    const bool fim = lido == Leitor_Linhas::Resultado::Linha && termina_com_campo(linha, marca);
+    const bool fim = lido == Leitor_Linhas::Resultado::Linha && termina_com_campo(linha, *marca);
     tamanho += 2 + linha.size();
     if (lido == Leitor_Linhas::Resultado::Longa_Demais || tamanho > limite_) {
       longo = true;

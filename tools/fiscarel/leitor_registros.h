@@ -42,9 +42,9 @@ public:
   std::uintmax_t bytes_lidos() const { return linhas_.bytes_lidos(); }
 
 private:
-  // The end marker the record opened by this line waits for; empty when the
+  // The end marker the record opened by this line waits for; null when the
   // line is a whole record.
-  std::string marca_pendente(const std::string &linha) const;
+  const std::string *marca_pendente(const std::string &linha) const;
   // A line that opens a record of the layout: "|C050|...".
   bool abre_registro(const std::string &linha) const;
   Leitor_Linhas::Resultado proxima_linha(std::string &linha, long &numero);

@@ -50,6 +50,13 @@ struct Linha_Entrada {
   std::string problema; // in Portuguese, when not valid
 };
 
+// A register code against a code of four characters, compared in place:
+// every line asks a few of these, and string comparison takes a call each.
+inline bool codigo_igual(std::string_view codigo, const char (&outro)[5]) {
+  return codigo.size() == 4 && codigo[0] == outro[0] && codigo[1] == outro[1] &&
+         codigo[2] == outro[2] && codigo[3] == outro[3];
+}
+
 // Splits a Windows-1252 line into its register code and fields.
 Linha_Entrada separa_campos(std::string_view linha);
 // The same into a line kept by the caller, whose buffers are reused.

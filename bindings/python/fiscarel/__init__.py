@@ -16,7 +16,7 @@ from ._declaracoes import VERSAO
 from ._nativo import FUNCOES as _FUNCOES
 from ._nativo import NATIVAS as _NATIVAS
 from .catalogo import Campo, Registro, TipoCampo, registro, registros
-from .geracao import ErroFiscarel, Geracao
+from .geracao import GRAVACAO_LINHA, GRAVACAO_LOTE, GRAVACAO_NENHUMA, ErroFiscarel, Geracao
 from .texto import de_1252, para_1252
 
 globals().update(_FUNCOES)
@@ -24,6 +24,6 @@ nativo = _types.SimpleNamespace(**_NATIVAS)
 
 __version__ = VERSAO
 __all__ = [
-    "Campo", "ErroFiscarel", "Geracao", "Registro", "TipoCampo", "de_1252", "nativo",
-    "para_1252", "registro", "registros",
+    "Campo", "ErroFiscarel", "GRAVACAO_LINHA", "GRAVACAO_LOTE", "GRAVACAO_NENHUMA", "Geracao",
+    "Registro", "TipoCampo", "de_1252", "nativo", "para_1252", "registro", "registros",
 ] + sorted(_FUNCOES)

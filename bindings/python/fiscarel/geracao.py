@@ -21,15 +21,28 @@ def _caminho(pasta):
     return os.fsencode(pasta)
 
 
+# Write modes of Define_Modo_Gravacao (FISCAREL_GRAVACAO_* in fiscarel.h).
+GRAVACAO_LINHA, GRAVACAO_LOTE, GRAVACAO_NENHUMA = 0, 1, 2
+
+
 class Geracao:
     """with Geracao(output_folder, tables_folder) as g: ... opens the run on
     entry (ErroFiscarel when it cannot open) and ends it, writing log.txt, on
-    exit, also when an exception leaves the block."""
+    exit, also when an exception leaves the block. `modo`, when given, is
+    set with Define_Modo_Gravacao before the run opens and stays for the runs
+    that follow, as that call does (GRAVACAO_LOTE: the files are written in
+    large batches and at the end)."""
 
-    def __init__(self, saida, tabelas):
-        self.saida, self.tabelas = saida, tabelas
+    def __init__(self, saida, tabelas, modo=None):
+        self.saida, self.tabelas, self.modo = saida, tabelas, modo
 
     def __enter__(self):
+        if self.modo is not None:
+            resultado = FUNCOES["Define_Modo_Gravacao"](self.modo)
+            if resultado == -1:
+                raise ErroFiscarel("já há uma geração aberta", resultado)
+            if resultado != 0:
+                raise ValueError(f"modo de gravação desconhecido: {self.modo}")
         resultado = FUNCOES["Inicia_SPED"](_caminho(self.saida), _caminho(self.tabelas))
         if resultado == -1:
             raise ErroFiscarel("já há uma geração aberta", resultado)

@@ -103,6 +103,29 @@ class Geracao(Mensagens):
         self.assertEqual(erro.exception.codigo, -2)
         self.assertEqual(fiscarel.Registro0001("0"), -1)
 
+    def test_em_lote_grava_ao_encerrar(self):
+        self.addCleanup(fiscarel.Define_Modo_Gravacao, fiscarel.GRAVACAO_LINHA)
+        with fiscarel.Geracao(self.saida, self.tabelas, modo=fiscarel.GRAVACAO_LOTE) as geracao:
+            self.assertEqual(geracao.grava("0001", "0"), 0)
+            self.assertFalse((self.saida / "SPEDECF.txt").exists())
+            with self.assertRaises(fiscarel.ErroFiscarel) as erro:  # not while a run is open
+                with fiscarel.Geracao(self.saida, self.tabelas, modo=fiscarel.GRAVACAO_LINHA):
+                    pass
+            self.assertEqual(erro.exception.codigo, -1)
+        self.assertEqual((self.saida / "SPEDECF.txt").read_bytes(), b"|0001|0|\r\n")
+        self.assertEqual(fiscarel.Info_Registros_Nao_Gravados(), 0)
+        with self.assertRaises(ValueError):
+            with fiscarel.Geracao(self.saida, self.tabelas, modo=7):
+                pass
+
+    def test_sem_gravacao_nada_e_escrito(self):
+        self.addCleanup(fiscarel.Define_Modo_Gravacao, fiscarel.GRAVACAO_LINHA)
+        with fiscarel.Geracao("", self.tabelas, modo=fiscarel.GRAVACAO_NENHUMA) as geracao:
+            self.assertEqual(geracao.grava("0001", "0"), 0)
+            self.assertEqual(geracao.grava("0001", "0"), -1)  # a second 0001
+            self.assertEqual(fiscarel.Info_Blocos_Diagnostico(), 1)
+        self.assertEqual(list(self.saida.iterdir()), [])
+
     def test_codigo_sem_escritor(self):
         with fiscarel.Geracao(self.saida, self.tabelas) as geracao:
             with self.assertRaises(KeyError):
