@@ -14,6 +14,7 @@
 #include "mensagens.h"
 #include "protecao.h"
 #include "texto1252.h"
+#include "validacao/motor.h"
 
 namespace fiscarel::leiaute {
 
@@ -172,6 +173,11 @@ int32_t termina_registro(int indice, int32_t numero_linha, bool rejeitado,
   if (com_rastro) rastro(registro, numero_linha, campos, quantidade);
   achados::Grava_Achados(numero_linha, registro.codigo, com_rastro);
   Limpa_Listas();
+  // The validation stage keeps what its rules read: written or rejected, the
+  // record was in the return (a rejected one counts as present).
+  // `linha` is "|CODE|f1|...|fn|" (empty when 9900 is refused before it is built).
+  const auto depois_do_codigo = linha.size() > 6 ? std::string_view(linha).substr(6) : "";
+  validacao::Recebe(indice, numero_linha, depois_do_codigo, rejeitado);
   if (rejeitado) {
     ++contagem.erros;
     return -1;
@@ -230,18 +236,21 @@ void Inicia_Geracao(const Leiaute &leiaute) {
   contagens.assign(leiaute.quantidade_registros, Contagem{});
   dados_no_bloco.fill(0);
   estrutura.Inicia(leiaute);
+  validacao::Inicia_Geracao(leiaute);
 }
 
 void Conclui_Geracao() {
   if (ativo == nullptr) return;
   achados::Inicia_Chamada();
   estrutura.Conclui();
+  validacao::Conclui_Geracao();
   achados::Grava_Achados(0, "", false);
 }
 
 int32_t Erros_Estrutura() { return ativo == nullptr ? 0 : estrutura.Erros(); }
 
 void Encerra_Geracao() {
+  validacao::Encerra_Geracao();
   ativo = nullptr;
   contagens = {};
   linha = {};
