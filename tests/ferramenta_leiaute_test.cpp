@@ -128,6 +128,45 @@ TEST_F(FerramentaLeiaute, ExemploDeCadaLeiauteVoltaIgual) {
   }
 }
 
+// The official program's validation rules exist for Leiautes 11 and 12: a
+// report of an earlier layout says once that they do not apply to it, in
+// every format, without a finding (a clean return of 2023 stays clean).
+TEST_F(FerramentaLeiaute, RegrasDeValidacaoSoNosLeiautesQueAsTem) {
+  const std::string nota =
+      "Regras de validação: não se aplicam ao leiaute 0010 (só aos leiautes 0011 e 0012).";
+  struct Caso {
+    std::string arquivo;
+    bool com_regras;
+  };
+  for (const Caso &caso :
+       {Caso{"empresa-exemplo-0010.txt", false}, Caso{"empresa-exemplo-0012.txt", true}}) {
+    SCOPED_TRACE(caso.arquivo);
+    const auto exemplo = (exemplos / caso.arquivo).string();
+    const auto texto = confere_arquivo(exemplo);
+    EXPECT_EQ(texto.codigo, 0) << texto.saida;
+    EXPECT_EQ(contem(texto.saida, "Avisos: 0\n" + nota + "\nResultado: nenhum erro.\n"),
+              !caso.com_regras)
+        << texto.saida;
+    EXPECT_EQ(contem(texto.saida, "Regras de validação"), !caso.com_regras);
+    const auto gerado = gera_arquivo(exemplo);
+    EXPECT_EQ(contem(gerado.saida, "Avisos: 0\n" + nota + "\nResultado: nenhum erro.\n"),
+              !caso.com_regras)
+        << gerado.saida;
+    const auto json =
+        roda({"conferir", exemplo, "--tabelas", FISCAREL_TABELAS, "--formato", "json"});
+    EXPECT_TRUE(contem(json.saida, std::string("\"regras_de_validacao\":") +
+                                       (caso.com_regras ? "true" : "false")))
+        << json.saida;
+    const auto html =
+        roda({"conferir", exemplo, "--tabelas", FISCAREL_TABELAS, "--formato", "html"});
+    EXPECT_EQ(contem(html.saida, "<p class=\"nota\" id=\"nota-validacao\">" + nota + "</p>"),
+              !caso.com_regras);
+  }
+  EXPECT_EQ(Leiaute_Quantidade_Regras_Validacao("0010"), 0);
+  EXPECT_GT(Leiaute_Quantidade_Regras_Validacao("0011"), 0);
+  EXPECT_EQ(Leiaute_Quantidade_Regras_Validacao("0004"), -1);
+}
+
 TEST_F(FerramentaLeiaute, LeiauteVemDoCodVerDo0000) {
   const std::string classica =
       "|0000|LECF|0004|24513687000127|EMPRESA EXEMPLO LTDA|0|0|||01012025|31122025|N||0||";
