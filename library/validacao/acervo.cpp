@@ -40,15 +40,16 @@ void Acervo::Inicia(const leiaute::Leiaute &leiaute, std::span<const std::string
 }
 
 void Acervo::Encerra() {
+  // Assigned from empty ones, so that the memory goes too.
   leiaute_ = nullptr;
-  guardar_ = {};
-  contar_ = {};
-  ocorrencias_ = {};
-  primeira_linha_ = {};
-  registros_ = {};
-  por_registro_ = {};
-  arena_ = std::vector<Bloco>();
-  abertos_ = {};
+  guardar_ = decltype(guardar_)();
+  contar_ = decltype(contar_)();
+  ocorrencias_ = decltype(ocorrencias_)();
+  primeira_linha_ = decltype(primeira_linha_)();
+  registros_ = decltype(registros_)();
+  por_registro_ = decltype(por_registro_)();
+  arena_ = decltype(arena_)();
+  abertos_ = decltype(abertos_)();
 }
 
 std::pair<uint32_t, uint32_t> Acervo::copia(std::string_view campos) {

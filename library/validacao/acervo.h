@@ -44,7 +44,8 @@ public:
   // The layout's index of a register; -1 when the layout has no such code.
   int Indice(std::string_view codigo) const { return leiaute_->Indice(codigo); }
   bool Guardado(int indice) const { return indice >= 0 && guardar_[indice]; }
-  // The kept records of a register, in file order (none when not kept).
+  // The kept records of a register, in file order (none when not kept);
+  // valid until the next record is received.
   std::span<const Id> Do_Registro(int indice) const;
   std::span<const Id> Do_Registro(std::string_view codigo) const {
     return Do_Registro(Indice(codigo));

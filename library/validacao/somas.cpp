@@ -303,7 +303,11 @@ void valor_detalhado(Verificacao &v, const Detalhado &d) {
         legivel = legivel && vl && Acumula(soma_c, sinal(v.Valor(filho, c_ind), patrimonial) * *vl);
         linhas_c.push_back(v.acervo().Linha(filho));
       }
-    if (!legivel) continue;
+    // Without the detail the relation asks for, the register's obligation
+    // says it (REGISTRO_OBRIGATORIO_CONDICIONAL), not this rule.
+    if (!legivel || (r == "1" && linhas_b.empty()) || (r == "2" && linhas_c.empty()) ||
+        (linhas_b.empty() && linhas_c.empty()))
+      continue;
     int64_t ambas = soma_b;
     if (!Acumula(ambas, soma_c)) continue;
     const bool confere = r == "1" ? *informado == soma_b
