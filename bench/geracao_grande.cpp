@@ -19,7 +19,11 @@ namespace {
 std::string gera_entrada(long linhas) {
   const std::string caminho = ambiente.saida + "/entrada-grande.txt";
   std::ofstream arquivo(caminho, std::ios::binary);
-  for (long i = 0; i < linhas; ++i)
+  // The 0000 chooses the layout: the classic one, whose K155 writer is the
+  // one the calls measure.
+  arquivo << "|0000|LECF|0004|24513687000127|EMPRESA DE MEDICAO LTDA|0|0|||01012025|31122025|N||"
+             "0||\r\n";
+  for (long i = 1; i < linhas; ++i)
     arquivo << linha_k155;
   return caminho;
 }
