@@ -14,6 +14,7 @@ struct Ambiente {
   std::string saida_geracao;
   std::string tabelas; // cfop.res, municipio.res, ncm.res and pais.res
   std::string ferramenta;
+  std::string programa; // this program, which runs some measurements again as a child
   long linhas_geracao = 1000000;
 };
 
@@ -24,5 +25,8 @@ inline constexpr char linha_k155[] = "|K155|1.01.01.01|CC1|1000,00|D|500,00|200,
 
 void Registra_Chamadas();
 void Registra_Geracao_Grande();
+void Registra_Validacao_Grande();
+// The child of the validation measurement: argv holds --filho-validacao=LEIAUTE.
+int Validacao_No_Filho(int argc, char **argv);
 
 } // namespace medicoes

@@ -22,6 +22,12 @@ private:
     double real_ns, cpu_ns; // per call; a generation per line written
   };
   std::vector<Medida> medidas_;
+  // The validation stage of a large return, against its import.
+  struct Validacao {
+    std::string nome;
+    double linhas, importacao_s, validacao_s, pico_mib;
+  };
+  std::vector<Validacao> validacoes_;
   bool houve_erro_ = false;
 };
 

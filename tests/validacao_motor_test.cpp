@@ -11,6 +11,7 @@
 #include "texto1252.h"
 #include "validacao/acervo.h"
 #include "validacao/condicao.h"
+#include "validacao/indice_textos.h"
 #include "validacao/manual.h"
 #include "validacao/motor.h"
 #include "validacao/periodo.h"
@@ -263,6 +264,36 @@ TEST_F(Armazem, GuardaOQueAsRegrasLeemComOsPais) {
   acervo.Encerra();
   EXPECT_FALSE(acervo.Ativo());
   EXPECT_EQ(acervo.Memoria(), 0u);
+}
+
+TEST_F(Armazem, ChaveDeVariosCamposSemCopia) {
+  const Id k155 = primeiro("K155");
+  EXPECT_EQ(acervo.Campos(k155, 1, 2), "1.01|");
+  EXPECT_EQ(acervo.Campos(k155, 3, 4), "10,00|D");
+  EXPECT_EQ(acervo.Campos(k155, 8, 8), "D");
+  EXPECT_EQ(acervo.Campos(k155, 2, 1), "");
+}
+
+// The flat index of texts: numbers in the order of arrival, the same number
+// for the same text, growth beyond what was foreseen, texts it never had.
+TEST(IndiceDeTextos, NumeraEAchaDeNovo) {
+  std::vector<std::string> textos;
+  for (int i = 0; i < 5000; ++i)
+    textos.push_back("1.01." + std::to_string(i) + "|CC" + std::to_string(i % 7));
+  Indice_Textos indice(10); // foreseen far too few: it grows
+  for (std::size_t i = 0; i < textos.size(); ++i)
+    EXPECT_EQ(indice.Acrescenta(textos[i]), i);
+  EXPECT_EQ(indice.Quantidade(), textos.size());
+  for (std::size_t i = 0; i < textos.size(); i += 7) {
+    EXPECT_EQ(indice.Acrescenta(textos[i]), i);
+    EXPECT_EQ(indice.Procura(textos[i]), i);
+    EXPECT_EQ(indice.Texto(static_cast<uint32_t>(i)), textos[i]);
+  }
+  EXPECT_EQ(indice.Quantidade(), textos.size());
+  EXPECT_EQ(indice.Procura("1.01.5000|CC1"), Indice_Textos::ausente);
+  EXPECT_EQ(indice.Procura(""), Indice_Textos::ausente);
+  EXPECT_EQ(indice.Acrescenta(""), textos.size());
+  EXPECT_EQ(indice.Procura(""), textos.size());
 }
 
 // ---- exact decimals and periods ---------------------------------------------

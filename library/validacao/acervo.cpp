@@ -116,6 +116,13 @@ std::string_view Acervo::Campo(Id id, int numero) const {
   return fim == std::string_view::npos ? std::string_view() : resto.substr(0, fim);
 }
 
+std::string_view Acervo::Campos(Id id, int de, int ate) const {
+  const auto primeiro = Campo(id, de), ultimo = Campo(id, ate);
+  if (ate < de || (primeiro.data() == nullptr && ultimo.data() == nullptr)) return {};
+  return {primeiro.data(),
+          static_cast<std::size_t>(ultimo.data() + ultimo.size() - primeiro.data())};
+}
+
 std::size_t Acervo::Memoria() const {
   std::size_t bytes = registros_.capacity() * sizeof(Entrada);
   for (const auto &bloco : arena_)

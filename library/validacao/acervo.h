@@ -73,6 +73,9 @@ public:
   // Field `numero` (1 = the first after REG) as written; empty beyond the
   // register's fields.
   std::string_view Campo(Id id, int numero) const;
+  // Fields `de` to `ate` as one text, as written ("1.01|CC001"): a key of
+  // several fields that costs no copy.
+  std::string_view Campos(Id id, int de, int ate) const;
 
   std::size_t Quantidade() const { return registros_.size(); }
   // Bytes held for the records kept (arena, entries and indices).

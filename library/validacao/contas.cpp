@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "texto1252.h"
+#include "validacao/indice_textos.h"
 #include "validacao/regra.h"
 
 namespace fiscarel::validacao {
@@ -28,17 +29,29 @@ struct Conta {
 
 // The accounts of the J050 records by code. An account may come once per
 // change date (DT_ALT): analytic when any of its records is.
-std::unordered_map<std::string_view, Conta> plano(Verificacao &v) {
+struct Plano {
+  Indice_Textos codigos;
+  std::vector<Conta> contas; // by the code's number
+  const Conta *Procura(std::string_view codigo) const {
+    const auto numero = codigos.Procura(codigo);
+    return numero == Indice_Textos::ausente ? nullptr : &contas[numero];
+  }
+};
+Plano plano(Verificacao &v) {
   const int cod_cta = v.Campo("J050", "COD_CTA"), ind_cta = v.Campo("J050", "IND_CTA");
   const int cod_nat = v.Campo("J050", "COD_NAT");
-  std::unordered_map<std::string_view, Conta> contas;
-  for (const Id id : v.Registros("J050")) {
-    auto &conta = contas[v.Valor(id, cod_cta)];
+  const auto registros = v.Registros("J050");
+  Plano plano{Indice_Textos(registros.size()), {}};
+  plano.contas.reserve(registros.size());
+  for (const Id id : registros) {
+    const auto numero = plano.codigos.Acrescenta(v.Valor(id, cod_cta));
+    if (numero == plano.contas.size()) plano.contas.emplace_back();
+    auto &conta = plano.contas[numero];
     conta.analitica |= v.Valor(id, ind_cta) == "A";
     conta.natureza = v.Valor(id, cod_nat);
     conta.id = id;
   }
-  return contas;
+  return plano;
 }
 
 // One finding per account (its lines named), in the order of first lines.
@@ -61,10 +74,10 @@ void conta_analitica(Verificacao &v) {
     Por_Conta fora, sinteticas;
     for (const Id id : v.Registros(codigo)) {
       const auto conta = v.Valor(id, cod_cta);
-      const auto achada = contas.find(conta);
-      if (achada == contas.end())
+      const auto *achada = contas.Procura(conta);
+      if (achada == nullptr)
         fora.Anota(conta, v.acervo().Linha(id));
-      else if (!achada->second.analitica)
+      else if (!achada->analitica)
         sinteticas.Anota(conta, v.acervo().Linha(id));
     }
     for (const auto conta : fora.ordem)
@@ -75,7 +88,7 @@ void conta_analitica(Verificacao &v) {
       v.Achado(sinteticas.linhas[conta].front(), codigo,
                "Conta " + std::string(conta) + " do " + codigo +
                    " é sintética no plano de contas (J050, linha "_cp +
-                   std::to_string(v.acervo().Linha(contas.at(conta).id)) +
+                   std::to_string(v.acervo().Linha(contas.Procura(conta)->id)) +
                    "): " + Linhas(sinteticas.linhas[conta]));
   }
 }
@@ -87,16 +100,16 @@ void natureza_patrimonial(Verificacao &v) {
   Por_Conta outras;
   for (const Id id : v.Registros("K155")) {
     const auto conta = v.Valor(id, cod_cta);
-    const auto achada = contas.find(conta);
-    if (achada == contas.end()) continue; // REGRA_CONTA_ANALITICA's finding
-    const auto natureza = achada->second.natureza;
+    const auto *achada = contas.Procura(conta);
+    if (achada == nullptr) continue; // REGRA_CONTA_ANALITICA's finding
+    const auto natureza = achada->natureza;
     if (natureza != "01" && natureza != "02" && natureza != "03")
       outras.Anota(conta, v.acervo().Linha(id));
   }
   for (const auto conta : outras.ordem)
     v.Achado(outras.linhas[conta].front(), "K155",
              "Conta " + std::string(conta) + " de natureza " +
-                 std::string(contas.at(conta).natureza) +
+                 std::string(contas.Procura(conta)->natureza) +
                  " no K155, que só aceita contas patrimoniais (01, 02 e 03): "_cp +
                  Linhas(outras.linhas[conta]));
 }
@@ -107,21 +120,28 @@ void natureza_patrimonial(Verificacao &v) {
 void detalhe_referencial(Verificacao &v) {
   const int cod_cta = v.Campo("J050", "COD_CTA");
   const int ccus_j051 = v.Campo("J051", "COD_CCUS");
-  // Referential accounts per (account, cost centre).
+  // Referential accounts per (account, cost centre); only those with more
+  // than one are looked for.
   std::unordered_map<std::string, int32_t> mapeadas;
+  std::string chave;
+  const auto chave_de = [&chave](std::string_view conta, std::string_view ccus) {
+    chave.assign(conta);
+    chave += '|';
+    chave += ccus;
+    return chave;
+  };
   for (const Id id : v.Registros("J051")) {
     const Id conta = v.acervo().Pai(id);
     if (conta == nenhum) continue;
-    ++mapeadas[std::string(v.Valor(conta, cod_cta)) + '|' + std::string(v.Valor(id, ccus_j051))];
+    ++mapeadas[chave_de(v.Valor(conta, cod_cta), v.Valor(id, ccus_j051))];
   }
+  std::erase_if(mapeadas, [](const auto &mapeada) { return mapeada.second < 2; });
+  if (mapeadas.empty()) return;
   for (const auto &[saldo, detalhe] : {std::pair{"K155", "K156"}, std::pair{"K355", "K356"}}) {
     const int conta = v.Campo(saldo, "COD_CTA"), ccus = v.Campo(saldo, "COD_CCUS");
     for (const Id id : v.Registros(saldo)) {
-      const auto chave = std::string(v.Valor(id, conta)) + '|' + std::string(v.Valor(id, ccus));
-      const auto encontrada = mapeadas.find(chave);
-      if (encontrada == mapeadas.end() || encontrada->second < 2 ||
-          v.acervo().Filhos_Contados(id) > 0)
-        continue;
+      const auto encontrada = mapeadas.find(chave_de(v.Valor(id, conta), v.Valor(id, ccus)));
+      if (encontrada == mapeadas.end() || v.acervo().Filhos_Contados(id) > 0) continue;
       v.Achado(v.acervo().Linha(id), saldo,
                std::string(detalhe) + " obrigatório sob o "_cp + saldo + ": a conta " +
                    std::string(v.Valor(id, conta)) + " tem " + std::to_string(encontrada->second) +

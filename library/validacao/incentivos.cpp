@@ -77,8 +77,8 @@ void incentivo(Verificacao &v, const Incentivo &regra) {
       if (linhas_apuracao.empty()) registro_apuracao = v.acervo().Codigo(id);
       linhas_apuracao.push_back(v.acervo().Linha(id));
     }
-    descricao += (descricao.empty() ? "" : " e ") + std::string(codigo) + " (linhas " +
-                 std::string(codigos) + ")";
+    if (!descricao.empty()) descricao += " e ";
+    descricao += std::string(codigo) + " (linhas " + std::string(codigos) + ")";
   }
   if (incentivos == apurado) return;
   const bool com_x280 = !linhas_x280.empty();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <unordered_map>
 
 #include "texto1252.h"
 #include "validacao/condicao.h"
@@ -123,31 +122,44 @@ void verifica_obrigacao(const Obrigacao_Lida &lida, std::vector<Verificacao::Pen
   const std::string codigo = leiaute.registros[lida.registro].codigo;
   struct Contagem {
     int32_t quantidade = 0;
-    std::vector<int32_t> linhas;
+    std::vector<int32_t> linhas; // the first; every one where a maximum names them
   };
-  // The records that count, by the record of the scope they are under.
-  std::unordered_map<Id, Contagem> por_escopo;
+  // The records that count, by the record of the scope they are under: the
+  // scope's place among its register's records (in file order, so found by
+  // halving), the last place for the return as a whole.
+  const auto escopos = lida.escopo < 0 ? std::span<const Id>() : acervo.Do_Registro(lida.escopo);
+  std::vector<Contagem> contagens(escopos.size() + 1);
+  const auto lugar = [&](Id escopo) {
+    const auto achado = std::lower_bound(escopos.begin(), escopos.end(), escopo);
+    return achado != escopos.end() && *achado == escopo
+               ? static_cast<std::size_t>(achado - escopos.begin())
+               : escopos.size();
+  };
+  const bool todas_as_linhas = linha.quantidade.tipo == Quantidade::Tipo::Maximo;
   const bool contados =
       lida.escopo >= 0 || !lida.filtro.Vazia() || linha.quantidade.tipo != Quantidade::Tipo::Minimo;
   if (contados) {
     for (const Id id : acervo.Do_Registro(lida.registro)) {
       if (!lida.filtro.Vazia() && lida.filtro.Avalia(acervo, id) < 0) continue;
-      const Id escopo = lida.escopo < 0 ? nenhum : acervo.Ascendente(id, lida.escopo);
-      auto &contagem = por_escopo[escopo];
-      ++contagem.quantidade;
-      contagem.linhas.push_back(acervo.Linha(id));
+      if (lida.escopo >= 0) {
+        const Id escopo = acervo.Ascendente(id, lida.escopo);
+        if (escopo == nenhum) continue; // out of place: no scope to count it in
+        auto &contagem = contagens[lugar(escopo)];
+        if (contagem.quantidade++ == 0 || todas_as_linhas)
+          contagem.linhas.push_back(acervo.Linha(id));
+        continue;
+      }
+      auto &contagem = contagens.back();
+      if (contagem.quantidade++ == 0 || todas_as_linhas)
+        contagem.linhas.push_back(acervo.Linha(id));
     }
   } else if (acervo.Ocorrencias(lida.registro) > 0) {
-    por_escopo[nenhum] = {acervo.Ocorrencias(lida.registro),
-                          {acervo.Primeira_Linha(lida.registro)}};
+    contagens.back() = {acervo.Ocorrencias(lida.registro), {acervo.Primeira_Linha(lida.registro)}};
   }
 
-  const auto confere = [&](Id escopo) {
+  const auto confere = [&](Id escopo, const Contagem &contagem) {
     const int alternativa = lida.condicao.Avalia(acervo, escopo);
     if (alternativa < 0) return;
-    const auto encontrado = por_escopo.find(escopo);
-    const Contagem vazia;
-    const auto &contagem = encontrado == por_escopo.end() ? vazia : encontrado->second;
     std::string sujeito = codigo;
     if (!lida.filtro.Vazia()) sujeito += " com " + lida.filtro.Exige();
     std::string onde;
@@ -193,11 +205,11 @@ void verifica_obrigacao(const Obrigacao_Lida &lida, std::vector<Verificacao::Pen
     }
   };
   if (lida.escopo < 0) {
-    confere(nenhum);
+    confere(nenhum, contagens.back());
     return;
   }
-  for (const Id escopo : acervo.Do_Registro(lida.escopo))
-    confere(escopo);
+  for (std::size_t i = 0; i < escopos.size(); ++i)
+    confere(escopos[i], contagens[i]);
 }
 
 } // namespace

@@ -32,9 +32,12 @@ std::string chave_de(Verificacao &v, Id id, const Chave &chave) {
 
 std::string descreve_chave(Verificacao &v, Id id, const Chave &chave) {
   std::string texto;
-  for (std::size_t i = 0; i < chave.campos.size(); ++i)
-    texto += (i > 0 ? ", " : "") + std::string(chave.nomes[i]) + " = " +
-             std::string(v.Valor(id, chave.campos[i]));
+  for (std::size_t i = 0; i < chave.campos.size(); ++i) {
+    if (i > 0) texto += ", ";
+    texto += chave.nomes[i];
+    texto += " = ";
+    texto += v.Valor(id, chave.campos[i]);
+  }
   return texto;
 }
 

@@ -6,9 +6,12 @@
 // read in exact cents; a value that cannot be read leaves its sum unchecked
 // (the field check reports it).
 #include <algorithm>
+#include <deque>
+#include <span>
 #include <unordered_map>
 
 #include "texto1252.h"
+#include "validacao/indice_textos.h"
 #include "validacao/periodo.h"
 #include "validacao/regra.h"
 #include "validacao/valor.h"
@@ -24,15 +27,49 @@ std::string periodo_de(Verificacao &v, Id periodo, int per_apur) {
          " da linha " + std::to_string(v.acervo().Linha(periodo)) + ")";
 }
 
-// The records of `codigo` by the record of `pai` they are under, in file order.
-std::unordered_map<Id, std::vector<Id>> por_pai(Verificacao &v, std::string_view codigo,
-                                                std::string_view pai) {
-  const int indice = v.acervo().Indice(pai);
-  std::unordered_map<Id, std::vector<Id>> grupos;
-  for (const Id id : v.Registros(codigo))
-    if (const Id acima = v.acervo().Ascendente(id, indice); acima != nenhum)
-      grupos[acima].push_back(id);
-  return grupos;
+// The records of `codigo` by the record of `pai` they are under, in file
+// order. A parent's records follow one another in the return, so each group
+// is a stretch of the register's list and costs nothing per record; a
+// parent whose records come apart (one placed elsewhere between them) gets
+// them gathered.
+class Grupos {
+public:
+  Grupos(Verificacao &v, std::string_view codigo, std::string_view pai) {
+    const int indice = v.acervo().Indice(pai);
+    const auto lista = v.Registros(codigo);
+    std::size_t inicio = 0;
+    Id atual = nenhum;
+    const auto fecha = [&](std::size_t fim) {
+      if (atual == nenhum || fim == inicio) return;
+      const auto trecho = lista.subspan(inicio, fim - inicio);
+      const auto [existente, novo] = grupos_.emplace(atual, trecho);
+      if (novo) return;
+      auto &juntos = juntados_.emplace_back(existente->second.begin(), existente->second.end());
+      juntos.insert(juntos.end(), trecho.begin(), trecho.end());
+      existente->second = juntos;
+    };
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+      const Id acima = v.acervo().Ascendente(lista[i], indice);
+      if (acima == atual) continue;
+      fecha(i);
+      atual = acima;
+      inicio = i;
+    }
+    fecha(lista.size());
+  }
+  using Mapa = std::unordered_map<Id, std::span<const Id>>;
+  Mapa::const_iterator begin() const { return grupos_.begin(); }
+  Mapa::const_iterator end() const { return grupos_.end(); }
+  Mapa::const_iterator find(Id pai) const { return grupos_.find(pai); }
+  bool contains(Id pai) const { return grupos_.contains(pai); }
+  std::span<const Id> at(Id pai) const { return grupos_.at(pai); }
+
+private:
+  Mapa grupos_;
+  std::deque<std::vector<Id>> juntados_; // stays put as it grows
+};
+Grupos por_pai(Verificacao &v, std::string_view codigo, std::string_view pai) {
+  return Grupos(v, codigo, pai);
 }
 
 // The periods of a register (K030, M030, N030...) by PER_APUR.
@@ -180,20 +217,28 @@ void batimento(Verificacao &v) {
     if (antes == por_fim.end() || de_atual == grupos.end() || !grupos.contains(antes->second))
       continue;
     const Id anterior = antes->second;
-    std::unordered_map<std::string, std::pair<int64_t, Id>> finais;
-    for (const Id id : grupos.at(anterior))
-      if (const auto saldo = Le_Saldo(v.Valor(id, fin), v.Valor(id, ind_fin)))
-        finais.emplace(conta_ccus(v.Valor(id, cta), v.Valor(id, ccus)), std::pair{*saldo, id});
+    // The final balances of the period before, by account and cost centre
+    // (COD_CTA|COD_CCUS, one text in the record).
+    const auto de_antes = grupos.at(anterior);
+    Indice_Textos contas(de_antes.size());
+    std::vector<std::pair<int64_t, Id>> finais;
+    finais.reserve(de_antes.size());
+    for (const Id id : de_antes)
+      if (const auto saldo = Le_Saldo(v.Valor(id, fin), v.Valor(id, ind_fin));
+          saldo && contas.Acrescenta(v.acervo().Campos(id, cta, ccus)) == finais.size())
+        finais.emplace_back(*saldo, id);
     for (const Id id : de_atual->second) {
-      const auto encontrado = finais.find(conta_ccus(v.Valor(id, cta), v.Valor(id, ccus)));
+      const auto numero = contas.Procura(v.acervo().Campos(id, cta, ccus));
       const auto inicial = Le_Saldo(v.Valor(id, ini), v.Valor(id, ind_ini));
-      if (encontrado == finais.end() || !inicial || *inicial == encontrado->second.first) continue;
+      if (numero == Indice_Textos::ausente || !inicial || *inicial == finais[numero].first)
+        continue;
+      const auto encontrado = &finais[numero];
       v.Achado(v.acervo().Linha(id), "K155",
                descreve_conta(v.Valor(id, cta), v.Valor(id, ccus)) + ": saldo inicial " +
                    Formata_Saldo(*inicial) + " no período "_cp + periodo_de(v, atual, per_apur) +
-                   " difere do saldo final "_cp + Formata_Saldo(encontrado->second.first) +
+                   " difere do saldo final "_cp + Formata_Saldo(encontrado->first) +
                    " do período "_cp + periodo_de(v, anterior, per_apur) + ", K155 da linha " +
-                   std::to_string(v.acervo().Linha(encontrado->second.second)));
+                   std::to_string(v.acervo().Linha(encontrado->second)));
     }
   }
 }
@@ -266,9 +311,14 @@ void valor_detalhado(Verificacao &v, const Detalhado &d) {
   const int c_cta = v.Campo(d.contabil, "COD_CTA"), c_vl = v.Campo(d.contabil, "VL_CTA");
   const int c_ind = v.Campo(d.contabil, "IND_VL_CTA");
   const int j_cta = v.Campo("J050", "COD_CTA"), j_nat = v.Campo("J050", "COD_NAT");
+  if (v.Registros(d.lancamento).empty()) return;
+  // The natures of the accounts the detail names.
   std::unordered_map<std::string_view, std::string_view> naturezas;
+  for (const Id id : v.Registros(d.contabil))
+    naturezas.emplace(v.Valor(id, c_cta), std::string_view());
   for (const Id id : v.Registros("J050"))
-    naturezas[v.Valor(id, j_cta)] = v.Valor(id, j_nat);
+    if (const auto conta = naturezas.find(v.Valor(id, j_cta)); conta != naturezas.end())
+      conta->second = v.Valor(id, j_nat);
   const auto de_b = por_pai(v, d.parte_b, d.lancamento);
   const auto de_c = por_pai(v, d.contabil, d.lancamento);
   for (const Id id : v.Registros(d.lancamento)) {
@@ -346,8 +396,16 @@ void lancamentos_obrigatorios(Verificacao &v, const Lancamentos &l) {
   const int m_cta = v.Campo(l.contabil, "COD_CTA"), m_ccus = v.Campo(l.contabil, "COD_CCUS");
   const int m_vl = v.Campo(l.contabil, "VL_CTA");
   const int per_m030 = v.Campo("M030", "PER_APUR"), per_k030 = v.Campo("K030", "PER_APUR");
-  // The figures each account's value may be, by period, account and cost centre.
+  // The figures each account's value may be, by period, account and cost
+  // centre: only for the accounts an entry without its detail names.
   std::unordered_map<std::string, std::vector<int64_t>> figuras;
+  const auto contabeis = por_pai(v, l.contabil, "M030");
+  for (const auto &[periodo, lista] : contabeis)
+    for (const Id id : lista)
+      if (v.acervo().Filhos_Contados(id) == 0)
+        figuras.try_emplace(std::string(v.Valor(periodo, per_m030)) + '|' +
+                            conta_ccus(v.Valor(id, m_cta), v.Valor(id, m_ccus)));
+  if (figuras.empty()) return;
   const auto anota = [&](const char *codigo, bool com_movimento) {
     const int cta = v.Campo(codigo, "COD_CTA"), ccus = v.Campo(codigo, "COD_CCUS");
     const int fin = v.Campo(codigo, "VL_SLD_FIN"), ind_fin = v.Campo(codigo, "IND_VL_SLD_FIN");
@@ -355,10 +413,17 @@ void lancamentos_obrigatorios(Verificacao &v, const Lancamentos &l) {
     const int ind_ini = com_movimento ? v.Campo(codigo, "IND_VL_SLD_INI") : 0;
     const int deb = com_movimento ? v.Campo(codigo, "VL_DEB") : 0;
     const int cred = com_movimento ? v.Campo(codigo, "VL_CRED") : 0;
+    std::string chave;
     for (const auto &[periodo, lista] : por_pai(v, codigo, "K030"))
       for (const Id id : lista) {
-        auto &valores = figuras[std::string(v.Valor(periodo, per_k030)) + '|' +
-                                conta_ccus(v.Valor(id, cta), v.Valor(id, ccus))];
+        chave.assign(v.Valor(periodo, per_k030));
+        chave += '|';
+        chave += v.Valor(id, cta);
+        chave += '|';
+        chave += v.Valor(id, ccus);
+        const auto procurada = figuras.find(chave);
+        if (procurada == figuras.end()) continue;
+        auto &valores = procurada->second;
         const auto final_ = Le_Saldo(v.Valor(id, fin), v.Valor(id, ind_fin));
         if (final_) valores.push_back(*final_ < 0 ? -*final_ : *final_);
         if (!com_movimento) continue;
@@ -371,14 +436,14 @@ void lancamentos_obrigatorios(Verificacao &v, const Lancamentos &l) {
   };
   anota("K155", true);
   anota("K355", false);
-  for (const auto &[periodo, lista] : por_pai(v, l.contabil, "M030"))
+  for (const auto &[periodo, lista] : contabeis)
     for (const Id id : lista) {
       if (v.acervo().Filhos_Contados(id) > 0) continue;
       const auto encontradas = figuras.find(std::string(v.Valor(periodo, per_m030)) + '|' +
                                             conta_ccus(v.Valor(id, m_cta), v.Valor(id, m_ccus)));
       const auto valor = Le_Decimal(v.Valor(id, m_vl));
-      if (encontradas == figuras.end() || !valor) continue; // nothing to compare with
       const auto &valores = encontradas->second;
+      if (valores.empty() || !valor) continue; // nothing to compare with
       if (std::find(valores.begin(), valores.end(), *valor) != valores.end()) continue;
       v.Achado(v.acervo().Linha(id), l.contabil,
                std::string(l.detalhe) + " esperado sob o " + l.contabil + ": " +

@@ -57,7 +57,9 @@ int64_t absoluto(int64_t centavos) {
 } // namespace
 
 std::string Formata(int64_t centavos) {
-  return (centavos < 0 ? "-" : "") + regional::formata_centesimos(absoluto(centavos));
+  auto texto = regional::formata_centesimos(absoluto(centavos));
+  if (centavos < 0) texto.insert(texto.begin(), '-');
+  return texto;
 }
 
 std::string Formata_Saldo(int64_t centavos) {
