@@ -272,6 +272,7 @@ TEST_F(Armazem, ChaveDeVariosCamposSemCopia) {
   EXPECT_EQ(acervo.Campos(k155, 3, 4), "10,00|D");
   EXPECT_EQ(acervo.Campos(k155, 8, 8), "D");
   EXPECT_EQ(acervo.Campos(k155, 2, 1), "");
+  EXPECT_EQ(acervo.Campos(k155, 8, 9), ""); // beyond the register's fields
 }
 
 // The flat index of texts: numbers in the order of arrival, the same number

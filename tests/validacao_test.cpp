@@ -80,8 +80,8 @@ public:
   }
 
   // Takes out every record of `codigo` (or only the `ocorrencia`-th) and
-  // the records under each.
-  Declaracao &Sem(const std::string &codigo, int ocorrencia = -1) {
+  // the records under each (or only the record).
+  Declaracao &Sem(const std::string &codigo, int ocorrencia = -1, bool com_filhos = true) {
     int vistas = 0;
     for (std::size_t i = 0; i < registros_.size();) {
       if (codigo_de(registros_[i]) != codigo || (ocorrencia >= 0 && vistas++ != ocorrencia)) {
@@ -89,7 +89,8 @@ public:
         continue;
       }
       registros_.erase(registros_.begin() + static_cast<long>(i),
-                       registros_.begin() + static_cast<long>(fim_do_escopo(i)));
+                       registros_.begin() +
+                           static_cast<long>(com_filhos ? fim_do_escopo(i) : i + 1));
     }
     return *this;
   }
@@ -134,7 +135,7 @@ struct Achado {
 class Validacao : public Execucao {
 protected:
   // The findings of the validation stage of a run of the return.
-  std::vector<Achado> achados_de(const Declaracao &declaracao) {
+  std::vector<Achado> achados_de(const Declaracao &declaracao, int32_t erros_de_importacao = 0) {
     Finaliza_SPED();
     EXPECT_EQ(Inicia_ECF(saida.string().c_str(), FISCAREL_TABELAS, "0012"), 0);
     std::vector<Achado> achados;
@@ -164,7 +165,8 @@ protected:
     Grava_Registro("9900", nullptr, 0);
     grava("9990", {""});
     grava("9999", {""});
-    EXPECT_EQ(Info_Total_Achados(FISCAREL_ETAPA_IMPORTACAO, FISCAREL_GRAVIDADE_ERRO), 0);
+    EXPECT_EQ(Info_Total_Achados(FISCAREL_ETAPA_IMPORTACAO, FISCAREL_GRAVIDADE_ERRO),
+              erros_de_importacao);
     Finaliza_SPED();
     colhe();
     return achados;
@@ -796,6 +798,20 @@ TEST_F(Regras, MensagensDasObrigacoes) {
     ASSERT_EQ(achados.size(), 1u);
     EXPECT_EQ(achados[0].mensagem, caso.mensagem);
   }
+}
+
+// A register missing where its children are: the structure's finding (they
+// are out of place, placed under it taken as present), not an obligation's
+// as well.
+TEST_F(Regras, AusenteQueAEstruturaJaRelata) {
+  auto declaracao = Declaracao::De(real);
+  declaracao.Sem("L030", -1, false);
+  std::vector<std::string> validacao;
+  for (const auto &achado : achados_de(declaracao, 1))
+    validacao.push_back(achado.resumo);
+  // L100 to L300 stand under the L030 taken as present: the balance sheet
+  // and the obligations under it are not checked without a period.
+  EXPECT_EQ(validacao, std::vector<std::string>{});
 }
 
 } // namespace

@@ -243,7 +243,7 @@ void Conclui_Geracao() {
   if (ativo == nullptr) return;
   achados::Inicia_Chamada();
   estrutura.Conclui();
-  validacao::Conclui_Geracao();
+  validacao::Conclui_Geracao(estrutura.Presentes());
   achados::Grava_Achados(0, "", false);
 }
 

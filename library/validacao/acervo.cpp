@@ -118,7 +118,7 @@ std::string_view Acervo::Campo(Id id, int numero) const {
 
 std::string_view Acervo::Campos(Id id, int de, int ate) const {
   const auto primeiro = Campo(id, de), ultimo = Campo(id, ate);
-  if (ate < de || (primeiro.data() == nullptr && ultimo.data() == nullptr)) return {};
+  if (ate < de || primeiro.data() == nullptr || ultimo.data() == nullptr) return {};
   return {primeiro.data(),
           static_cast<std::size_t>(ultimo.data() + ultimo.size() - primeiro.data())};
 }

@@ -116,7 +116,8 @@ std::string com_nome(std::string mensagem, std::string_view regra) {
 }
 
 // An Obrigacao over the return or under each record of its scope.
-void verifica_obrigacao(const Obrigacao_Lida &lida, std::vector<Verificacao::Pendente> &saida) {
+void verifica_obrigacao(const Obrigacao_Lida &lida, const std::vector<bool> &presentes,
+                        std::vector<Verificacao::Pendente> &saida) {
   const auto &linha = *lida.linha;
   const auto &leiaute = acervo.Leiaute();
   const std::string codigo = leiaute.registros[lida.registro].codigo;
@@ -175,6 +176,11 @@ void verifica_obrigacao(const Obrigacao_Lida &lida, std::vector<Verificacao::Pen
     switch (linha.quantidade.tipo) {
     case Quantidade::Tipo::Minimo: {
       if (contagem.quantidade >= n) return;
+      // Missing from a return whose records needed it: the structure said so.
+      const bool presumido = escopo == nenhum && lida.filtro.Vazia() &&
+                             static_cast<std::size_t>(lida.registro) < presentes.size() &&
+                             presentes[lida.registro];
+      if (presumido && contagem.quantidade == 0) return;
       const bool erro = linha.gravidade == Gravidade::Erro;
       std::string mensagem =
           n == 1 ? sujeito + (erro ? " obrigatório"_cp : " esperado") + onde + porque + nota
@@ -276,11 +282,11 @@ void Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {
   if (ativo != nullptr) acervo.Recebe(indice, linha, campos, recusado);
 }
 
-void Conclui_Geracao() {
+void Conclui_Geracao(const std::vector<bool> &presentes) {
   if (ativo == nullptr) return;
   std::vector<Verificacao::Pendente> pendentes;
   for (const auto &obrigacao : ativo->obrigacoes)
-    verifica_obrigacao(obrigacao, pendentes);
+    verifica_obrigacao(obrigacao, presentes, pendentes);
   for (const auto *regra : ativo->regras) {
     Verificacao verificacao(acervo, regra->nome, regra->gravidade);
     regra->verifica(verificacao);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "leiaute/leiaute.h"
 #include "validacao/acervo.h"
@@ -27,8 +28,10 @@ void Inicia_Geracao(const leiaute::Leiaute &leiaute);
 // Every record given, as the store takes it (Acervo::Recebe).
 void Recebe(int indice, int32_t linha, std::string_view campos, bool recusado);
 // The end of the run: every rule runs, its findings those of the call in
-// progress (stage Validacao), in the order of their lines.
-void Conclui_Geracao();
+// progress (stage Validacao), in the order of their lines. `presentes`, per
+// register: placed by the structure or taken as present after one of its
+// faults, whose finding a missing register already is.
+void Conclui_Geracao(const std::vector<bool> &presentes);
 void Encerra_Geracao();
 
 // The store of the open run (empty outside a run of a layout with rules).

@@ -199,10 +199,7 @@ void qtd_scp(Verificacao &v) {
 // (C040 to C355 and E010 to E355, from the recovered bookkeeping and the
 // previous return), and those it computes from what it imported. Block
 // closers are not among them: their counts are checked on import.
-struct Calculado {
-  const char *registro;
-};
-constexpr Calculado calculados[] = {{"M500"}, {"M510"}, {"Y750"}, {"9100"}};
+constexpr const char *calculados[] = {"M500", "M510", "Y750", "9100"};
 
 void preenchidos_pelo_programa(Verificacao &v) {
   const auto &acervo = v.acervo();
@@ -219,8 +216,8 @@ void preenchidos_pelo_programa(Verificacao &v) {
     if (std::string_view(registro.entrada) == "N" && !codigo.ends_with("990"))
       aviso(registro.codigo, "a linha será desprezada"_cp);
   }
-  for (const auto &calculado : calculados)
-    aviso(calculado.registro, "o que a linha informa será refeito"_cp);
+  for (const char *calculado : calculados)
+    aviso(calculado, "o que a linha informa será refeito"_cp);
 }
 
 constexpr Regra regras[] = {
