@@ -814,4 +814,29 @@ TEST_F(Regras, AusenteQueAEstruturaJaRelata) {
   EXPECT_EQ(validacao, std::vector<std::string>{});
 }
 
+// A line that could not be read as a record was still there: its import
+// error is the only finding, not also a register missing.
+TEST_F(Regras, LinhaIlegivelNaoFaltaDeNovo) {
+  Finaliza_SPED();
+  ASSERT_EQ(Inicia_ECF(saida.string().c_str(), FISCAREL_TABELAS, "0012"), 0);
+  const auto declaracao = Declaracao::De(real);
+  int32_t numero = 0;
+  for (const auto &registro : declaracao.Registros()) {
+    ++numero;
+    auto partes = Declaracao::separa(registro);
+    if (partes.at(1) == "Y600") {
+      EXPECT_EQ(Registra_Linha_Ilegivel(numero, "Y600", "LINHA_FORMATO", "ilegível"), 0);
+      continue;
+    }
+    std::vector<const char *> campos;
+    for (std::size_t i = 2; i < partes.size(); ++i)
+      campos.push_back(partes[i].c_str());
+    Grava_Registro_Linha(partes[1].c_str(), campos.data(), static_cast<int32_t>(campos.size()),
+                         numero);
+  }
+  Finaliza_SPED();
+  EXPECT_EQ(Info_Total_Achados(FISCAREL_ETAPA_IMPORTACAO, FISCAREL_GRAVIDADE_ERRO), 1);
+  EXPECT_EQ(Info_Total_Achados(FISCAREL_ETAPA_VALIDACAO, 0), 0);
+}
+
 } // namespace

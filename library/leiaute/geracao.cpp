@@ -317,6 +317,7 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
 void Linha_Ilegivel(int32_t numero_linha, std::string_view codigo) {
   ++dados_no_bloco[bloco_de(codigo)];
   estrutura.Linha_Sem_Lugar(numero_linha);
+  validacao::Linha_Ilegivel(ativo->Indice(codigo), numero_linha);
 }
 
 bool Escritor_Fixo_Permitido(const char *codigo) {

@@ -282,6 +282,10 @@ void Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {
   if (ativo != nullptr) acervo.Recebe(indice, linha, campos, recusado);
 }
 
+void Linha_Ilegivel(int indice, int32_t linha) {
+  if (ativo != nullptr) acervo.Conta(indice, linha);
+}
+
 void Conclui_Geracao(const std::vector<bool> &presentes) {
   if (ativo == nullptr) return;
   std::vector<Verificacao::Pendente> pendentes;
