@@ -15,6 +15,7 @@ struct Ambiente {
   std::string tabelas; // cfop.res, municipio.res, ncm.res and pais.res
   std::string ferramenta;
   std::string piso_fisico; // the program of piso_fisico.c
+  std::string programa;    // this program, which runs some measurements again as a child
   long linhas_geracao = 1000000;
 };
 
@@ -28,5 +29,8 @@ void Registra_Geracao_Grande();
 // The whole returns the measurements read, copied to `pasta` (for callgrind);
 // false when one could not be prepared.
 bool Prepara_Entradas(const std::string &pasta);
+void Registra_Validacao_Grande();
+// The child of the validation measurement: argv holds --filho-validacao=LEIAUTE.
+int Validacao_No_Filho(int argc, char **argv);
 
 } // namespace medicoes

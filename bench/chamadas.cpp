@@ -98,7 +98,8 @@ void aceita_catalogo(benchmark::State &estado) {
 // An export that does nothing but take and release the exports' lock: what
 // serialising the calls costs when only one thread calls.
 void trava(benchmark::State &estado) {
-  mede(estado, 2, [] { return Info_Quantidade_Leiautes(); });
+  const int32_t leiautes = Info_Quantidade_Leiautes();
+  mede(estado, leiautes, [] { return Info_Quantidade_Leiautes(); });
 }
 
 template <uint8_t(FISCAREL_CALL *validador)(const char *)>

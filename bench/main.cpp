@@ -41,6 +41,8 @@ bool le_opcoes(int argc, char **argv) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (argc > 1 && std::strncmp(argv[1], "--filho-validacao=", 18) == 0)
+    return medicoes::Validacao_No_Filho(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (!le_opcoes(argc, argv)) return 2;
 
@@ -61,6 +63,7 @@ int main(int argc, char **argv) {
     if (!preparadas) std::cerr << "as entradas não puderam ser preparadas\n";
     return preparadas ? 0 : 2;
   }
+  ambiente.programa = fs::absolute(argv[0]).string();
 
   Define_Tratador_Mensagem(ignora);
   if (Inicia_SPED(ambiente.saida.c_str(), ambiente.tabelas.c_str()) != 0) {
@@ -68,7 +71,10 @@ int main(int argc, char **argv) {
     return 2;
   }
   medicoes::Registra_Chamadas();
-  if (ambiente.linhas_geracao > 0) medicoes::Registra_Geracao_Grande();
+  if (ambiente.linhas_geracao > 0) {
+    medicoes::Registra_Geracao_Grande();
+    medicoes::Registra_Validacao_Grande();
+  }
   medicoes::Relatorio_Razoes relatorio;
   benchmark::RunSpecifiedBenchmarks(&relatorio);
   benchmark::Shutdown();

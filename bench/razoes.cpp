@@ -13,6 +13,13 @@ void Relatorio_Razoes::ReportRuns(const std::vector<Run> &execucoes) {
   for (const auto &execucao : execucoes) {
     houve_erro_ = houve_erro_ || execucao.error_occurred;
     if (execucao.error_occurred || execucao.run_type != Run::RT_Iteration) continue;
+    if (const auto razao = execucao.counters.find("razao_validacao");
+        razao != execucao.counters.end()) {
+      const auto valor = [&](const char *nome) { return execucao.counters.at(nome).value; };
+      validacoes_.push_back({execucao.run_name.function_name, valor("linhas"),
+                             valor("importacao_s"), valor("validacao_s"), valor("pico_MiB")});
+      continue;
+    }
     double chamadas = static_cast<double>(execucao.iterations);
     double cpu = execucao.cpu_accumulated_time, pico = 0;
     // A whole return runs in a child process: its own CPU time, per line.
@@ -69,6 +76,17 @@ void Relatorio_Razoes::Finalize() {
     da_medida.pico.push_back(medida.pico_mib);
   }
   auto &saida = GetOutputStream();
+  if (!validacoes_.empty())
+    saida << "\nValidação de uma declaração grande (fim da geração), razão à importação\n"
+          << "  medida                  linhas  importação (s)  fim (s)   razão   pico (MiB)\n";
+  for (const auto &validacao : validacoes_) {
+    char linha[160];
+    std::snprintf(linha, sizeof linha, "  %-20s %9.0f %15.2f %8.3f %7.3f %12.1f\n",
+                  validacao.nome.c_str(), validacao.linhas, validacao.importacao_s,
+                  validacao.validacao_s, validacao.validacao_s / validacao.importacao_s,
+                  validacao.pico_mib);
+    saida << linha;
+  }
   // One table: each measure over its floor's medians.
   auto tabela = [&](const char *titulo, auto piso_de, bool com_pico) {
     bool cabecalho = false;

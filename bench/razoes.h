@@ -25,6 +25,12 @@ private:
     double pico_mib;        // a whole return's peak memory; 0 for a call
   };
   std::vector<Medida> medidas_;
+  // The validation stage of a large return, against its import.
+  struct Validacao {
+    std::string nome;
+    double linhas, importacao_s, validacao_s, pico_mib;
+  };
+  std::vector<Validacao> validacoes_;
   bool houve_erro_ = false;
 };
 

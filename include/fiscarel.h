@@ -307,6 +307,15 @@ FISCAREL_API const char *FISCAREL_CALL Info_Leiaute_Geracao(void);
  * (see Info_Total_Achados). 0 in a classic run or with no run. */
 FISCAREL_API int32_t FISCAREL_CALL Info_Erros_Estrutura(void);
 
+/* How many validation rules apply to a layout: the content rules of the
+ * official program (registers its parameters require or forbid, sums and
+ * balances across registers, signatories) that a catalogue run checks as it
+ * ends, its findings those of Finaliza_SPED (stage validation). Leiaute 12's
+ * rules, applied to Leiaute 11 where its registers and fields are the same;
+ * 0 for a catalogue layout without them (0008 to 0010); -1 for any other
+ * code (the classic layouts included). */
+FISCAREL_API int32_t FISCAREL_CALL Leiaute_Quantidade_Regras_Validacao(const char *leiaute);
+
 /* Number of catalogue layouts and the code of layout `indice` (from 0, oldest
  * first); null out of range. */
 FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Leiautes(void);

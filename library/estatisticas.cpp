@@ -94,6 +94,15 @@ void Gera_Estatisticas() {
     linha("Erros de importação: "_cp + total(Etapa::Importacao, &erro));
     linha("Erros de validação: "_cp + total(Etapa::Validacao, &erro));
     linha("Avisos: " + std::to_string(achados::Total(nullptr, &aviso)));
+    // What the validation found, rule by rule.
+    if (const auto regras = achados::Validacao_Por_Regra(); !regras.empty()) {
+      linha("");
+      linha("Validação por regra:"_cp);
+      linha("REGRA\tERROS\tAVISOS");
+      for (const auto &regra : regras)
+        linha(regra.regra + "\t" + std::to_string(regra.erros) + "\t" +
+              std::to_string(regra.avisos));
+    }
   }
 
   Grava_Log(texto);

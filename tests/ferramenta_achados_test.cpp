@@ -222,11 +222,14 @@ TEST_F(FerramentaAchados, CadaFaltaPlantadaDaOVereditoDoPrograma) {
       {"só o 0000",
        [](Linhas &l) {
          l.resize(1);
-         return std::vector<std::string>{"0 0001 validacao erro REGISTRO_OBRIGATORIO 0",
-                                         "0 0010 validacao erro REGISTRO_OBRIGATORIO 0",
-                                         "0 0020 validacao erro REGISTRO_OBRIGATORIO 0",
-                                         "0 0030 validacao erro REGISTRO_OBRIGATORIO 0",
-                                         "0 0930 validacao erro REGISTRO_OBRIGATORIO 0"};
+         return std::vector<std::string>{
+             "0 0001 validacao erro REGISTRO_OBRIGATORIO 0",
+             "0 0010 validacao erro REGISTRO_OBRIGATORIO 0",
+             "0 0020 validacao erro REGISTRO_OBRIGATORIO 0",
+             "0 0030 validacao erro REGISTRO_OBRIGATORIO 0",
+             "0 0930 validacao erro REGISTRO_OBRIGATORIO 0",
+             // the company is an SCP partner (TIP_ECF 1)
+             "0 0035 validacao erro REGISTRO_OBRIGATORIO_CONDICIONAL 0"};
        },
        1},
       {"arquivo vazio",

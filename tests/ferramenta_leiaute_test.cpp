@@ -23,13 +23,18 @@ std::string abertura(const std::string &leiaute) {
 }
 const std::string abertura_12 = abertura("0012");
 
-// The smallest block 0 both catalogue layouts accept: its required
-// registers, and the 0020 of each (Leiaute 12 adds CEBAS at the end).
+// Block 0 of the smallest clean return of each catalogue layout: an exempt
+// association without bookkeeping (FORMA_TRIB 9, TIP_ESC_PRE L), every
+// indicator N; Leiaute 11 still requires IND_ALIQ_CSLL, Leiaute 12 adds
+// CEBAS at the end of the 0020.
 std::vector<std::string> bloco_0(const std::string &leiaute) {
+  std::string indicadores;
+  for (int i = 0; i < 28; ++i)
+    indicadores += "N|";
   return {abertura(leiaute),
           "|0001|0|",
-          "|0010||N|1|A|01|EEEE|EEEEEEEEEEEE||||||",
-          "|0020|1|1|N|N|S|S|N|S|N|N|N|N|N|S|N|S|S|N|S|N|N|N|S|S|N|N|N|N|N|N|" +
+          "|0010||N|9|||||L|03|D|D||",
+          "|0020|" + std::string(leiaute == "0012" ? "" : "1") + "||" + indicadores +
               std::string(leiaute == "0012" ? "|" : ""),
           "|0030|2062|4639701|RUA DAS PALMEIRAS IMPERIAIS|1250|GALPAO 3|JARDIM DO LAGO|SP|3509502|"
           "13050415|1932104455|fiscal@serraazul.com.br|",
@@ -38,11 +43,26 @@ std::vector<std::string> bloco_0(const std::string &leiaute) {
 }
 const std::vector<std::string> bloco_0_12 = bloco_0("0012");
 
-// Block 9 of bloco_0_12 alone.
+// What its parameters require besides: the period of block U, X390 and Y612.
+const std::vector<std::string> bloco_u = {"|U001|0|", "|U030|01012025|31122025|A00|", "|U990|3|"};
+const std::vector<std::string> bloco_x = {"|X001|0|", "|X390|1|RECEITAS DOS ASSOCIADOS|185000,00|",
+                                          "|X990|3|"};
+const std::string y612 = "|Y612|27451963080|BEATRIZ NUNES COSTA|10|0,00|0,00|0,00|";
+const std::vector<std::string> bloco_y = {"|Y001|0|", y612, "|Y990|3|"};
+
+// The smallest clean return: 16 records.
+std::vector<std::string> minima(const std::string &leiaute) {
+  return junta({bloco_0(leiaute), bloco_u, bloco_x, bloco_y});
+}
+const std::vector<std::string> minima_12 = minima("0012");
+
+// Block 9 of minima_12.
 const std::vector<std::string> bloco_9_12 = {
-    "|9001|0|",        "|9900|0000|1|||", "|9900|0001|1|||", "|9900|0010|1|||", "|9900|0020|1|||",
-    "|9900|0030|1|||", "|9900|0930|1|||", "|9900|0990|1|||", "|9900|9001|1|||", "|9900|9900|11|||",
-    "|9900|9990|1|||", "|9900|9999|1|||", "|9990|14|",       "|9999|21|"};
+    "|9001|0|",        "|9900|0000|1|||", "|9900|0001|1|||", "|9900|0010|1|||",  "|9900|0020|1|||",
+    "|9900|0030|1|||", "|9900|0930|1|||", "|9900|0990|1|||", "|9900|U001|1|||",  "|9900|U030|1|||",
+    "|9900|U990|1|||", "|9900|X001|1|||", "|9900|X390|1|||", "|9900|X990|1|||",  "|9900|Y001|1|||",
+    "|9900|Y612|1|||", "|9900|Y990|1|||", "|9900|9001|1|||", "|9900|9900|20|||", "|9900|9990|1|||",
+    "|9900|9999|1|||", "|9990|23|",       "|9999|39|"};
 
 // The lines with the one at `indice` replaced.
 std::vector<std::string> com(std::vector<std::string> linhas, std::size_t indice,
@@ -75,19 +95,30 @@ protected:
   }
 };
 
-// The example company's return of each year, in the layout of its year:
-// written with no diagnostic, it comes back byte for byte.
+// The example company's return of each year, in the layout of its year,
+// and the small returns of each form of taxation in the layout in force:
+// written with no diagnostic, each comes back byte for byte, and passes
+// every check, the validation rules included.
 TEST_F(FerramentaLeiaute, ExemploDeCadaLeiauteVoltaIgual) {
-  for (const std::string leiaute : {"0008", "0009", "0010", "0012"}) {
-    SCOPED_TRACE(leiaute);
+  struct Caso {
+    std::string arquivo, leiaute;
+  };
+  const Caso casos[] = {
+      {"empresa-exemplo-0008.txt", "0008"},  {"empresa-exemplo-0009.txt", "0009"},
+      {"empresa-exemplo-0010.txt", "0010"},  {"empresa-exemplo-0012.txt", "0012"},
+      {"lucro-real-anual-0012.txt", "0012"}, {"lucro-presumido-trimestral-0012.txt", "0012"},
+      {"isenta-0012.txt", "0012"},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.arquivo);
     for (const char *nome :
          {"SPEDECF.txt", "erro.txt", "log.txt"}) // or a note says they were replaced
       std::filesystem::remove(saida / nome);
-    const auto exemplo = exemplos / ("empresa-exemplo-" + leiaute + ".txt");
+    const auto exemplo = exemplos / caso.arquivo;
     const auto gerado = gera_arquivo(exemplo);
     EXPECT_EQ(gerado.codigo, 0) << gerado.erros;
     EXPECT_EQ(gerado.erros, "");
-    EXPECT_TRUE(gerado.saida.starts_with("Leiaute: " + leiaute + "\n")) << gerado.saida;
+    EXPECT_TRUE(gerado.saida.starts_with("Leiaute: " + caso.leiaute + "\n")) << gerado.saida;
     EXPECT_FALSE(existe("erro.txt")) << erro();
     EXPECT_EQ(sped(), le_arquivo(exemplo));
 
@@ -95,6 +126,45 @@ TEST_F(FerramentaLeiaute, ExemploDeCadaLeiauteVoltaIgual) {
     EXPECT_EQ(conferido.codigo, 0) << conferido.saida << conferido.erros;
     EXPECT_TRUE(conferido.saida.ends_with("\nResultado: nenhum erro.\n")) << conferido.saida;
   }
+}
+
+// The official program's validation rules exist for Leiautes 11 and 12: a
+// report of an earlier layout says once that they do not apply to it, in
+// every format, without a finding (a clean return of 2023 stays clean).
+TEST_F(FerramentaLeiaute, RegrasDeValidacaoSoNosLeiautesQueAsTem) {
+  const std::string nota =
+      "Regras de validação: não se aplicam ao leiaute 0010 (só aos leiautes 0011 e 0012).";
+  struct Caso {
+    std::string arquivo;
+    bool com_regras;
+  };
+  for (const Caso &caso :
+       {Caso{"empresa-exemplo-0010.txt", false}, Caso{"empresa-exemplo-0012.txt", true}}) {
+    SCOPED_TRACE(caso.arquivo);
+    const auto exemplo = (exemplos / caso.arquivo).string();
+    const auto texto = confere_arquivo(exemplo);
+    EXPECT_EQ(texto.codigo, 0) << texto.saida;
+    EXPECT_EQ(contem(texto.saida, "Avisos: 0\n" + nota + "\nResultado: nenhum erro.\n"),
+              !caso.com_regras)
+        << texto.saida;
+    EXPECT_EQ(contem(texto.saida, "Regras de validação"), !caso.com_regras);
+    const auto gerado = gera_arquivo(exemplo);
+    EXPECT_EQ(contem(gerado.saida, "Avisos: 0\n" + nota + "\nResultado: nenhum erro.\n"),
+              !caso.com_regras)
+        << gerado.saida;
+    const auto json =
+        roda({"conferir", exemplo, "--tabelas", FISCAREL_TABELAS, "--formato", "json"});
+    EXPECT_TRUE(contem(json.saida, std::string("\"regras_de_validacao\":") +
+                                       (caso.com_regras ? "true" : "false")))
+        << json.saida;
+    const auto html =
+        roda({"conferir", exemplo, "--tabelas", FISCAREL_TABELAS, "--formato", "html"});
+    EXPECT_EQ(contem(html.saida, "<p class=\"nota\" id=\"nota-validacao\">" + nota + "</p>"),
+              !caso.com_regras);
+  }
+  EXPECT_EQ(Leiaute_Quantidade_Regras_Validacao("0010"), 0);
+  EXPECT_GT(Leiaute_Quantidade_Regras_Validacao("0011"), 0);
+  EXPECT_EQ(Leiaute_Quantidade_Regras_Validacao("0004"), -1);
 }
 
 TEST_F(FerramentaLeiaute, LeiauteVemDoCodVerDo0000) {
@@ -106,11 +176,11 @@ TEST_F(FerramentaLeiaute, LeiauteVemDoCodVerDo0000) {
     std::string saida_comeca; // the summary names the layout
   };
   const Caso casos[] = {
-      {bloco_0("0012"), 0, "Leiaute: 0012\nRegistros lidos: 7\n"},
-      {bloco_0("0011"), 0, "Leiaute: 0011\nRegistros lidos: 7\n"},
+      {minima("0012"), 0, "Leiaute: 0012\nRegistros lidos: 16\n"},
+      {minima("0011"), 0, "Leiaute: 0011\nRegistros lidos: 16\n"},
       {{classica, "|0001|0|", "|0990|3|"}, 0, "Leiaute: 0004\nRegistros lidos: 3\n"},
       // Blank lines before the 0000 are passed over, with a warning.
-      {junta({{"", "  "}, bloco_0("0012")}), 0, "Leiaute: 0012\nRegistros lidos: 7\n"},
+      {junta({{"", "  "}, minima("0012")}), 0, "Leiaute: 0012\nRegistros lidos: 16\n"},
       // No 0000 first: one import error, and no run.
       {{"|0001|0|", classica, "|0990|3|"},
        1,
@@ -129,7 +199,7 @@ TEST_F(FerramentaLeiaute, LeiauteVemDoCodVerDo0000) {
   EXPECT_EQ(gera(linhas({"|0001|0|"})).erros,
             "linha 1: 0000: erro de importação: a escrituração começa pelo 0000, e a primeira "
             "linha não o é\n");
-  EXPECT_TRUE(contem(gera(linhas(junta({{""}, bloco_0("0012")}))).erros,
+  EXPECT_TRUE(contem(gera(linhas(junta({{""}, minima("0012")}))).erros,
                      "linha 1: aviso: linha em branco (desprezada)\n"));
 }
 
@@ -154,18 +224,18 @@ TEST_F(FerramentaLeiaute, LeiauteNaoSuportadoSai2SemGerar) {
 // wrong one is an import error and the closer is not written; an empty one
 // asks for the computed count.
 TEST_F(FerramentaLeiaute, TotalDeBlocoErradoEProblema) {
-  const auto resultado = gera(linhas(com(bloco_0_12, 6, "|0990|9|")));
+  const auto resultado = gera(linhas(com(minima_12, 6, "|0990|9|")));
   EXPECT_EQ(resultado.codigo, 1);
   EXPECT_EQ(resultado.erros, "linha 7: 0990: erro de importação: QTD_LIN: quantidade informada "
                              "difere da quantidade de linhas do bloco (7) :: 9\n");
   EXPECT_FALSE(contem(sped(), "|0990|"));
   EXPECT_TRUE(contem(resultado.saida, "  recusados: 1\n")) << resultado.saida;
 
-  const auto vazio = gera(linhas(com(bloco_0_12, 6, "|0990||")));
+  const auto vazio = gera(linhas(com(minima_12, 6, "|0990||")));
   EXPECT_EQ(vazio.codigo, 0) << vazio.erros;
-  EXPECT_EQ(sped(), linhas(junta({bloco_0_12, bloco_9_12})));
+  EXPECT_EQ(sped(), linhas(junta({minima_12, bloco_9_12})));
   // conferir checks the file as it stands: the count is missing there.
-  const auto conferido = confere(linhas(com(bloco_0_12, 6, "|0990||")));
+  const auto conferido = confere(linhas(com(minima_12, 6, "|0990||")));
   EXPECT_EQ(conferido.codigo, 1);
   EXPECT_TRUE(contem(conferido.saida, "linha 7: 0990: erro de importação: QTD_LIN: campo "
                                       "obrigatório não preenchido\n"))
@@ -174,41 +244,45 @@ TEST_F(FerramentaLeiaute, TotalDeBlocoErradoEProblema) {
 
 // A closer counts the lines of its block in the input, a skipped one too.
 TEST_F(FerramentaLeiaute, CamposFinaisAusentesSaoVaziosEAMaisIgnoram) {
-  auto entrada_curta = com(bloco_0_12, 0, abertura_12.substr(0, abertura_12.size() - 1));
+  auto entrada_curta = com(minima_12, 0, abertura_12.substr(0, abertura_12.size() - 1));
   entrada_curta.insert(entrada_curta.begin() + 5, "|0035|40715369000103|SCP JUNDIAI|A MAIS|");
-  entrada_curta.back() = "|0990|8|";
+  entrada_curta.at(7) = "|0990|8|";
   const auto resultado = gera(linhas(entrada_curta));
   EXPECT_EQ(resultado.codigo, 1);
   EXPECT_EQ(resultado.erros, "linha 6: 0035: erro de importação: o registro 0035 tem 2 campos e a "
                              "linha traz 3\n");
-  EXPECT_EQ(sped(), linhas(junta({bloco_0_12, bloco_9_12})));
+  EXPECT_EQ(sped(), linhas(junta({minima_12, bloco_9_12})));
 }
 
 TEST_F(FerramentaLeiaute, TextoLongoEmVariasLinhas) {
   const std::string w300 = "|W300|BR|N|N|S|N|N|N|N|N|N|N|PRIMEIRA LINHA";
   const std::string y800 = "|Y800|003|NOTAS||";
-  const std::vector<std::string> blocos_w_y = {"|W001|0|",          w300,          "SEGUNDA LINHA",
-                                               "TERCEIRA|W300FIM|", "|W990|3|",    "|Y001|0|",
-                                               y800 + "{\\rtf1 A",  "B}|Y800FIM|", "|Y990|3|"};
-  const std::string texto = linhas(junta({bloco_0_12, blocos_w_y}));
+  const std::vector<std::string> bloco_w = {"|W001|0|", w300, "SEGUNDA LINHA", "TERCEIRA|W300FIM|",
+                                            "|W990|3|"};
+  const std::vector<std::string> bloco_y_800 = {"|Y001|0|", y612, y800 + "{\\rtf1 A", "B}|Y800FIM|",
+                                                "|Y990|4|"};
+  const std::string texto = linhas(junta({bloco_0_12, bloco_u, bloco_w, bloco_x, bloco_y_800}));
   const auto resultado = gera(texto);
   EXPECT_EQ(resultado.codigo, 0) << resultado.erros;
-  EXPECT_TRUE(contem(resultado.saida, "Registros lidos: 13\n")) << resultado.saida;
-  // Counted per record: 13 before block 9, 19 in it.
+  EXPECT_TRUE(contem(resultado.saida, "Registros lidos: 20\n")) << resultado.saida;
+  // Counted per record: 20 before block 9, 26 in it.
   const std::vector<std::string> nove = {
-      "|9001|0|",        "|9900|0000|1|||", "|9900|0001|1|||", "|9900|0010|1|||",
-      "|9900|0020|1|||", "|9900|0030|1|||", "|9900|0930|1|||", "|9900|0990|1|||",
-      "|9900|W001|1|||", "|9900|W300|1|||", "|9900|W990|1|||", "|9900|Y001|1|||",
-      "|9900|Y800|1|||", "|9900|Y990|1|||", "|9900|9001|1|||", "|9900|9900|17|||",
-      "|9900|9990|1|||", "|9900|9999|1|||", "|9990|20|",       "|9999|33|"};
+      "|9001|0|",        "|9900|0000|1|||", "|9900|0001|1|||",  "|9900|0010|1|||",
+      "|9900|0020|1|||", "|9900|0030|1|||", "|9900|0930|1|||",  "|9900|0990|1|||",
+      "|9900|U001|1|||", "|9900|U030|1|||", "|9900|U990|1|||",  "|9900|W001|1|||",
+      "|9900|W300|1|||", "|9900|W990|1|||", "|9900|X001|1|||",  "|9900|X390|1|||",
+      "|9900|X990|1|||", "|9900|Y001|1|||", "|9900|Y612|1|||",  "|9900|Y800|1|||",
+      "|9900|Y990|1|||", "|9900|9001|1|||", "|9900|9900|24|||", "|9900|9990|1|||",
+      "|9900|9999|1|||", "|9990|27|",       "|9999|47|"};
   EXPECT_EQ(sped(), texto + linhas(nove));
 
   // Without its end marker the text ends before the next record, whose line
   // is read as it is: one error, on the line where the text began.
-  const auto sem_fim = gera(linhas(junta({bloco_0_12, {"|W001|0|", w300, "|W990|3|"}})));
+  const auto sem_fim =
+      gera(linhas(junta({bloco_0_12, bloco_u, {"|W001|0|", w300, "|W990|3|"}, bloco_x, bloco_y})));
   EXPECT_EQ(sem_fim.codigo, 1);
-  EXPECT_EQ(sem_fim.erros, "linha 9: W300: erro de importação: o texto do W300 que começa nesta "
-                           "linha não termina: falta o campo final W300FIM antes da linha 10\n");
+  EXPECT_EQ(sem_fim.erros, "linha 12: W300: erro de importação: o texto do W300 que começa nesta "
+                           "linha não termina: falta o campo final W300FIM antes da linha 13\n");
   EXPECT_TRUE(contem(sped(), "|W990|2|"));
 }
 
@@ -266,10 +340,14 @@ TEST_F(FerramentaLeiaute, AmostrasCompartilhadas) {
     std::string resultado;               // the verdict line of both reports
   };
   // The synthetic fragments hold the 0000 and one block: block 0's registers
-  // are missing, five validation errors.
-  const std::string sem_bloco_0 =
-      "Resultado: o arquivo seria importado, mas não poderia ser transmitido (5 erros de "
-      "validação).";
+  // are missing, five validation errors; the rules of some blocks find more.
+  // A return with an import error is not validated (the structure's missing
+  // registers are still found as it closes their scopes).
+  const auto nao_transmitiria = [](int erros) {
+    return "Resultado: o arquivo seria importado, mas não poderia ser transmitido (" +
+           std::to_string(erros) + " erros de validação).";
+  };
+  const std::string sem_bloco_0 = nao_transmitiria(5);
   const auto nao_importaria = [](int erros) {
     return "Resultado: o programa oficial não importaria o arquivo (" + std::to_string(erros) +
            (erros == 1 ? " erro de importação)." : " erros de importação).");
@@ -280,18 +358,23 @@ TEST_F(FerramentaLeiaute, AmostrasCompartilhadas) {
       // missing. What the official program accepted in it and the manual's
       // catalogue did not (0020 without IND_QTE_SCP, TIPO_LANCAMENTO "R", a
       // text NOM_REGRA, a synthetic J050 without J051) is mended in the
-      // project's 0011 catalogue.
+      // project's 0011 catalogue. With import errors it is not validated (its
+      // scrambled digits would leave K155 out of balance, among others).
       {"leiaute11-ecf-layout-11.txt", {"5 0030", "5 0030"}, 0, nao_importaria(2)},
       // A real return of Leiaute 10, anonymised the same way: its municipality
       // code and its partner's country code (753) do not exist.
       {"leiaute10-ecf-layout-10.txt", {"5 0030", "77 Y600"}, 0, nao_importaria(2)},
-      {"sinteticas-bloco-0.txt", {"5 0021"}, 0, nao_importaria(1)}, // no IND_REDATA
+      // No IND_REDATA; its parameters (lucro real, most indicators S) require
+      // registers of the blocks it lacks, and its 0020 counts SCPs it has not.
+      {"sinteticas-bloco-0.txt", {"5 0021"}, 0, nao_importaria(1)},
       {"sinteticas-bloco-9.txt", {}, 5, sem_bloco_0},
       {"sinteticas-bloco-c.txt", {}, 5, sem_bloco_0},
       {"sinteticas-bloco-e.txt", {}, 5, sem_bloco_0},
-      {"sinteticas-bloco-j.txt", {}, 5, sem_bloco_0},
+      // An analytic account of nature 01 without its J051.
+      {"sinteticas-bloco-j.txt", {}, 6, nao_transmitiria(6)},
       {"sinteticas-bloco-k.txt", {}, 5, sem_bloco_0},
-      {"sinteticas-bloco-l.txt", {}, 5, sem_bloco_0},
+      // A balance sheet of equity alone (L100).
+      {"sinteticas-bloco-l.txt", {}, 6, nao_transmitiria(6)},
       // Negative values in unsigned fields; M362 stays under its rejected M360.
       {"sinteticas-bloco-m.txt", {"12 M360", "17 M500", "18 M510"}, 5, nao_importaria(3)},
       {"sinteticas-bloco-n.txt", {"6 N605"}, 5, nao_importaria(1)},
@@ -418,7 +501,7 @@ TEST(FerramentaLeitorRegistros, JuntaTextoLongoAteOMarcador) {
 }
 
 TEST_F(FerramentaLeiaute, ConferirRelataSemGravar) {
-  const auto certo = linhas(junta({bloco_0_12, bloco_9_12}));
+  const auto certo = linhas(junta({minima_12, bloco_9_12}));
   const auto antes = std::distance(std::filesystem::directory_iterator(raiz),
                                    std::filesystem::directory_iterator());
   const auto limpo = confere(certo);
@@ -426,11 +509,11 @@ TEST_F(FerramentaLeiaute, ConferirRelataSemGravar) {
   EXPECT_EQ(limpo.erros, "");
   EXPECT_EQ(limpo.saida, "Conferência de " + arquivo().string() +
                              " (leiaute 0012)\n"
-                             "Registros lidos: 21\n"
-                             "  aceitos: 8 (com avisos: 0)\n"
+                             "Registros lidos: 39\n"
+                             "  aceitos: 17 (com avisos: 0)\n"
                              "  recusados: 0\n"
                              "  ilegíveis: 0\n"
-                             "  9900, 9990 e 9999 da entrada (o bloco 9 é refeito): 13\n"
+                             "  9900, 9990 e 9999 da entrada (o bloco 9 é refeito): 22\n"
                              "Erros de importação: 0\n"
                              "Erros de validação: 0\n"
                              "Avisos: 0\n"
@@ -442,37 +525,37 @@ TEST_F(FerramentaLeiaute, ConferirRelataSemGravar) {
   EXPECT_FALSE(existe("SPEDECF.txt"));
 
   // A wrong block total keeps the file from being imported.
-  const auto total = confere(linhas(junta({com(bloco_0_12, 6, "|0990|8|"), bloco_9_12})));
+  const auto total = confere(linhas(junta({com(minima_12, 6, "|0990|8|"), bloco_9_12})));
   EXPECT_EQ(total.codigo, 1);
   EXPECT_TRUE(contem(total.saida, "(leiaute 0012)\nlinha 7: 0990: erro de importação: QTD_LIN: "
                                   "quantidade informada difere da quantidade de linhas do bloco "
-                                  "(7) :: 8\nRegistros lidos: 21\n"))
+                                  "(7) :: 8\nRegistros lidos: 39\n"))
       << total.saida;
 
   // A wrong 9900 and no 9999: the official program rebuilds block 9, so they
   // are one warning.
   auto errado = com(bloco_9_12, 2, "|9900|0001|2|||");
   errado.pop_back();
-  const auto bloco_9 = confere(linhas(junta({bloco_0_12, errado})));
+  const auto bloco_9 = confere(linhas(junta({minima_12, errado})));
   EXPECT_EQ(bloco_9.codigo, 0);
   EXPECT_TRUE(contem(bloco_9.saida,
-                     "(leiaute 0012)\nlinha 10: 9900: aviso: o bloco 9 da entrada difere do "
+                     "(leiaute 0012)\nlinha 19: 9900: aviso: o bloco 9 da entrada difere do "
                      "calculado, que o programa oficial refaz: 9900 de 0001 informa \"2\", "
-                     "calculado 1; 9999 ausente da entrada (calculado 21)\nRegistros lidos: 20\n"))
+                     "calculado 1; 9999 ausente da entrada (calculado 39)\nRegistros lidos: 38\n"))
       << bloco_9.saida;
   EXPECT_TRUE(bloco_9.saida.ends_with("Avisos: 1\nResultado: nenhum erro; 1 aviso.\n"));
 
   // A rejected record, with the library's reason; block 9 is then left
   // uncompared, as every count would differ.
   const auto recusa = confere(linhas(
-      junta({com(bloco_0_12, 4, "|0030|2062|4639701|RUA|1250||CENTRO|SP|9999999|13050415||a@b.br|"),
+      junta({com(minima_12, 4, "|0030|2062|4639701|RUA|1250||CENTRO|SP|9999999|13050415||a@b.br|"),
              bloco_9_12})));
   EXPECT_EQ(recusa.codigo, 1);
   EXPECT_TRUE(recusa.saida.starts_with("Conferência de " + arquivo().string() +
                                        " (leiaute 0012)\n"
                                        "linha 5: 0030: erro de importação: COD_MUN: código de "
                                        "município ausente da tabela municipio.res :: 9999999\n"
-                                       "Registros lidos: 21\n"))
+                                       "Registros lidos: 39\n"))
       << recusa.saida;
 
   // A classic return is checked by the classic writers.

@@ -536,11 +536,38 @@ TEST_F(GeracaoLeiaute, TotaisCalculadosEBloco9) {
   EXPECT_TRUE(log().ends_with(cp("Erros de estrutura do arquivo: 0\r\n"
                                  "Erros de importação: 1\r\n"
                                  "Erros de validação: 5\r\n" // block 0 is missing
-                                 "Avisos: 1\r\n")))          // and so is 9999
+                                 "Avisos: 1\r\n"             // and so is 9999
+                                 "\r\n"
+                                 "Validação por regra:\r\n"
+                                 "REGRA\tERROS\tAVISOS\r\n"
+                                 "REGISTRO_OBRIGATORIO\t5\t0\r\n")))
       << log();
 }
 
+// Every register of a layout once, each field with the first value the
+// catalogue allows: the import accepts it all. Leiautes 11 and 12 then
+// validate it as a return (a lucro real company with every indicator S and
+// every amount 1,00): what the rules find in it, rule by rule.
 TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
+  std::vector<std::string> esperados = {
+      "0930 REGRA_OBRIGATORIO_ASSIN_CONTADOR", // no signatory qualified 900
+      "X420 REGRA_X420_OBRIGATORIO_P",         // IND_ROY_PAG S, the X420 is TIP_ROY R
+      "0020 REGRA_SCP_NAO_PREENCHER_QTD",      // TIP_ECF 0 with IND_QTE_SCP 1
+  };
+  for (const char *codigo : {"C040", "C050", "C051", "C053", "C100", "C150", "C155", "C157", "C350",
+                             "C355", "E010", "E015", "E020", "E030", "E155", "E355"})
+    esperados.push_back(std::string(codigo) + " PREENCHIDO_PELO_PROGRAMA");
+  for (const char *achado :
+       {"J050 REGRA_SUB_CONTA_PAI",                 // its J053 names the account itself
+        "J051 REGISTRO_NAO_PERMITIDO",              // under a synthetic J050
+        "J053 REGRA_REGISTRO_PARA_CONTA_ANALITICA", // likewise
+        "K030 REGRA_VALIDACAO_SOMA_SALDO_INICIAL", "K030 REGRA_VALIDACAO_SOMA_SALDO_FINAL",
+        "K155 REGRA_CONTA_ANALITICA", "K355 REGRA_CONTA_ANALITICA", // the J050 is synthetic
+        "M500 PREENCHIDO_PELO_PROGRAMA", "M510 PREENCHIDO_PELO_PROGRAMA",
+        "Q100 REGRA_ENTRADA_SAIDA", // an entry and an exit
+        "W250 REGRA_DECLARANTE_INTEGRANTE_PAIS_A_PAIS", "Y750 PREENCHIDO_PELO_PROGRAMA",
+        "9100 PREENCHIDO_PELO_PROGRAMA"})
+    esperados.push_back(achado);
   for (const char *leiaute : {"0008", "0009", "0010", "0011", "0012"}) {
     SCOPED_TRACE(leiaute);
     inicia_ecf(leiaute);
@@ -550,14 +577,26 @@ TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
       EXPECT_EQ(grava(codigo, campos_validos(leiaute, codigo)), 0) << codigo;
     }
     Finaliza_SPED();
-    EXPECT_FALSE(existe("erro.txt")) << erro();
-    EXPECT_TRUE(log().ends_with(cp("\r\nErros de estrutura do arquivo: 0\r\n"
-                                   "Erros de importação: 0\r\nErros de validação: 0\r\n"
-                                   "Avisos: 0\r\n")))
+    std::vector<std::string> validacao;
+    for (int32_t i = 0; i < Info_Quantidade_Achados(); ++i) {
+      EXPECT_EQ(Info_Achado_Etapa(i), FISCAREL_ETAPA_VALIDACAO);
+      validacao.push_back(std::string(Info_Achado_Registro(i)) + " " + Info_Achado_Regra(i));
+    }
+    const bool com_regras = Leiaute_Quantidade_Regras_Validacao(leiaute) > 0;
+    EXPECT_EQ(validacao, com_regras ? esperados : std::vector<std::string>{});
+    EXPECT_EQ(existe("erro.txt"), com_regras) << erro();
+    const auto erros = com_regras ? 9 : 0, avisos = com_regras ? 23 : 0;
+    EXPECT_NE(log().find(cp("\r\nErros de estrutura do arquivo: 0\r\n"
+                            "Erros de importação: 0\r\nErros de validação: ") +
+                         std::to_string(erros) + "\r\nAvisos: " + std::to_string(avisos) + "\r\n"),
+              std::string::npos)
+        << log();
+    EXPECT_EQ(log().find("\r\nPREENCHIDO_PELO_PROGRAMA\t0\t20\r\n") != std::string::npos,
+              com_regras)
         << log();
     const auto linhas_arquivo = linhas_de(sped());
     EXPECT_EQ(linhas_arquivo.back(), "|9999|" + std::to_string(linhas_arquivo.size()) + "|");
-    for (const char *nome : {"SPEDECF.txt", "log.txt"})
+    for (const char *nome : {"SPEDECF.txt", "erro.txt", "log.txt"})
       std::filesystem::remove(saida / nome);
   }
 }
@@ -790,13 +829,17 @@ TEST_F(GeracaoLeiaute, ErroTxtNomeiaALinhaEACausa) {
 // does. "*" before a code gives the record an invalid field; "!" makes it a
 // line the caller could not give as a record. Unless a case gives the whole
 // return, its lines stand between a complete block 0 (lines 1 to 7) and
-// block 9.
+// block 9. The company is an exempt association (0010 and 0020 below): a
+// return with its parameters also misses the U030, X390 and Y612 they
+// require, three findings of the validation stage before those the rules
+// find in the case's own lines (`validacao`).
 TEST_F(GeracaoLeiaute, EstruturaDoArquivo) {
   struct Caso {
     const char *nome;
     std::vector<std::string> linhas;
     std::vector<std::string> achados; // "line rule stage severity cause"
     bool inteiro = false;
+    std::vector<std::string> validacao = {};
   };
   const std::vector<std::string> bloco_0 = {"0000", "0001", "0010", "0020", "0030", "0930", "0990"};
   const std::vector<std::string> c040(13, "C040");
@@ -806,21 +849,36 @@ TEST_F(GeracaoLeiaute, EstruturaDoArquivo) {
   const Caso casos[] = {
       {"registro recusado por um campo: os filhos seguem sob ele",
        {"K001", "*K030", "K155", "K156", "K990"},
-       {"9 CAMPO_DATA importacao erro 0"}},
+       {"9 CAMPO_DATA importacao erro 0"},
+       false,
+       // Its K155 (1,00 D) is the period's only balance.
+       {"9 REGRA_VALIDACAO_SOMA_SALDO_INICIAL validacao aviso 0",
+        "9 REGRA_VALIDACAO_SOMA_SALDO_FINAL validacao aviso 0"}},
       {"linha ilegível: o filho é consequência, os irmãos não se repetem",
        {"K001", "K030", "!K155", "K156", "K156", "K990"},
        {"10 LINHA_FORMATO importacao erro 0", "11 ESTRUTURA_HIERARQUIA importacao erro 10"}},
       {"pai ausente: um achado, o resto fica sob ele",
        {"K001", "K030", "K156", "K156", "K990"},
        {"10 ESTRUTURA_HIERARQUIA importacao erro 0"}},
-      {"abertura ausente", {"K030", "K155", "K990"}, {"8 ESTRUTURA_ABERTURA importacao erro 0"}},
+      {"abertura ausente",
+       {"K030", "K155", "K990"},
+       {"8 ESTRUTURA_ABERTURA importacao erro 0"},
+       false,
+       {"8 REGRA_VALIDACAO_SOMA_SALDO_INICIAL validacao aviso 0",
+        "8 REGRA_VALIDACAO_SOMA_SALDO_FINAL validacao aviso 0"}},
       {"blocos trocados",
        {"J001", "J990", "C001", "C990"},
        {"10 ESTRUTURA_ORDEM_BLOCOS importacao erro 0"}},
-      {"máximo numerado", maximo, {"21 ESTRUTURA_OCORRENCIA importacao erro 0"}},
+      {"máximo numerado",
+       maximo,
+       {"21 ESTRUTURA_OCORRENCIA importacao erro 0"},
+       false,
+       {"9 PREENCHIDO_PELO_PROGRAMA validacao aviso 0"}}, // C040 comes from the ECD
       {"obrigatórios ausentes ao fechar o pai",
        {"V001", "V010", "V990"},
-       {"0 REGISTRO_OBRIGATORIO validacao erro 0", "0 REGISTRO_OBRIGATORIO validacao erro 0"}},
+       {"0 REGISTRO_OBRIGATORIO validacao erro 0", "0 REGISTRO_OBRIGATORIO validacao erro 0"},
+       false,
+       {"9 REGISTRO_NAO_PERMITIDO validacao erro 0"}}, // 0020.IND_DEREX is N
       {"bloco sem encerramento",
        {"E001", "J001", "J990"},
        {"8 BLOCO_SEM_ENCERRAMENTO importacao aviso 0"}},
@@ -853,6 +911,11 @@ TEST_F(GeracaoLeiaute, EstruturaDoArquivo) {
         "0 REGISTRO_OBRIGATORIO validacao erro 0", "0 REGISTRO_OBRIGATORIO validacao erro 0"},
        true},
   };
+  const std::vector<std::string> isenta = {"", "N", "9", "", "", "", "", "L", "03", "D", "D", ""};
+  std::vector<std::string> sem_indicadores(31, "N");
+  sem_indicadores[0] = sem_indicadores[1] = sem_indicadores[30] = "";
+  const std::vector<std::string> exigidos_pela_isencao(
+      3, "0 REGISTRO_OBRIGATORIO_CONDICIONAL validacao erro 0");
   for (const auto &caso : casos) {
     SCOPED_TRACE(caso.nome);
     nova_geracao();
@@ -883,7 +946,9 @@ TEST_F(GeracaoLeiaute, EstruturaDoArquivo) {
         colhe();
         continue;
       }
-      auto campos = campos_validos("0012", codigo.c_str());
+      auto campos = codigo == "0010"   ? isenta
+                    : codigo == "0020" ? sem_indicadores
+                                       : campos_validos("0012", codigo.c_str());
       if (marca == '*') campos[0] = "32012025"; // K030's DT_INI
       if (marca == '-') campos[0] = "31122025"; // K030's DT_INI after its DT_FIN
       if (marca == '=') campos[0] = "7";        // a closer's count
@@ -896,7 +961,15 @@ TEST_F(GeracaoLeiaute, EstruturaDoArquivo) {
     }
     Finaliza_SPED();
     colhe();
-    EXPECT_EQ(achados, caso.achados);
+    // The content rules run only on a return that would be imported.
+    auto esperados = caso.achados;
+    const bool importaria = std::none_of(esperados.begin(), esperados.end(), [](const auto &a) {
+      return a.find(" importacao erro ") != std::string::npos;
+    });
+    if (importaria && std::find(linhas.begin(), linhas.end(), "0010") != linhas.end())
+      esperados.insert(esperados.end(), exigidos_pela_isencao.begin(), exigidos_pela_isencao.end());
+    if (importaria) esperados.insert(esperados.end(), caso.validacao.begin(), caso.validacao.end());
+    EXPECT_EQ(achados, esperados);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "achados/achados.h"
 
+#include <algorithm>
+
 namespace fiscarel::achados {
 
 namespace {
@@ -10,6 +12,7 @@ std::size_t usados = 0;
 int32_t totais[2][2] = {};
 int32_t registros_dados = 0;
 int32_t linha_informada = 0;
+std::vector<Por_Regra> por_regra;
 
 } // namespace
 
@@ -20,6 +23,7 @@ void Inicia_Geracao() {
       total = 0;
   registros_dados = 0;
   linha_informada = 0;
+  por_regra.clear();
 }
 
 void Inicia_Chamada(int32_t linha) {
@@ -51,10 +55,18 @@ Achado &Adiciona(int32_t linha, std::string_view registro, std::string_view regr
   achado.gravidade = gravidade;
   achado.causa = 0;
   ++totais[static_cast<int>(etapa) - 1][static_cast<int>(gravidade) - 1];
+  if (etapa == Etapa::Validacao) {
+    auto contagem = std::find_if(por_regra.begin(), por_regra.end(),
+                                 [&](const auto &c) { return c.regra == regra; });
+    if (contagem == por_regra.end()) contagem = por_regra.insert(contagem, {std::string(regra)});
+    ++(gravidade == Gravidade::Erro ? contagem->erros : contagem->avisos);
+  }
   return achado;
 }
 
 std::span<const Achado> Da_Chamada() { return {lista.data(), usados}; }
+
+std::span<const Por_Regra> Validacao_Por_Regra() { return por_regra; }
 
 bool Ha_Erro_De_Importacao_Desde(std::size_t inicio) {
   for (std::size_t i = inicio; i < usados; ++i)

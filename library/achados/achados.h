@@ -57,4 +57,12 @@ bool Ha_Erro_De_Importacao_Desde(std::size_t inicio);
 // Findings of the run, by stage and severity; null counts every one.
 int32_t Total(const Etapa *etapa, const Gravidade *gravidade);
 
+// The run's validation findings by rule, in the order each rule first found
+// one (log.txt's table).
+struct Por_Regra {
+  std::string regra;
+  int32_t erros = 0, avisos = 0;
+};
+std::span<const Por_Regra> Validacao_Por_Regra();
+
 } // namespace fiscarel::achados

@@ -43,6 +43,10 @@ public:
   // Import errors of the structure so far (position, order, occurrence).
   int32_t Erros() const { return erros_; }
 
+  // Per register: placed, or taken as present after a fault (a register its
+  // children needed: its absence is that fault's finding).
+  const std::vector<bool> &Presentes() const { return presente_; }
+
 private:
   const Leiaute *leiaute_ = nullptr;
   struct Escopo {

@@ -16,6 +16,7 @@
 #include "mensagens.h"
 #include "protecao.h"
 #include "texto1252.h"
+#include "validacao/motor.h"
 
 namespace fiscarel::leiaute {
 
@@ -176,6 +177,11 @@ int32_t termina_registro(int indice, int32_t numero_linha, bool rejeitado,
   if (com_rastro) rastro(registro, numero_linha, campos, quantidade);
   achados::Grava_Achados(numero_linha, registro.codigo, com_rastro);
   Limpa_Listas();
+  // The validation stage keeps what its rules read: written or rejected, the
+  // record was in the return (a rejected one counts as present).
+  // `linha` is "|CODE|f1|...|fn|" (empty when 9900 is refused before it is built).
+  const auto depois_do_codigo = linha.size() > 6 ? std::string_view(linha).substr(6) : "";
+  validacao::Recebe(indice, numero_linha, depois_do_codigo, rejeitado);
   if (rejeitado) {
     ++contagem.erros;
     return -1;
@@ -236,18 +242,25 @@ void Inicia_Geracao(const Leiaute &leiaute) {
   contagens.assign(leiaute.quantidade_registros, Contagem{});
   dados_no_bloco.fill(0);
   estrutura.Inicia(leiaute);
+  validacao::Inicia_Geracao(leiaute);
 }
 
 void Conclui_Geracao() {
   if (ativo == nullptr) return;
   achados::Inicia_Chamada();
   estrutura.Conclui();
+  // As in the official program, a file that would not be imported is not
+  // validated: its content rules would only repeat the import's faults.
+  const auto importacao = achados::Etapa::Importacao;
+  const auto erro = achados::Gravidade::Erro;
+  if (achados::Total(&importacao, &erro) == 0) validacao::Conclui_Geracao(estrutura.Presentes());
   achados::Grava_Achados(0, "", false);
 }
 
 int32_t Erros_Estrutura() { return ativo == nullptr ? 0 : estrutura.Erros(); }
 
 void Encerra_Geracao() {
+  validacao::Encerra_Geracao();
   ativo = nullptr;
   contagens = {};
   linha = {};
@@ -315,6 +328,7 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
 void Linha_Ilegivel(int32_t numero_linha, std::string_view codigo) {
   ++dados_no_bloco[bloco_de(codigo)];
   estrutura.Linha_Sem_Lugar(numero_linha);
+  validacao::Linha_Ilegivel(ativo->Indice(codigo), numero_linha);
 }
 
 bool Escritor_Fixo_Permitido(const char *codigo) {

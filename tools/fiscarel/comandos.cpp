@@ -38,8 +38,10 @@ constexpr const char *uso_conferir =
                     [--relatorio ARQUIVO.html] [--max-erros N]
       Confere ENTRADA ("-": a entrada padrão) como o programa oficial: na
       importação, a forma das linhas, os campos, a estrutura e os totais de
-      bloco; na validação, os registros obrigatórios e as regras de conteúdo.
-      Não grava nada além do relatório, que sai na saída padrão.
+      bloco; na validação, os registros obrigatórios e, nos leiautes 0011 e
+      0012, as regras de conteúdo (registros que os parâmetros exigem, somas e
+      saldos entre registros, signatários). Não grava nada além do relatório,
+      que sai na saída padrão.
 )";
 
 constexpr const char *uso_opcoes_relatorio =

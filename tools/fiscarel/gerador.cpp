@@ -5,6 +5,7 @@
 
 #include "bloco_9.h"
 #include "fiscarel.h"
+#include "leiaute_entrada.h"
 #include "leitor_linhas.h"
 #include "linha_entrada.h"
 #include "texto.h"
@@ -78,6 +79,7 @@ Gerador::Gerador(Opcoes_Gerador opcoes, Relatorio &relatorio, Relato &relato,
       leiautes_(leiautes_da_execucao(opcoes_)) {
   resumo_.leiaute = opcoes_.leiaute;
   resumo_.catalogo = opcoes_.catalogo;
+  resumo_.regras_de_validacao = opcoes_.catalogo && tem_regras_de_validacao(opcoes_.leiaute);
 }
 
 bool Gerador::drena(long numero, std::string_view texto, bool cp1252) {

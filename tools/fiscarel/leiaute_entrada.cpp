@@ -39,6 +39,20 @@ std::string nomes_dos_leiautes() {
          std::end(leiautes_classicos)[-1];
 }
 
+bool tem_regras_de_validacao(const std::string &codigo) {
+  return Leiaute_Quantidade_Regras_Validacao(codigo.c_str()) > 0;
+}
+
+std::string nomes_com_validacao() {
+  std::vector<std::string> codigos;
+  for (const auto &codigo : leiautes_do_catalogo())
+    if (tem_regras_de_validacao(codigo)) codigos.push_back(codigo);
+  std::string nomes;
+  for (std::size_t i = 0; i < codigos.size(); ++i)
+    nomes += (i == 0 ? "" : i + 1 == codigos.size() ? " e " : ", ") + codigos[i];
+  return nomes;
+}
+
 Leiaute_Entrada leiaute_da_linha(const std::string &primeira) {
   Leiaute_Entrada leiaute;
   if (!primeira.starts_with("|0000|")) return leiaute;

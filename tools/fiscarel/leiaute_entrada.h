@@ -26,4 +26,9 @@ inline constexpr const char *leiautes_classicos[] = {"0001", "0002", "0003", "00
 std::string nomes_do_catalogo();
 std::string nomes_dos_leiautes();
 
+// Whether the library checks the official program's validation rules in a
+// run of the layout, and the layouts where it does: "0011 e 0012".
+bool tem_regras_de_validacao(const std::string &codigo);
+std::string nomes_com_validacao();
+
 } // namespace ferramenta

@@ -1,6 +1,7 @@
 #include "resumo.h"
 
 #include "falhas_gravacao.h"
+#include "leiaute_entrada.h"
 
 namespace ferramenta {
 
@@ -33,6 +34,7 @@ void imprime_achados(const Resumo &resumo, std::ostream &saida) {
   saida << "Erros de importação: " << resumo.erros_importacao << '\n'
         << "Erros de validação: " << resumo.erros_validacao << '\n'
         << "Avisos: " << resumo.avisos << '\n';
+  if (const auto nota = nota_validacao(resumo); !nota.empty()) saida << nota << '\n';
   if (resumo.achados_listados < resumo.achados)
     saida << "Achados listados: " << resumo.achados_listados << " de " << resumo.achados
           << " (--max-erros)\n";
@@ -52,6 +54,17 @@ std::string veredito(const Resumo &resumo) {
            vezes(resumo.erros_validacao, "erro de validação", "erros de validação") + ").";
   if (resumo.avisos > 0) return "nenhum erro; " + vezes(resumo.avisos, "aviso", "avisos") + ".";
   return "nenhum erro.";
+}
+
+std::string nota_validacao(const Resumo &resumo) {
+  if (!resumo.catalogo) return {};
+  if (resumo.regras_de_validacao)
+    return resumo.erros_importacao == 0
+               ? std::string()
+               : "Etapa de validação: não feita, como no programa oficial, que não importaria o "
+                 "arquivo.";
+  return "Regras de validação: não se aplicam ao leiaute " + resumo.leiaute + " (só aos leiautes " +
+         nomes_com_validacao() + ").";
 }
 
 void imprime_resumo(const Resumo &resumo, std::ostream &saida) {

@@ -15,6 +15,9 @@ struct Resumo {
   std::string arquivo;
   std::string leiaute; // the COD_VER of the input's 0000; empty when it has none
   bool catalogo = false;
+  // The layout has the official program's validation rules (Leiautes 11 and
+  // 12); a catalogue layout without them (0008 to 0010) gets a note.
+  bool regras_de_validacao = false;
   long lidas = 0;           // records (a long text over several lines is one)
   long aceitas = 0;         // by the library
   long com_observacoes = 0; // accepted, with a warning of their own
@@ -40,6 +43,8 @@ void imprime_resumo(const Resumo &resumo, std::ostream &saida);
 void imprime_resumo_conferencia(const Resumo &resumo, std::ostream &saida);
 // One line on what the official program would do with the file.
 std::string veredito(const Resumo &resumo);
+// The note of a catalogue layout without validation rules; empty otherwise.
+std::string nota_validacao(const Resumo &resumo);
 
 // 0 no error (warnings allowed); 1 any error of import or validation, or
 // block 9 left incomplete; 2 an output could not be written.

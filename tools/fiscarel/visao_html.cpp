@@ -149,6 +149,8 @@ void Visao_Html::fim(const Resumo &resumo) {
         << "</b></li>\n<li>Erros de validação: <b id=\"erros-validacao\">" << resumo.erros_validacao
         << "</b></li>\n<li>Avisos: <b id=\"avisos\">" << resumo.avisos
         << "</b></li>\n<li>Registros lidos: <b>" << resumo.lidas << "</b></li>\n</ul>\n";
+  if (const auto nota = nota_validacao(resumo); !nota.empty())
+    saida << "<p class=\"nota\" id=\"nota-validacao\">" << escapa(nota) << "</p>\n";
   if (resumo.achados_listados < resumo.achados)
     saida << "<p>Listados os primeiros " << resumo.achados_listados << " de " << resumo.achados
           << " achados (--max-erros).</p>\n";

@@ -55,6 +55,8 @@ void Visao_Json::fim(const Resumo &resumo) {
       {"avisos", resumo.avisos},
       {"achados", resumo.achados},
       {"achados_listados", resumo.achados_listados},
+      {"regras_de_validacao", resumo.regras_de_validacao},
+      {"validacao_feita", resumo.regras_de_validacao && resumo.erros_importacao == 0},
       {"importaria", resumo.erros_importacao == 0},
       {"transmitiria", resumo.erros_importacao == 0 && resumo.erros_validacao == 0},
       {"resultado", veredito(resumo)}};

@@ -1,0 +1,44 @@
+// The validation stage of a catalogue run: the content rules the official
+// program applies to an imported return (conditional obligations, rules
+// across registers), checked once the run ends, over the records the store
+// kept. They are Leiaute 12's rules, applied to Leiaute 11 where its
+// registers and fields are the same; the other layouts have none.
+//
+// The classic validators of single values (vCNPJ, vCFOP...) are another
+// room: library/validation/.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "leiaute/leiaute.h"
+#include "validacao/acervo.h"
+
+namespace fiscarel::validacao {
+
+// Whether the stage has rules for the layout: Leiautes 11 and 12.
+bool Tem_Regras(const leiaute::Leiaute &leiaute);
+// How many rules apply to the layout (rows whose registers and fields it
+// has); 0 for a layout without rules.
+int32_t Quantidade_Regras(const leiaute::Leiaute &leiaute);
+
+// The run's lifecycle, driven by leiaute/geracao.cpp.
+void Inicia_Geracao(const leiaute::Leiaute &leiaute);
+// Every record given, as the store takes it (Acervo::Recebe).
+void Recebe(int indice, int32_t linha, std::string_view campos, bool recusado);
+// A line that could not be given as a record, of the register its code
+// seems to name (-1 none): it was there, though unread, so an obligation of
+// that register does not also report it missing.
+void Linha_Ilegivel(int indice, int32_t linha);
+// The end of the run: every rule runs, its findings those of the call in
+// progress (stage Validacao), in the order of their lines. `presentes`, per
+// register: placed by the structure or taken as present after one of its
+// faults, whose finding a missing register already is.
+void Conclui_Geracao(const std::vector<bool> &presentes);
+void Encerra_Geracao();
+
+// The store of the open run (empty outside a run of a layout with rules).
+const Acervo &Acervo_Da_Geracao();
+
+} // namespace fiscarel::validacao

@@ -1,0 +1,374 @@
+// The pieces of the validation stage: the rules' tables held to the manual's
+// facts (regras/), the condition language, the record store, exact decimals
+// and periods.
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "leiaute/leiaute.h"
+#include "texto1252.h"
+#include "validacao/acervo.h"
+#include "validacao/condicao.h"
+#include "validacao/indice_textos.h"
+#include "validacao/manual.h"
+#include "validacao/motor.h"
+#include "validacao/periodo.h"
+#include "validacao/regra.h"
+#include "validacao/valor.h"
+
+using namespace fiscarel;
+using namespace fiscarel::validacao;
+
+namespace {
+
+const leiaute::Leiaute &leiaute_12() { return *leiaute::Procura_Leiaute("0012"); }
+
+std::vector<const Obrigacao *> obrigacoes() {
+  std::vector<const Obrigacao *> lista;
+  for (const auto tabela :
+       {Obrigacoes_Parametros, Obrigacoes_Assinaturas, Obrigacoes_Contas, Obrigacoes_Exterior})
+    for (const auto &linha : tabela())
+      lista.push_back(&linha);
+  return lista;
+}
+
+std::vector<const Regra *> regras() {
+  std::vector<const Regra *> lista;
+  for (const auto conjunto : {Regras_Obrigacoes, Regras_Contas, Regras_Somas, Regras_Incentivos,
+                              Regras_Exterior, Regras_Repeticoes})
+    for (const auto &regra : conjunto())
+      lista.push_back(&regra);
+  return lista;
+}
+
+// Every register rule of the manual is checked by a row or listed with the
+// reason it is not; no row invents a REGRA_ name.
+TEST(TabelasDeValidacao, CadaRegraDoManualVerificadaOuListada) {
+  std::set<std::string> verificadas;
+  for (const auto *linha : obrigacoes())
+    verificadas.insert(linha->regra);
+  for (const auto *regra : regras())
+    verificadas.insert(regra->nome);
+  std::set<std::string> listadas;
+  for (const auto &fora : Regras_Fora_De_Alcance()) {
+    EXPECT_TRUE(listadas.insert(fora.regra).second) << fora.regra;
+    EXPECT_GT(std::string_view(fora.motivo).size(), 20u) << fora.regra;
+  }
+  std::set<std::string> do_manual;
+  for (const auto &regra : Regras_Manual()) {
+    do_manual.insert(regra.nome);
+    EXPECT_NE(verificadas.contains(regra.nome), listadas.contains(regra.nome)) << regra.nome;
+    // A rule whose condition the manual does not give cannot be checked.
+    EXPECT_TRUE(regra.com_texto || listadas.contains(regra.nome)) << regra.nome;
+  }
+  EXPECT_EQ(do_manual.size(), 99u);
+  // Names of the project's own, and the 0020 field rules on the SCPs.
+  const std::set<std::string> proprias = {
+      "REGISTRO_OBRIGATORIO_CONDICIONAL", "REGISTRO_ESPERADO",         "REGISTRO_NAO_PERMITIDO",
+      "PREENCHIDO_PELO_PROGRAMA",         "REGRA_SCP_OBRIGATORIO_QTD", "REGRA_QTD_SCP",
+      "REGRA_SCP_NAO_PREENCHER_QTD"};
+  for (const auto &nome : verificadas)
+    EXPECT_TRUE(do_manual.contains(nome) || proprias.contains(nome)) << nome;
+  for (const auto &nome : listadas)
+    EXPECT_TRUE(do_manual.contains(nome)) << nome;
+}
+
+// Each obligation reads in both layouts with rules; none asks for a
+// register the catalogue already requires under the same parent (the
+// structure reports that one), save the 0930, whose rows apply only when
+// some 0930 was given.
+TEST(TabelasDeValidacao, ObrigacoesLidasNosDoisLeiautes) {
+  for (const char *codigo : {"0011", "0012"}) {
+    SCOPED_TRACE(codigo);
+    const auto &leiaute = *leiaute::Procura_Leiaute(codigo);
+    for (const auto *linha : obrigacoes()) {
+      SCOPED_TRACE(std::string(linha->registro) + " " + linha->condicao);
+      std::string erro;
+      EXPECT_TRUE(Condicao::Le(linha->condicao, leiaute, &erro).has_value()) << erro;
+      EXPECT_TRUE(Condicao::Le(linha->filtro, leiaute, &erro).has_value()) << erro;
+      const auto *registro = leiaute.Procura(linha->registro);
+      ASSERT_NE(registro, nullptr);
+      EXPECT_TRUE(registro->minimo == 0 || std::string_view(linha->registro) == "0930");
+    }
+  }
+  // The rows that read registers Leiaute 11 lacks (block S, Y730) do not
+  // apply to it; every other does.
+  int sem_no_11 = 0;
+  for (const auto *regra : regras()) {
+    const std::string_view registros = regra->registros;
+    if (registros.find('S') != std::string_view::npos || registros.find("Y730") != registros.npos)
+      ++sem_no_11;
+  }
+  const auto &leiaute_11 = *leiaute::Procura_Leiaute("0011");
+  EXPECT_EQ(Quantidade_Regras(leiaute_11), Quantidade_Regras(leiaute_12()) - sem_no_11);
+  EXPECT_EQ(Quantidade_Regras(leiaute_12()),
+            static_cast<int32_t>(obrigacoes().size() + regras().size()));
+  for (const char *sem_regras : {"0008", "0009", "0010"})
+    EXPECT_EQ(Quantidade_Regras(*leiaute::Procura_Leiaute(sem_regras)), 0) << sem_regras;
+}
+
+// The registers the manual says the program fills itself (never imported):
+// blocks C and E but their openers and closers.
+TEST(TabelasDeValidacao, PreenchidosPeloProgramaSaoOsDoManual) {
+  std::vector<std::string> nunca_importados;
+  for (const auto &registro : Registros_Manual())
+    if (std::string_view(registro.entrada) == "N") nunca_importados.push_back(registro.codigo);
+  EXPECT_EQ(nunca_importados,
+            (std::vector<std::string>{"C040", "C050", "C051", "C053", "C100", "C150", "C155",
+                                      "C157", "C350", "C355", "E010", "E015", "E020", "E030",
+                                      "E155", "E355", "E990", "M990"}));
+  EXPECT_EQ(Registros_Do_Manual("REGRA_DUPLICIDADE_DESPREZADA").size(), 60u);
+  EXPECT_TRUE(Registros_Do_Manual("REGRA_QTD_SCP").empty()); // a rule of a field of 0020
+}
+
+// ---- the condition language ----------------------------------------------
+
+// A store holding a small return: 0000, 0001, 0010, 0020, a J050 with a
+// J051, and a K030 with two K155.
+class Armazem : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const std::string_view guardados[] = {"0010", "0020", "J051", "K155"};
+    acervo.Inicia(leiaute_12(), guardados, std::array<std::string_view, 1>{"K156"});
+    recebe("0000", "LECF|0012|24513687000127|EMPRESA|0|0|||01012025|31122025|N||0|||");
+    recebe("0001", "0|");
+    recebe("0010", "|N|1|A|01|EEEE|EEBEEEEEEEEE||||||");
+    recebe("0020", "1||N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N||");
+    recebe("J001", "0|");
+    recebe("J050", "01012025|01|A|1|1.01||CAIXA|");
+    recebe("J051", "|1.01.01.01.01|");
+    recebe("K001", "0|");
+    recebe("K030", "01012025|31032025|A03|");
+    recebe("K155", "1.01||10,00|D|5,00|0,00|15,00|D|");
+    recebe("K156", "1.01.01.01.01|10,00|D|5,00|0,00|15,00|D|");
+    recebe("K155", "2.01||10,00|C|0,00|5,00|15,00|C|");
+  }
+  void recebe(std::string_view codigo, std::string_view campos, bool recusado = false) {
+    acervo.Recebe(leiaute_12().Indice(codigo), ++linha, campos, recusado);
+  }
+  Id primeiro(std::string_view codigo) const { return acervo.Primeiro(codigo); }
+
+  Acervo acervo;
+  int32_t linha = 0;
+};
+
+TEST_F(Armazem, CondicoesLidasDescritasEAvaliadas) {
+  struct Caso {
+    const char *texto;
+    const char *contexto; // the register whose first record it is asked about; "" the return
+    int alternativa;      // the first that holds; -1 none
+    std::string descricao;
+  };
+  const Caso casos[] = {
+      {"0010.FORMA_TRIB em 1,2,3,4", "", 0, "0010.FORMA_TRIB = 1 (lucro real)"},
+      {"0010.FORMA_TRIB em 5 ou 0010.OPT_REFIS em N e 0010.FORMA_APUR em A", "", 1,
+       "0010.OPT_REFIS = N e 0010.FORMA_APUR = A"},
+      {"0010.FORMA_TRIB fora 8,9", "", 0, "0010.FORMA_TRIB = 1 (lucro real)"},
+      {"0010.FORMA_TRIB fora 1", "", -1, ""},
+      {"0010.TIP_ESC_PRE fora C", "", -1, ""}, // empty is not "other than C"
+      {"0010.TIP_ESC_PRE vazio", "", 0, "0010.TIP_ESC_PRE vazio"},
+      {"0010.FORMA_TRIB_PER contem R,E", "", 0, "0010.FORMA_TRIB_PER = EEEE"},
+      {"0010.FORMA_TRIB_PER contem P", "", -1, ""},
+      {"K030.PER_APUR mes B", "K155", 0, "K030.PER_APUR = A03, mês marcado B em 0010.MES_BAL_RED"},
+      {"K030.PER_APUR mes E", "K155", -1, ""},
+      {"J050.IND_CTA em A e J050.COD_NAT em 01", "J051", 0, "J050.IND_CTA = A e J050.COD_NAT = 01"},
+      {"K155.VL_SLD_FIN maior 14,99", "K155", 0, "K155.VL_SLD_FIN = 15,00"},
+      {"K155.VL_SLD_FIN maior 15", "K155", -1, ""},
+      {"existe K155", "", 0, ""},
+      {"existe L030", "", -1, ""},
+      {"", "", 0, ""},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    std::string erro;
+    const auto condicao = Condicao::Le(caso.texto, leiaute_12(), &erro);
+    ASSERT_TRUE(condicao.has_value()) << erro;
+    const Id contexto = *caso.contexto ? primeiro(caso.contexto) : nenhum;
+    EXPECT_EQ(condicao->Avalia(acervo, contexto), caso.alternativa);
+    EXPECT_EQ(cp1252_para_utf8(condicao->Descreve(acervo, contexto, caso.alternativa)),
+              caso.descricao);
+  }
+  const auto filtro =
+      Condicao::Le("0930.IDENT_QUALIF em 900 ou 0930.IDENT_QUALIF fora 900,901", leiaute_12());
+  EXPECT_EQ(filtro->Exige(), "IDENT_QUALIF = 900 ou IDENT_QUALIF diferente de 900 e 901");
+}
+
+TEST(CondicaoDeValidacao, TextoMalformadoDizPorque) {
+  const std::pair<const char *, const char *> casos[] = {
+      {"Z999.X em 1", "registro desconhecido Z999"},
+      {"0010.NADA em 1", "campo desconhecido 0010.NADA"},
+      {"0010.FORMA_TRIB igual 1", "operador desconhecido igual"},
+      {"0010.FORMA_TRIB em", "teste malformado"},
+      {"0010.FORMA_TRIB vazio 1", "teste malformado"},
+      {"0010.FORMA_TRIB maior x", "número inválido x"},
+      {"FORMA_TRIB em 1", "teste malformado"},
+      {"existe Z999", "registro desconhecido Z999"},
+  };
+  for (const auto &[texto, motivo] : casos) {
+    SCOPED_TRACE(texto);
+    std::string erro;
+    EXPECT_FALSE(Condicao::Le(texto, leiaute_12(), &erro).has_value());
+    EXPECT_TRUE(cp1252_para_utf8(erro).starts_with(motivo)) << erro;
+  }
+}
+
+// ---- the record store -----------------------------------------------------
+
+TEST_F(Armazem, GuardaOQueAsRegrasLeemComOsPais) {
+  // Kept: the registers asked for and their ancestors; K030 came with K155.
+  EXPECT_EQ(acervo.Do_Registro("K155").size(), 2u);
+  EXPECT_EQ(acervo.Do_Registro("K030").size(), 1u);
+  EXPECT_EQ(acervo.Do_Registro("0000").size(), 1u);
+  EXPECT_EQ(acervo.Do_Registro("J001").size(), 1u);
+  EXPECT_EQ(acervo.Do_Registro("0001").size(), 1u); // above 0010
+  // Counted under its K155, not kept: K156.
+  EXPECT_TRUE(acervo.Do_Registro("K156").empty());
+  EXPECT_EQ(acervo.Ocorrencias(leiaute_12().Indice("K156")), 1);
+  const auto guardados = acervo.Do_Registro("K155");
+  const std::vector<Id> k155(guardados.begin(), guardados.end()); // the next record may move them
+  EXPECT_EQ(acervo.Filhos_Contados(k155[0]), 1u);
+  EXPECT_EQ(acervo.Filhos_Contados(k155[1]), 0u);
+  EXPECT_EQ(acervo.Primeira_Linha(leiaute_12().Indice("K156")), 11);
+  EXPECT_EQ(acervo.Ocorrencias(leiaute_12().Indice("L030")), 0);
+
+  const Id k030 = acervo.Do_Registro("K030")[0];
+  EXPECT_EQ(acervo.Pai(k155[1]), k030);
+  EXPECT_EQ(acervo.Linha(k155[1]), 12);
+  EXPECT_EQ(acervo.Ascendente(k155[1], leiaute_12().Indice("0000")), primeiro("0000"));
+  EXPECT_EQ(acervo.Ascendente(k155[1], leiaute_12().Indice("K155")), k155[1]);
+  EXPECT_EQ(acervo.Ascendente(k155[1], leiaute_12().Indice("J050")), nenhum);
+  EXPECT_STREQ(acervo.Codigo(k155[1]), "K155");
+  EXPECT_EQ(acervo.Campo(k155[1], 1), "2.01");
+  EXPECT_EQ(acervo.Campo(k155[1], 2), "");
+  EXPECT_EQ(acervo.Campo(k155[1], 8), "C");
+  EXPECT_EQ(acervo.Campo(k155[1], 9), ""); // beyond the register's fields
+
+  // A record not kept still closes the scopes at its level: a K155 after an
+  // L001 has no K030 above it; one rejected is kept, marked.
+  recebe("L001", "0|");
+  recebe("K155", "9.99||0,00|D|0,00|0,00|0,00|D|", true);
+  const Id solto = acervo.Do_Registro("K155").back();
+  EXPECT_EQ(acervo.Pai(solto), nenhum);
+  EXPECT_TRUE(acervo.Recusado(solto));
+  EXPECT_FALSE(acervo.Recusado(k155[0]));
+
+  // The arena holds large blocks: many records take no memory of their own.
+  const auto antes = acervo.Memoria();
+  for (int i = 0; i < 10000; ++i)
+    recebe("K155", "1.01||10,00|D|5,00|0,00|15,00|D|");
+  EXPECT_EQ(acervo.Do_Registro("K155").size(), 10003u);
+  EXPECT_EQ(acervo.Campo(acervo.Do_Registro("K155").back(), 7), "15,00");
+  EXPECT_LT(acervo.Memoria() - antes, 10000u * 100u);
+  acervo.Encerra();
+  EXPECT_FALSE(acervo.Ativo());
+  EXPECT_EQ(acervo.Memoria(), 0u);
+}
+
+TEST_F(Armazem, ChaveDeVariosCamposSemCopia) {
+  const Id k155 = primeiro("K155");
+  EXPECT_EQ(acervo.Campos(k155, 1, 2), "1.01|");
+  EXPECT_EQ(acervo.Campos(k155, 3, 4), "10,00|D");
+  EXPECT_EQ(acervo.Campos(k155, 8, 8), "D");
+  EXPECT_EQ(acervo.Campos(k155, 2, 1), "");
+  EXPECT_EQ(acervo.Campos(k155, 8, 9), ""); // beyond the register's fields
+}
+
+// The flat index of texts: numbers in the order of arrival, the same number
+// for the same text, growth beyond what was foreseen, texts it never had.
+TEST(IndiceDeTextos, NumeraEAchaDeNovo) {
+  std::vector<std::string> textos;
+  for (int i = 0; i < 5000; ++i)
+    textos.push_back("1.01." + std::to_string(i) + "|CC" + std::to_string(i % 7));
+  Indice_Textos indice(10); // foreseen far too few: it grows
+  for (std::size_t i = 0; i < textos.size(); ++i)
+    EXPECT_EQ(indice.Acrescenta(textos[i]), i);
+  EXPECT_EQ(indice.Quantidade(), textos.size());
+  for (std::size_t i = 0; i < textos.size(); i += 7) {
+    EXPECT_EQ(indice.Acrescenta(textos[i]), i);
+    EXPECT_EQ(indice.Procura(textos[i]), i);
+    EXPECT_EQ(indice.Texto(static_cast<uint32_t>(i)), textos[i]);
+  }
+  EXPECT_EQ(indice.Quantidade(), textos.size());
+  EXPECT_EQ(indice.Procura("1.01.5000|CC1"), Indice_Textos::ausente);
+  EXPECT_EQ(indice.Procura(""), Indice_Textos::ausente);
+  EXPECT_EQ(indice.Acrescenta(""), textos.size());
+  EXPECT_EQ(indice.Procura(""), textos.size());
+}
+
+// ---- exact decimals and periods ---------------------------------------------
+
+TEST(ValoresDeValidacao, DecimaisExatos) {
+  struct Caso {
+    const char *texto;
+    int casas;
+    std::optional<int64_t> valor;
+  };
+  const Caso casos[] = {
+      {"1234,56", 2, 123456},
+      {"1234,5", 2, 123450},
+      {"1234", 2, 123400},
+      {"-0,01", 2, -1},
+      {"0,00", 2, 0},
+      {"1,500", 2, 150},
+      {"1,505", 2, std::nullopt},
+      {"60,0000", 4, 600000},
+      {"49,9999", 4, 499999},
+      {"", 2, std::nullopt},
+      {"-", 2, std::nullopt},
+      {"1.000,00", 2, std::nullopt},
+      {"1,2,3", 2, std::nullopt},
+      {"+1", 2, std::nullopt},
+      {"12 ", 2, std::nullopt},
+      // Beyond 63 bits of cents (about 92 quadrillion reais) an amount is not
+      // read: its rule leaves it unchecked.
+      {"92233720368547758,07", 2, INT64_MAX},
+      {"92233720368547758,08", 2, std::nullopt},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(Le_Decimal(caso.texto, caso.casas), caso.valor);
+  }
+  EXPECT_EQ(Le_Saldo("15,00", "D"), 1500);
+  EXPECT_EQ(Le_Saldo("15,00", "C"), -1500);
+  EXPECT_EQ(Le_Saldo("15,00", "X"), std::nullopt);
+  EXPECT_EQ(Le_Saldo("-15,00", "D"), std::nullopt);
+  int64_t soma = INT64_MAX - 1;
+  EXPECT_TRUE(Acumula(soma, 1));
+  EXPECT_FALSE(Acumula(soma, 1));
+  EXPECT_EQ(soma, INT64_MAX);
+  EXPECT_EQ(Formata(-123456789), "-1.234.567,89");
+  EXPECT_EQ(Formata(5), "0,05");
+  EXPECT_EQ(Formata_Saldo(-100), "1,00 C");
+  EXPECT_EQ(Formata_Saldo(100), "1,00 D");
+  EXPECT_EQ(Formata_Saldo(0), "0,00");
+  EXPECT_EQ(Formata(INT64_MIN), "-92.233.720.368.547.758,07");
+}
+
+TEST(ValoresDeValidacao, Periodos) {
+  EXPECT_EQ(Mes_Do_Periodo("A05"), 5);
+  EXPECT_EQ(Mes_Do_Periodo("A00"), 0);
+  EXPECT_EQ(Mes_Do_Periodo("A13"), 0);
+  EXPECT_EQ(Mes_Do_Periodo("T01"), 0);
+  EXPECT_EQ(Trimestre_Do_Periodo("T04"), 4);
+  EXPECT_EQ(Trimestre_Do_Periodo("A04"), 2);
+  EXPECT_EQ(Trimestre_Do_Periodo("A12"), 4);
+  EXPECT_EQ(Trimestre_Do_Periodo("A00"), 0);
+  EXPECT_EQ(Trimestre_Do_Periodo("T05"), 0);
+  // Consecutive dates are consecutive days, across months, years and 29 February.
+  const std::pair<const char *, const char *> seguidos[] = {
+      {"31032025", "01042025"}, {"31122024", "01012025"}, {"28022024", "29022024"},
+      {"29022024", "01032024"}, {"28022025", "01032025"}, {"28022100", "01032100"},
+      {"28022000", "29022000"}};
+  for (const auto &[antes, depois] : seguidos) {
+    SCOPED_TRACE(antes);
+    ASSERT_TRUE(Dia(antes) && Dia(depois));
+    EXPECT_EQ(*Dia(antes) + 1, *Dia(depois));
+  }
+  for (const char *invalida :
+       {"29022025", "31042025", "00012025", "01132025", "0101202", "AB012025"})
+    EXPECT_EQ(Dia(invalida), std::nullopt) << invalida;
+}
+
+} // namespace

@@ -1,0 +1,842 @@
+// The validation stage through the library's calls: small clean returns (the
+// examples of each form of taxation), each case changing a field or taking
+// out or adding a record, and exactly the findings the rules must give, one
+// per fault.
+#include <algorithm>
+#include <functional>
+
+#include "apoio.h"
+#include "texto1252.h"
+
+using namespace teste;
+
+namespace {
+
+const std::filesystem::path exemplos = FISCAREL_TABELAS "/..";
+
+// A return as its records (a long text over several lines is one), block 9
+// left to the run and closers' counts left empty for it to compute, so that
+// taking out a record leaves nothing else wrong.
+class Declaracao {
+public:
+  static Declaracao De(const std::string &arquivo) {
+    Declaracao declaracao;
+    const auto texto = le_arquivo(exemplos / arquivo);
+    std::string registro;
+    for (const auto &linha : linhas_de(texto)) {
+      registro += (registro.empty() ? "" : "\r\n") + linha;
+      // W300 and Y800 end with their marker; every other record with its line.
+      if ((registro.starts_with("|W300|") || registro.starts_with("|Y800|")) &&
+          !registro.ends_with("FIM|"))
+        continue;
+      const auto codigo = registro.substr(1, 4);
+      if (codigo == "9900" || codigo == "9990" || codigo == "9999") {
+      } else if (codigo.ends_with("990")) {
+        declaracao.registros_.push_back("|" + codigo + "||");
+      } else {
+        declaracao.registros_.push_back(registro);
+      }
+      registro.clear();
+    }
+    return declaracao;
+  }
+
+  const std::vector<std::string> &Registros() const { return registros_; }
+
+  // "", the code, then the fields.
+  static std::vector<std::string> separa(const std::string &registro) {
+    std::vector<std::string> partes;
+    std::size_t inicio = 0;
+    for (std::size_t fim; (fim = registro.find('|', inicio)) != std::string::npos; inicio = fim + 1)
+      partes.push_back(registro.substr(inicio, fim - inicio));
+    return partes;
+  }
+
+  // The place (from 1, as the run numbers its records) of the `ocorrencia`-th
+  // record of `codigo` (from 0).
+  int Linha(const std::string &codigo, int ocorrencia = 0) const {
+    int vistas = 0;
+    for (std::size_t i = 0; i < registros_.size(); ++i)
+      if (codigo_de(registros_[i]) == codigo && vistas++ == ocorrencia)
+        return static_cast<int>(i) + 1;
+    ADD_FAILURE() << codigo << " " << ocorrencia << " ausente";
+    return 0;
+  }
+
+  // A field, by its name in the layout, of the `ocorrencia`-th record of
+  // `codigo`; the value in UTF-8.
+  Declaracao &Campo(const std::string &codigo, const std::string &nome, const std::string &valor,
+                    int ocorrencia = 0) {
+    auto &registro = registros_.at(Linha(codigo, ocorrencia) - 1);
+    auto partes = separa(registro);
+    for (int campo = 1; campo <= Leiaute_Quantidade_Campos("0012", codigo.c_str()); ++campo)
+      if (nome == Leiaute_Nome_Campo("0012", codigo.c_str(), campo)) {
+        partes.at(campo + 1) = cp(valor);
+        registro = junta_campos(partes);
+        return *this;
+      }
+    ADD_FAILURE() << codigo << "." << nome << " desconhecido";
+    return *this;
+  }
+
+  // Takes out every record of `codigo` (or only the `ocorrencia`-th) and
+  // the records under each (or only the record).
+  Declaracao &Sem(const std::string &codigo, int ocorrencia = -1, bool com_filhos = true) {
+    int vistas = 0;
+    for (std::size_t i = 0; i < registros_.size();) {
+      if (codigo_de(registros_[i]) != codigo || (ocorrencia >= 0 && vistas++ != ocorrencia)) {
+        ++i;
+        continue;
+      }
+      registros_.erase(registros_.begin() + static_cast<long>(i),
+                       registros_.begin() +
+                           static_cast<long>(com_filhos ? fim_do_escopo(i) : i + 1));
+    }
+    return *this;
+  }
+
+  // Adds records (UTF-8) after the `ocorrencia`-th record of `depois_de`
+  // and the records under it.
+  Declaracao &Mais(const std::string &depois_de, const std::vector<std::string> &novos,
+                   int ocorrencia = 0) {
+    const auto fim = fim_do_escopo(static_cast<std::size_t>(Linha(depois_de, ocorrencia) - 1));
+    for (std::size_t i = 0; i < novos.size(); ++i)
+      registros_.insert(registros_.begin() + static_cast<long>(fim + i), cp(novos[i]));
+    return *this;
+  }
+
+private:
+  std::vector<std::string> registros_;
+
+  static std::string codigo_de(const std::string &registro) { return registro.substr(1, 4); }
+
+  static std::string junta_campos(const std::vector<std::string> &partes) {
+    std::string registro;
+    for (const auto &parte : partes)
+      registro += parte + "|";
+    return registro;
+  }
+  // One past the last record under record `i`.
+  std::size_t fim_do_escopo(std::size_t i) const {
+    const auto nivel = Leiaute_Nivel_Registro("0012", codigo_de(registros_[i]).c_str());
+    std::size_t fim = i + 1;
+    while (fim < registros_.size() &&
+           Leiaute_Nivel_Registro("0012", codigo_de(registros_[fim]).c_str()) > nivel)
+      ++fim;
+    return fim;
+  }
+};
+
+struct Achado {
+  std::string resumo;   // "line RULE register severity"
+  std::string mensagem; // UTF-8
+};
+
+class Validacao : public Execucao {
+protected:
+  // The findings of the validation stage of a run of the return.
+  std::vector<Achado> achados_de(const Declaracao &declaracao, int32_t erros_de_importacao = 0) {
+    Finaliza_SPED();
+    EXPECT_EQ(Inicia_ECF(saida.string().c_str(), FISCAREL_TABELAS, "0012"), 0);
+    std::vector<Achado> achados;
+    // Each call's findings: most come as the run ends, a required child
+    // missing when its parent's scope closes.
+    const auto colhe = [&achados] {
+      for (int32_t i = 0; i < Info_Quantidade_Achados(); ++i) {
+        if (Info_Achado_Etapa(i) != FISCAREL_ETAPA_VALIDACAO) continue;
+        achados.push_back(
+            {std::to_string(Info_Achado_Linha(i)) + " " + Info_Achado_Regra(i) + " " +
+                 Info_Achado_Registro(i) +
+                 (Info_Achado_Gravidade(i) == FISCAREL_GRAVIDADE_AVISO ? " aviso" : " erro"),
+             fiscarel::cp1252_para_utf8(Info_Achado_Mensagem(i))});
+      }
+    };
+    const auto grava = [&](const std::string &codigo, const std::vector<std::string> &campos) {
+      std::vector<const char *> textos;
+      for (const auto &campo : campos)
+        textos.push_back(campo.c_str());
+      Grava_Registro(codigo.c_str(), textos.data(), static_cast<int32_t>(textos.size()));
+      colhe();
+    };
+    for (const auto &registro : declaracao.Registros()) {
+      auto partes = Declaracao::separa(registro);
+      grava(partes.at(1), {partes.begin() + 2, partes.end()});
+    }
+    Grava_Registro("9900", nullptr, 0);
+    grava("9990", {""});
+    grava("9999", {""});
+    EXPECT_EQ(Info_Total_Achados(FISCAREL_ETAPA_IMPORTACAO, FISCAREL_GRAVIDADE_ERRO),
+              erros_de_importacao);
+    Finaliza_SPED();
+    colhe();
+    return achados;
+  }
+  std::vector<std::string> resumos(const Declaracao &declaracao) {
+    std::vector<std::string> lista;
+    for (const auto &achado : achados_de(declaracao))
+      lista.push_back(achado.resumo);
+    return lista;
+  }
+};
+
+constexpr auto real = "lucro-real-anual-0012.txt";
+constexpr auto presumido = "lucro-presumido-trimestral-0012.txt";
+constexpr auto isenta = "isenta-0012.txt";
+constexpr auto empresa = "empresa-exemplo-0012.txt";
+
+// A case: an example changed, and every validation finding it must give
+// ("line RULE register severity"), one per fault.
+struct Caso {
+  const char *nome;
+  const char *exemplo;
+  std::function<void(Declaracao &)> mudanca;
+  std::vector<std::string> achados;
+};
+
+class Regras : public Validacao {
+protected:
+  void confere(const std::vector<Caso> &casos) {
+    for (const auto &caso : casos) {
+      SCOPED_TRACE(caso.nome);
+      auto declaracao = Declaracao::De(caso.exemplo);
+      caso.mudanca(declaracao);
+      EXPECT_EQ(resumos(declaracao), caso.achados);
+    }
+  }
+};
+
+// The small returns of each form of taxation and the example company pass
+// every rule.
+TEST_F(Regras, ExemplosLimpos) {
+  for (const char *exemplo : {real, presumido, isenta, empresa}) {
+    SCOPED_TRACE(exemplo);
+    EXPECT_EQ(resumos(Declaracao::De(exemplo)), std::vector<std::string>{});
+  }
+}
+
+// Registers the company's parameters or a parent record require or forbid:
+// one finding per register missing (line 0, or the parent's line) or present
+// where it may not be, and none at the boundary.
+TEST_F(Regras, ObrigacoesPorParametros) {
+  const auto n030_a03 = std::vector<std::string>{
+      "|N030|01012025|31032025|A03|", "|N610|1|ATIVIDADES GERAIS|0,00|",
+      "|N620|1|IRPJ MENSAL POR ESTIMATIVA|5000,00|", "|N660|1|CSLL MENSAL POR ESTIMATIVA|2000,00|"};
+  confere({
+      {"L030 ausente, com os seus filhos",
+       real,
+       [](auto &d) { d.Sem("L030"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL L030 erro"}},
+      {"L100 ausente sob o L030 anual",
+       real,
+       [](auto &d) { d.Sem("L100"); },
+       {"33 REGISTRO_OBRIGATORIO_CONDICIONAL L030 erro"}},
+      {"L200 ausente sob o L030",
+       real,
+       [](auto &d) { d.Sem("L200"); },
+       {"33 REGISTRO_OBRIGATORIO_CONDICIONAL L030 erro"}},
+      {"L200 dispensado fora da qualificação 01",
+       real,
+       [](auto &d) { d.Sem("L200").Campo("0010", "COD_QUALIF_PJ", "02"); },
+       {}},
+      {"M030 ausente: também o M300 e o M350",
+       real,
+       [](auto &d) { d.Sem("M030"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL M030 erro",
+        "0 REGISTRO_OBRIGATORIO_CONDICIONAL M300 erro",
+        "0 REGISTRO_OBRIGATORIO_CONDICIONAL M350 erro"}},
+      {"M300 dispensado sem R nem E em FORMA_TRIB_PER",
+       real,
+       [](auto &d) { d.Sem("M300").Sem("M350").Campo("0010", "FORMA_TRIB_PER", "0000"); },
+       {}},
+      {"M310 ausente sob o M300 de IND_RELACAO 2",
+       real,
+       [](auto &d) { d.Sem("M310"); },
+       {"43 REGISTRO_OBRIGATORIO_CONDICIONAL M300 erro"}},
+      {"M305 ausente sob o M300 de IND_RELACAO 1",
+       real,
+       [](auto &d) { d.Campo("M300", "IND_RELACAO", "1"); },
+       {"43 REGISTRO_OBRIGATORIO_CONDICIONAL M300 erro"}},
+      {"N630 ausente sob o N030 anual",
+       real,
+       [](auto &d) { d.Sem("N630"); },
+       {"51 REGISTRO_OBRIGATORIO_CONDICIONAL N030 erro"}},
+      {"N610 num mês de estimativa (E)",
+       real,
+       [&](auto &d) { d.Mais("N030", n030_a03); },
+       {"57 REGISTRO_NAO_PERMITIDO N610 erro"}},
+      {"N610 num mês de balanço (B)",
+       real,
+       [&](auto &d) { d.Mais("N030", n030_a03).Campo("0010", "MES_BAL_RED", "EEBEEEEEEEEE"); },
+       {}},
+      {"N620 e N660 ausentes sob o N030 mensal",
+       real,
+       [](auto &d) { d.Mais("N030", {"|N030|01012025|31032025|A03|"}); },
+       {"56 REGISTRO_OBRIGATORIO_CONDICIONAL N030 erro",
+        "56 REGISTRO_OBRIGATORIO_CONDICIONAL N030 erro"}},
+      {"Y600 ausente",
+       real,
+       [](auto &d) { d.Sem("Y600"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL Y600 erro"}},
+      {"J050 ausente, com os seus J051",
+       real,
+       [](auto &d) { d.Sem("J050"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL J050 erro"}},
+      {"V010 exigido por IND_DEREX S",
+       real,
+       [](auto &d) { d.Campo("0020", "IND_DEREX", "S"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL V010 erro"}},
+      {"V010 proibido por IND_DEREX N",
+       empresa,
+       [](auto &d) { d.Campo("0020", "IND_DEREX", "N"); },
+       {"132 REGISTRO_NAO_PERMITIDO V010 erro"}},
+      {"0021, X480 e X485 exigidos por IND_PJ_HAB S",
+       real,
+       [](auto &d) { d.Campo("0020", "IND_PJ_HAB", "S"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL 0021 erro",
+        "0 REGISTRO_OBRIGATORIO_CONDICIONAL X480 erro",
+        "0 REGISTRO_OBRIGATORIO_CONDICIONAL X485 erro"}},
+      {"P300 ausente no segundo trimestre",
+       presumido,
+       [](auto &d) { d.Sem("P300", 1); },
+       {"15 REGISTRO_OBRIGATORIO_CONDICIONAL P030 erro"}},
+      {"P030 ausente",
+       presumido,
+       [](auto &d) { d.Sem("P030"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL P030 erro"}},
+      {"P030 dispensado sem P em FORMA_TRIB_PER",
+       presumido,
+       [](auto &d) { d.Sem("P030").Campo("0010", "FORMA_TRIB_PER", "0000"); },
+       {}},
+      {"Y672 ausente com TIP_ESC_PRE L",
+       presumido,
+       [](auto &d) { d.Sem("Y672"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL Y672 erro"}},
+      {"escrituração contábil (C): J050, K030 e K155",
+       presumido,
+       [](auto &d) { d.Campo("0010", "TIP_ESC_PRE", "C"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL J050 erro",
+        "0 REGISTRO_OBRIGATORIO_CONDICIONAL K030 erro",
+        "0 REGISTRO_OBRIGATORIO_CONDICIONAL K155 erro"}},
+      {"U030 ausente",
+       isenta,
+       [](auto &d) { d.Sem("U030"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL U030 erro"}},
+      {"U180 e U182 pela apuração do IRPJ",
+       isenta,
+       [](auto &d) { d.Campo("0010", "FORMA_APUR_I", "A"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL U180 erro",
+        "0 REGISTRO_OBRIGATORIO_CONDICIONAL U182 erro"}},
+      {"isenta com escrituração contábil",
+       isenta,
+       [](auto &d) { d.Campo("0010", "TIP_ESC_PRE", "C"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL J050 erro",
+        "0 REGISTRO_OBRIGATORIO_CONDICIONAL K030 erro",
+        "0 REGISTRO_OBRIGATORIO_CONDICIONAL K155 erro",
+        "0 REGISTRO_OBRIGATORIO_CONDICIONAL U100 erro",
+        "0 REGISTRO_OBRIGATORIO_CONDICIONAL U150 erro",
+        "0 REGRA_OBRIGATORIO_ASSIN_CONTADOR 0930 erro"}},
+      {"Y660 pela situação especial",
+       isenta,
+       [](auto &d) { d.Campo("0000", "SIT_ESPECIAL", "2"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL Y660 erro"}},
+      {"Y570 sem apuração do IRPJ nem da CSLL",
+       isenta,
+       [](auto &d) {
+         d.Mais("Y001", {"|Y570|68942017000100|SUPERMERCADOS BOA COLHEITA LTDA|N|1708|1000,00|"
+                         "15,00|10,00|"});
+       },
+       {"16 REGISTRO_NAO_PERMITIDO Y570 erro"}},
+      {"Y590 esperado com ativos no exterior: aviso",
+       empresa,
+       [](auto &d) { d.Sem("Y590").Campo("0020", "IND_ATIV_EXT", "S"); },
+       {"0 REGISTRO_ESPERADO Y590 aviso"}},
+      {"Y590 sem ativos declarados mas com participações",
+       empresa,
+       [](auto &d) { d.Sem("Y590"); },
+       {"0 REGRA_IND_PART_EXT_Y590 Y590 aviso"}},
+      {"Y620 com participações no exterior",
+       empresa,
+       [](auto &d) { d.Sem("Y620"); },
+       {"0 REGRA_IND_PART_COLIG_Y620 Y620 aviso"}},
+      {"controlada de IND_CONTROLE 6",
+       empresa,
+       [](auto &d) { d.Campo("X340", "IND_CONTROLE", "6"); },
+       {"153 REGISTRO_NAO_PERMITIDO X351 erro", "156 REGISTRO_NAO_PERMITIDO X354 erro",
+        "157 REGISTRO_NAO_PERMITIDO X355 erro", "158 REGISTRO_NAO_PERMITIDO X356 erro"}},
+      {"X371 pelo ajuste compensatório",
+       empresa,
+       [](auto &d) { d.Sem("X371").Campo("X370", "VL_COMPENSATORIO", "100,00"); },
+       {"163 REGISTRO_OBRIGATORIO_CONDICIONAL X370 erro"}},
+      {"entrega pela controladora: W200 e W250 bastam",
+       empresa,
+       [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3"); },
+       {}},
+      {"menos de dois W200",
+       empresa,
+       [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3").Sem("W200", 1); },
+       {"141 REGISTRO_OBRIGATORIO_CONDICIONAL W100 erro"}},
+      {"X420 de royalties recebidos",
+       empresa,
+       [](auto &d) { d.Campo("0020", "IND_ROY_REC", "S"); },
+       {"0 REGRA_X420_OBRIGATORIO_R X420 erro"}},
+      {"X420 de royalties pagos",
+       empresa,
+       [](auto &d) { d.Sem("X420"); },
+       {"0 REGRA_X420_OBRIGATORIO_P X420 erro"}},
+  });
+}
+
+// The signatories (0930) and the SCPs of a sócia ostensiva (0035, counted by
+// 0020.IND_QTE_SCP).
+TEST_F(Regras, AssinaturasEScp) {
+  const std::string outro_signatario =
+      "|0930|MARCOS ANTÔNIO SERRA|63158029405|205||marcos@serraazul.com.br|1932104455|";
+  confere({
+      {"sem o contador (900)",
+       real,
+       [](auto &d) { d.Sem("0930", 1); },
+       {"0 REGRA_OBRIGATORIO_ASSIN_CONTADOR 0930 erro"}},
+      {"só o contador",
+       real,
+       [](auto &d) { d.Sem("0930", 0); },
+       {"0 REGRA_OBRIGATORIO_ASSIN_CONTADOR 0930 erro"}},
+      {"imune sem escrituração contábil: sem contador", isenta, [](auto &) {}, {}},
+      {"três signatários",
+       real,
+       [&](auto &d) { d.Mais("0930", {outro_signatario}, 1); },
+       {"8 REGRA_OCORRENCIA_0930 0930 erro"}},
+      // No 0930 at all is the structure's finding, not one of these rules'.
+      {"nenhum signatário",
+       real,
+       [](auto &d) { d.Sem("0930"); },
+       {"0 REGISTRO_OBRIGATORIO 0930 erro"}},
+      {"IND_QTE_SCP diferente da quantidade de 0035",
+       empresa,
+       [](auto &d) { d.Campo("0020", "IND_QTE_SCP", "2"); },
+       {"4 REGRA_QTD_SCP 0020 erro"}},
+      {"IND_QTE_SCP vazio numa sócia ostensiva",
+       empresa,
+       [](auto &d) { d.Campo("0020", "IND_QTE_SCP", ""); },
+       {"4 REGRA_SCP_OBRIGATORIO_QTD 0020 erro"}},
+      {"IND_QTE_SCP preenchido fora de SCP",
+       empresa,
+       [](auto &d) { d.Campo("0000", "TIP_ECF", "0"); },
+       {"4 REGRA_SCP_NAO_PREENCHER_QTD 0020 erro"}},
+      {"sócia ostensiva sem 0035",
+       real,
+       [](auto &d) { d.Campo("0000", "TIP_ECF", "1").Campo("0020", "IND_QTE_SCP", "1"); },
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL 0035 erro", "4 REGRA_QTD_SCP 0020 erro"}},
+  });
+}
+
+// The chart of accounts (J050, J051, J053) and the balances naming it.
+TEST_F(Regras, PlanoDeContas) {
+  confere({
+      {"conta analítica patrimonial sem J051",
+       real,
+       [](auto &d) { d.Sem("J051", 1); },
+       {"14 REGRA_REGISTRO_OBRIGATORIO_J051 J050 erro"}},
+      {"conta analítica de resultado sem J051",
+       real,
+       [](auto &d) { d.Sem("J051", 4); },
+       {"21 REGRA_REGISTRO_OBRIGATORIO_J051 J050 erro"}},
+      {"J051 sob conta sintética",
+       real,
+       [](auto &d) { d.Mais("J050", {"|J051||1.01.01|"}, 0); },
+       {"11 REGISTRO_NAO_PERMITIDO J051 erro"}},
+      {"J053 sob conta sintética",
+       real,
+       [](auto &d) { d.Mais("J050", {"|J053|1|2.03|02|"}, 0); },
+       {"11 REGRA_REGISTRO_PARA_CONTA_ANALITICA J053 erro"}},
+      {"K155 de conta fora do plano",
+       real,
+       [](auto &d) { d.Campo("K155", "COD_CTA", "9.99"); },
+       {"26 REGRA_CONTA_ANALITICA K155 erro"}},
+      {"K155 de conta sintética",
+       real,
+       [](auto &d) { d.Campo("K155", "COD_CTA", "1"); },
+       {"26 REGRA_CONTA_ANALITICA K155 erro"}},
+      {"K355 de conta fora do plano",
+       real,
+       [](auto &d) { d.Campo("K355", "COD_CTA", "9.99", 1); },
+       {"30 REGRA_CONTA_ANALITICA K355 erro"}},
+      {"K155 de conta de resultado",
+       real,
+       [](auto &d) { d.Campo("J050", "COD_NAT", "04", 1); },
+       {"26 REGRA_NATUREZA_PERMITIDA_PATRIMONIAL K155 erro"}},
+      {"duas contas referenciais sem K156",
+       real,
+       [](auto &d) { d.Mais("J051", {"|J051||1.01.01.01.02|"}, 0); },
+       {"27 REGISTRO_OBRIGATORIO_CONDICIONAL K155 erro"}},
+      {"duas contas referenciais com K156",
+       real,
+       [](auto &d) {
+         d.Mais("J051", {"|J051||1.01.01.01.02|"}, 0)
+             .Mais("K155",
+                   {"|K156|1.01.01.01.01|60000,00|D|300000,00|210000,00|150000,00|D|",
+                    "|K156|1.01.01.01.02|40000,00|D|200000,00|140000,00|100000,00|D|"},
+                   0);
+       },
+       {}},
+      {"subconta de duas contas",
+       real,
+       [](auto &d) {
+         d.Mais("J051", {"|J053|1|2.04|02|"}, 0).Mais("J051", {"|J053|2|2.04|02|"}, 1);
+       },
+       {"17 REGRA_COD_CTA_DUPLICIDADE J053 erro"}},
+      {"subconta com subcontas",
+       real,
+       [](auto &d) {
+         d.Mais("J051", {"|J053|1|2.03|02|"}, 0).Mais("J051", {"|J053|2|2.04|02|"}, 1);
+       },
+       {"15 REGRA_SUB_CONTA_PAI J050 erro"}},
+  });
+}
+
+// Sums and balances across registers, compared in exact cents: a cent off
+// is a finding, none at the boundary.
+TEST_F(Regras, SomasESaldos) {
+  // Block K of the lucro real return in two quarters, each account carried
+  // from the first to the second.
+  const auto trimestres = [](Declaracao &d) {
+    d.Campo("K030", "DT_FIN", "31032025")
+        .Campo("K030", "PER_APUR", "T01")
+        .Mais("K030",
+              {"|K030|01042025|30062025|T02|", "|K155|1.01||250000,00|D|0,00|0,00|250000,00|D|",
+               "|K155|2.03||100000,00|C|0,00|0,00|100000,00|C|",
+               "|K155|2.04||150000,00|C|0,00|0,00|150000,00|C|"});
+  };
+  const std::string p100 =
+      "|P100|1.01.01.01.01|CAIXA|A|5|01|1.01.01.01|100,00|D|0,00|0,00|100,00|D|";
+  confere({
+      {"ativo final um centavo acima do passivo",
+       real,
+       [](auto &d) { d.Campo("L100", "VAL_CTA_REF_FIN", "250000,01"); },
+       {"33 REGRA_BALANCO_SALDO_FINAL L030 erro"}},
+      {"ativo inicial com o indicador trocado",
+       real,
+       [](auto &d) { d.Campo("L100", "IND_VAL_CTA_REF_INI", "C"); },
+       {"33 REGRA_BALANCO_SALDO_INICIAL L030 erro"}},
+      {"balanço de um trimestre do meio: não conferido",
+       real,
+       [](auto &d) {
+         d.Campo("L030", "PER_APUR", "T02").Campo("L100", "VAL_CTA_REF_FIN", "250000,01");
+       },
+       {}},
+      {"P100 do primeiro trimestre: saldos iniciais",
+       presumido,
+       [&](auto &d) { d.Mais("P030", {p100}, 0); },
+       {"10 REGRA_BALANCO_SALDO_INICIAL P030 erro"}},
+      {"P100 do último trimestre: saldos finais",
+       presumido,
+       [&](auto &d) { d.Mais("P030", {p100}, 3); },
+       {"25 REGRA_BALANCO_SALDO_FINAL P030 erro"}},
+      {"débitos diferentes dos créditos: aviso sem R",
+       real,
+       [](auto &d) { d.Campo("K155", "VL_DEB", "500000,01"); },
+       {"25 REGRA_VALIDACAO_DEB_DIF_CRED K030 aviso"}},
+      {"débitos diferentes dos créditos: erro com R",
+       real,
+       [](auto &d) {
+         d.Campo("K155", "VL_DEB", "500000,01").Campo("0010", "FORMA_TRIB_PER", "RRRR");
+       },
+       {"25 REGRA_VALIDACAO_DEB_DIF_CRED K030 erro"}},
+      {"saldos iniciais que não zeram",
+       real,
+       [](auto &d) { d.Campo("K155", "IND_VL_SLD_INI", "C"); },
+       {"25 REGRA_VALIDACAO_SOMA_SALDO_INICIAL K030 aviso"}},
+      {"saldos finais um centavo fora",
+       real,
+       [](auto &d) { d.Campo("K155", "VL_SLD_FIN", "250000,01"); },
+       {"25 REGRA_VALIDACAO_SOMA_SALDO_FINAL K030 aviso"}},
+      {"saldos levados de um trimestre ao outro", real, trimestres, {}},
+      {"dois saldos iniciais que não são os finais de antes",
+       real,
+       [&](auto &d) {
+         trimestres(d);
+         d.Campo("K155", "VL_SLD_INI", "250000,01", 3)
+             .Campo("K155", "VL_SLD_FIN", "250000,01", 3)
+             .Campo("K155", "VL_SLD_INI", "150000,01", 5)
+             .Campo("K155", "VL_SLD_FIN", "150000,01", 5);
+       },
+       {"32 REGRA_BATIMENTO_K155 K155 erro", "34 REGRA_BATIMENTO_K155 K155 erro"}},
+      {"parte A que leva mais que o saldo da conta",
+       real,
+       [](auto &d) {
+         d.Campo("M310", "COD_CTA", "2.04")
+             .Campo("M310", "VL_CTA", "150000,01")
+             .Campo("M310", "IND_VL_CTA", "C")
+             .Campo("M300", "VALOR", "150000,01");
+       },
+       {"28 REGRA_SALDO_CONTABIL_MENOR K155 erro"}},
+      {"parte A que leva o saldo todo",
+       real,
+       [](auto &d) {
+         d.Campo("M310", "COD_CTA", "2.04")
+             .Campo("M310", "VL_CTA", "150000,00")
+             .Campo("M310", "IND_VL_CTA", "C")
+             .Campo("M300", "VALOR", "150000,00");
+       },
+       {}},
+      {"M300 diferente da soma dos M310",
+       real,
+       [](auto &d) { d.Campo("M300", "VALOR", "12000,01"); },
+       {"43 REGRA_VALOR_DETALHADO M300 aviso"}},
+      {"M350 diferente da soma dos M360",
+       real,
+       [](auto &d) { d.Campo("M350", "VALOR", "11999,99"); },
+       {"46 REGRA_VALOR_DETALHADO_CSLL M350 aviso"}},
+      {"adição de crédito numa conta de resultado",
+       real,
+       [](auto &d) { d.Campo("M310", "IND_VL_CTA", "C"); },
+       {"43 REGRA_VALOR_DETALHADO M300 aviso"}},
+      {"exclusão de crédito numa conta de resultado",
+       real,
+       [](auto &d) { d.Campo("M310", "IND_VL_CTA", "C").Campo("M300", "TIPO_LANCAMENTO", "E"); },
+       {}},
+      {"M310 sem M312 e fora dos saldos da conta",
+       real,
+       [](auto &d) { d.Sem("M312"); },
+       {"44 REGRA_REGISTRO_M312_OBRIGATORIO M310 aviso"}},
+      {"M310 sem M312 com o saldo da conta",
+       real,
+       [](auto &d) {
+         d.Sem("M312").Campo("M310", "VL_CTA", "350000,00").Campo("M300", "VALOR", "350000,00");
+       },
+       {}},
+      {"M310 sem M312 numa instituição financeira",
+       real,
+       [](auto &d) { d.Sem("M312").Campo("0010", "COD_QUALIF_PJ", "02"); },
+       {}},
+      {"M360 sem M362",
+       real,
+       [](auto &d) { d.Sem("M362"); },
+       {"47 REGRA_REGISTRO_M362_OBRIGATORIO M360 aviso"}},
+      {"saldo do caixa errado: a linha e a seguinte",
+       presumido,
+       [](auto &d) { d.Campo("Q100", "SLD_FIN", "7000,01", 1); },
+       {"33 REGRA_SALDO_LC Q100 erro", "34 REGRA_SALDO_LC Q100 erro"}},
+      {"último saldo um real e um centavo fora",
+       presumido,
+       [](auto &d) { d.Campo("Q100", "SLD_FIN", "2501,01", 2); },
+       {"34 REGRA_SALDO_LC Q100 erro", "34 REGRA_SALDO_LC_FOLGA Q100 erro"}},
+      {"último saldo um real fora: a folga o aceita",
+       presumido,
+       [](auto &d) { d.Campo("Q100", "SLD_FIN", "2501,00", 2); },
+       {"34 REGRA_SALDO_LC Q100 erro"}},
+      {"entrada e saída na mesma linha",
+       presumido,
+       [](auto &d) { d.Campo("Q100", "VL_SAIDA", "1,00", 0); },
+       {"32 REGRA_ENTRADA_SAIDA Q100 erro"}},
+      {"N605 diferente do saldo do K355",
+       empresa,
+       [](auto &d) { d.Campo("N605", "VALOR", "5119999,99"); },
+       {"84 REGRA_SOMATORIO_N605_K355 N605 erro"}},
+  });
+}
+
+// Tax incentives (X280) against the lines of the profit that take them.
+TEST_F(Regras, Incentivos) {
+  confere({
+      {"redução de 75% sem a linha do N610",
+       empresa,
+       [](auto &d) { d.Campo("X280", "IND_ATIV", "03"); },
+       {"149 REGRA_REDUCAO_75 X280 erro"}},
+      {"redução de 75% com a linha do N610",
+       empresa,
+       [](auto &d) {
+         d.Campo("X280", "IND_ATIV", "03")
+             .Campo("N610", "CODIGO", "50")
+             .Campo("N610", "VALOR", "87500,00");
+       },
+       {}},
+      {"linha do N610 sem X280",
+       empresa,
+       [](auto &d) { d.Campo("N610", "CODIGO", "45").Campo("N610", "VALOR", "1,00"); },
+       {"85 REGRA_REDUCAO_100 N610 erro"}},
+      {"isenção AM/NE no lucro real: valor e receita",
+       empresa,
+       [](auto &d) { d.Campo("X280", "IND_ATIV", "01"); },
+       {"149 REGRA_ISENCAO_AM_NE_REAL X280 erro", "149 REGRA_RECEITA_ISENCAO X280 aviso"}},
+  });
+}
+
+// Country by country (W100 to W250), partners abroad (Y600), royalties.
+TEST_F(Regras, Exterior) {
+  confere({
+      {"entrega pela controladora sem o seu W250",
+       empresa,
+       [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3").Campo("W250", "TIN", "999", 0); },
+       {"141 REGRA_W100_W250 W100 erro", "143 REGRA_DECLARANTE_INTEGRANTE_PAIS_A_PAIS W250 aviso"}},
+      {"controladora com 60% de sócio estrangeiro",
+       empresa,
+       [](auto &d) { d.Campo("Y600", "PAIS", "249").Campo("Y600", "IND_QUALIF", "PJ"); },
+       {"141 REGRA_W100_Y600 W100 aviso"}},
+      {"controladora com 49,9999% de sócio estrangeiro",
+       empresa,
+       [](auto &d) {
+         d.Campo("Y600", "PAIS", "249")
+             .Campo("Y600", "IND_QUALIF", "PJ")
+             .Campo("Y600", "PERC_CAP_TOT", "49,9999")
+             .Campo("Y600", "PERC_CAP_VOT", "49,9999");
+       },
+       {}},
+      {"entidade sem atividade",
+       empresa,
+       [](auto &d) {
+         for (const char *atividade : {"ATIV_3", "ATIV_5", "ATIV_6"})
+           d.Campo("W250", atividade, "N", 0);
+       },
+       {"143 REGRA_OBRIGATORIO_CAMPOS_W250 W250 erro"}},
+      {"royalties sem valor",
+       empresa,
+       [](auto &d) {
+         for (const char *valor : {"VL_EXPL_DIR_SW", "VL_EXPL_DIR_AUT", "VL_EXPL_MARCA",
+                                   "VL_EXPL_PAT", "VL_EXPL_KNOW", "VL_EXPL_FRANQ", "VL_EXPL_INT"})
+           d.Campo("X420", valor, "");
+       },
+       {"169 REGRA_X420_PREENCHIDO X420 erro"}},
+  });
+}
+
+// Records the program takes once, periods outside the return, and what the
+// program fills itself.
+TEST_F(Regras, RepeticoesEPreenchidos) {
+  const std::string l100_repetido =
+      "|L100|2.03.01.01.01|CAPITAL SOCIAL|A|5|03|2.03.01.01|0,00|D|0,00|0,00|0,00|D|";
+  const std::string y730 = "|Y730|0001|0002|15122025|PJ|56298143000186|5000,00|DOAÇÃO AO FUNDO "
+                           "MUNICIPAL DOS DIREITOS DA CRIANÇA E DO ADOLESCENTE|";
+  const std::string c040 = "|C040|B7E41C0D9A2F3856C1E0D4F7A9B2C3E5D8F1A047|01012025|31122025|0|"
+                           "24513687000127|13|35212345678|LIVRO DIÁRIO GERAL|9.00|G|N|N|0|0|1|";
+  confere({
+      {"L100 repetido sob o mesmo L030",
+       real,
+       [&](auto &d) { d.Mais("L100", {l100_repetido}, 2); },
+       {"37 REGRA_DUPLICIDADE_DESPREZADA L100 aviso"}},
+      {"Y730 repetido",
+       empresa,
+       [&](auto &d) { d.Mais("Y730", {y730}); },
+       {"201 REGRA_DUPLICIDADE_REGI Y730 erro"}},
+      {"período começando no ano anterior",
+       real,
+       [](auto &d) { d.Campo("K030", "DT_INI", "01122024"); },
+       {"25 REGRA_PERIODO_DESPREZADO K030 aviso"}},
+      {"blocos que o programa preenche",
+       real,
+       [&](auto &d) {
+         d.Mais("0990", {"|C001|0|", c040, "|C990||"})
+             .Mais("M310", {"|M500|B001|I|130000,00|D|39000,00|C|0,00|D|91000,00|D|"});
+       },
+       {"10 PREENCHIDO_PELO_PROGRAMA C040 aviso", "49 PREENCHIDO_PELO_PROGRAMA M500 aviso"}},
+  });
+}
+
+// A return with several faults gives exactly one finding for each, in the
+// order of their lines, with the rule's name and the lines involved.
+TEST_F(Regras, UmAchadoPorFalha) {
+  auto declaracao = Declaracao::De(empresa);
+  declaracao.Campo("0020", "IND_DEREX", "N")
+      .Mais("0930",
+            {"|0930|MARCOS ANTÔNIO SERRA|63158029405|205||marcos@serraazul.com.br|"
+             "1932104455|"},
+            1)
+      .Campo("K155", "COD_CTA", "2.01.99", 1)
+      .Campo("L100", "VAL_CTA_REF_FIN", "57000,01")
+      .Campo("Q100", "VL_SAIDA", "1,00");
+  const auto achados = achados_de(declaracao);
+  std::vector<std::string> resumo;
+  for (const auto &achado : achados)
+    resumo.push_back(achado.resumo + ": " + achado.mensagem);
+  EXPECT_EQ(resumo,
+            (std::vector<std::string>{
+                "10 REGRA_OCORRENCIA_0930 0930 erro: No máximo 2 0930: há 3, linhas 8, 9 e 10 "
+                "(REGRA_OCORRENCIA_0930)",
+                "44 REGRA_CONTA_ANALITICA K155 erro: Conta 2.01.99 do K155 não está no plano de "
+                "contas (J050): linha 44 (REGRA_CONTA_ANALITICA)",
+                "53 REGRA_BALANCO_SALDO_FINAL L030 erro: Período A00: ativo 57.000,01 difere do "
+                "passivo e patrimônio líquido 57.000,00 (saldos finais das linhas analíticas do "
+                "L100) (REGRA_BALANCO_SALDO_FINAL)",
+                "106 REGRA_ENTRADA_SAIDA Q100 erro: VL_ENTRADA 13.200,00 e VL_SAIDA 1,00: só um "
+                "dos dois pode ser informado (REGRA_ENTRADA_SAIDA)",
+                "133 REGISTRO_NAO_PERMITIDO V010 erro: V010 não permitido: 0020.IND_DEREX = N"}));
+}
+
+// What an obligation's finding says: the register, and the parameter that
+// requires it with its value and meaning.
+TEST_F(Regras, MensagensDasObrigacoes) {
+  struct Mensagem {
+    const char *exemplo;
+    std::function<void(Declaracao &)> mudanca;
+    std::string mensagem;
+  };
+  const Mensagem casos[] = {
+      {real, [](auto &d) { d.Sem("L030"); }, "L030 obrigatório: 0010.FORMA_TRIB = 1 (lucro real)"},
+      {presumido, [](auto &d) { d.Sem("P300", 1); }, "P300 obrigatório sob o P030 da linha 15"},
+      {real, [](auto &d) { d.Sem("M310"); },
+       "M310 obrigatório sob o M300 da linha 43: M300.IND_RELACAO = 2"},
+      {real,
+       [](auto &d) {
+         d.Mais("N030", {"|N030|01012025|31032025|A03|", "|N610|1|ATIVIDADES GERAIS|0,00|",
+                         "|N620|1|IRPJ|5000,00|", "|N660|1|CSLL|2000,00|"});
+       },
+       "N610 não permitido sob o N030 da linha 56: N030.PER_APUR = A03, mês marcado E em "
+       "0010.MES_BAL_RED"},
+      {real, [](auto &d) { d.Sem("0930", 1); },
+       "0930 com IDENT_QUALIF = 900 obrigatório: 0010.FORMA_TRIB = 1 (lucro real) "
+       "(REGRA_OBRIGATORIO_ASSIN_CONTADOR)"},
+      {empresa, [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3").Sem("W200", 1); },
+       "Pelo menos 2 W200 sob o W100 da linha 141: W100.IND_ENTREGA = 3 (há 1)"},
+      {empresa, [](auto &d) { d.Sem("Y590").Campo("0020", "IND_ATIV_EXT", "S"); },
+       "Y590 esperado: 0020.IND_ATIV_EXT = S; dispensado com ativos no exterior abaixo de R$ "
+       "100.000,00"},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.mensagem);
+    auto declaracao = Declaracao::De(caso.exemplo);
+    caso.mudanca(declaracao);
+    const auto achados = achados_de(declaracao);
+    ASSERT_EQ(achados.size(), 1u);
+    EXPECT_EQ(achados[0].mensagem, caso.mensagem);
+  }
+}
+
+// A register missing where its children are: the structure's finding (they
+// are out of place, placed under it taken as present), not an obligation's
+// as well.
+TEST_F(Regras, AusenteQueAEstruturaJaRelata) {
+  auto declaracao = Declaracao::De(real);
+  declaracao.Sem("L030", -1, false);
+  std::vector<std::string> validacao;
+  for (const auto &achado : achados_de(declaracao, 1))
+    validacao.push_back(achado.resumo);
+  // L100 to L300 stand under the L030 taken as present: the balance sheet
+  // and the obligations under it are not checked without a period.
+  EXPECT_EQ(validacao, std::vector<std::string>{});
+}
+
+// A line that could not be read as a record was still there: its import
+// error is the only finding, not also a register missing.
+TEST_F(Regras, LinhaIlegivelNaoFaltaDeNovo) {
+  Finaliza_SPED();
+  ASSERT_EQ(Inicia_ECF(saida.string().c_str(), FISCAREL_TABELAS, "0012"), 0);
+  const auto declaracao = Declaracao::De(real);
+  int32_t numero = 0;
+  for (const auto &registro : declaracao.Registros()) {
+    ++numero;
+    auto partes = Declaracao::separa(registro);
+    if (partes.at(1) == "Y600") {
+      EXPECT_EQ(Registra_Linha_Ilegivel(numero, "Y600", "LINHA_FORMATO", "ilegível"), 0);
+      continue;
+    }
+    std::vector<const char *> campos;
+    for (std::size_t i = 2; i < partes.size(); ++i)
+      campos.push_back(partes[i].c_str());
+    Grava_Registro_Linha(partes[1].c_str(), campos.data(), static_cast<int32_t>(campos.size()),
+                         numero);
+  }
+  Finaliza_SPED();
+  EXPECT_EQ(Info_Total_Achados(FISCAREL_ETAPA_IMPORTACAO, FISCAREL_GRAVIDADE_ERRO), 1);
+  EXPECT_EQ(Info_Total_Achados(FISCAREL_ETAPA_VALIDACAO, 0), 0);
+}
+
+} // namespace
