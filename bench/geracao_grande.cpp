@@ -63,23 +63,29 @@ struct Retorno {
   std::string fecho;    // and after them, before block 9
 };
 
+// Debits and credits in pairs, so that each period's K155 balance to zero
+// as the validation stage checks.
 const char k155[] = "|K155|1.01.01.01|CC1|1000,00|D|500,00|200,00|1300,00|D|\r\n";
+const char k155_credor[] = "|K155|1.01.01.02|CC1|1000,00|C|200,00|500,00|1300,00|C|\r\n";
 
-// The smallest block 0 a Leiaute 12 run accepts without a structure error.
+// The smallest returns a run accepts with no error: for Leiaute 12, an
+// exempt association (its parameters require U030, X390 and Y612 only).
 const Retorno retornos[] = {
     {"classico",
      "|0000|LECF|0004|11222333000181|EMPRESA EXEMPLO LTDA|0|0|||01012025|31122025|N||0||\r\n"
      "|0001|0|\r\n|0990|3|\r\n|K001|0|\r\n|K030|01012025|31122025|A00|\r\n",
      "|K990|0|\r\n"},
     {"leiaute12",
-     "|0000|LECF|0012|24513687000127|EMPRESA EXEMPLO LTDA|0|0|||01012025|31122025|N||0|||\r\n"
-     "|0001|0|\r\n|0010||N|1|A|01|EEEE|EEEEEEEEEEEE||||||\r\n"
-     "|0020|1|1|N|N|S|S|N|S|N|N|N|N|N|S|N|S|S|N|S|N|N|N|S|S|N|N|N|N|N|N||\r\n"
-     "|0030|2062|4639701|RUA DAS PALMEIRAS IMPERIAIS|1250|GALPAO 3|JARDIM DO LAGO|SP|3509502|"
-     "13050415|1932104455|fiscal@serraazul.com.br|\r\n"
-     "|0930|ANA BEATRIZ MONTEIRO|35846127053|203||ana.monteiro@serraazul.com.br|1932104455|\r\n"
+     "|0000|LECF|0012|63501824000165|ASSOCIACAO CULTURAL GAMA|0|0|||01012025|31122025|N||0|||\r\n"
+     "|0001|0|\r\n|0010||N|9|||||L|03|D|D||\r\n"
+     "|0020|||N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N||\r\n"
+     "|0030|3999|9430800|RUA DA CULTURA|15||CENTRO|PE|2611606|50010000|8132104455|"
+     "contato@gamacultural.org.br|\r\n"
+     "|0930|RAFAEL AUGUSTO LIMA|39264018506|203||rafael@gamacultural.org.br|8132104455|\r\n"
      "|0990||\r\n|K001|0|\r\n|K030|01012025|31122025|A00|\r\n",
-     "|K990||\r\n"},
+     "|K990||\r\n|U001|0|\r\n|U030|01012025|31122025|A00|\r\n|U990||\r\n|X001|0|\r\n"
+     "|X390|1|RECEITAS DE CONTRIBUICOES DOS ASSOCIADOS|185000,00|\r\n|X990||\r\n|Y001|0|\r\n"
+     "|Y612|27451963080|BEATRIZ NUNES COSTA|10|0,00|0,00|0,00|\r\n|Y990||\r\n"},
 };
 
 std::vector<std::string> gerar(const std::string &entrada, bool linha_a_linha) {
@@ -99,7 +105,7 @@ std::string prepara_entrada(const Retorno &retorno, long linhas) {
     std::ofstream arquivo(corpo, std::ios::binary);
     arquivo << retorno.abertura;
     for (long i = 0; i < linhas; ++i)
-      arquivo << k155;
+      arquivo << (i % 2 == 0 ? k155 : k155_credor);
     arquivo << retorno.fecho;
   }
   const auto resultado = executa(gerar(corpo, false));
