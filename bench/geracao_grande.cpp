@@ -1,7 +1,9 @@
 // Whole returns, each program run as a child process so that its time, CPU
 // and peak memory are its own: the physical floor (piso_fisico.c), `fiscarel
 // gerar` batched and line by line, and `fiscarel conferir`, on a classic
-// return and on one of Leiaute 12, made of K155 lines but for a few.
+// return and on one of Leiaute 12, made of K155 lines but for a few; and
+// conferir on that return with one impossible K030 date, whose memory must
+// stay that of a short file (the run lets go of what validation would read).
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,7 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ambiente.h"
@@ -133,17 +137,17 @@ std::vector<std::string> argumentos(Programa programa, const std::string &entrad
   return {};
 }
 
-void arquivo_inteiro(benchmark::State &estado, Programa programa, std::string entrada,
-                     long linhas) {
+void arquivo_inteiro(benchmark::State &estado, Programa programa, std::string entrada, long linhas,
+                     int codigo_esperado) {
   if (entrada.empty()) {
     estado.SkipWithError("a entrada não pôde ser preparada (fiscarel gerar falhou)");
     return;
   }
   for (auto _ : estado) {
-    // Exit 0: every line accepted and, for conferir, no problem found; the
-    // measurement relies on it.
+    // Exit 0: every line accepted and, for conferir, no problem found (1 for
+    // the return with a planted fault); the measurement relies on it.
     const auto resultado = executa(argumentos(programa, entrada));
-    if (resultado.codigo != 0) {
+    if (resultado.codigo != codigo_esperado) {
       estado.SkipWithError("o programa falhou ou achou problemas na entrada");
       break;
     }
@@ -154,12 +158,33 @@ void arquivo_inteiro(benchmark::State &estado, Programa programa, std::string en
   }
 }
 
+// A copy of `entrada` whose K030 opens on 31 February.
+std::string com_k030_invalido(const std::string &entrada) {
+  if (entrada.empty()) return {};
+  std::ifstream origem(entrada, std::ios::binary);
+  std::string texto((std::istreambuf_iterator<char>(origem)), std::istreambuf_iterator<char>());
+  const auto k030 = texto.find("|K030|01012025|");
+  if (k030 == std::string::npos) return {};
+  texto.replace(k030 + 6, 8, "31022025");
+  const std::string copia = ambiente.saida + "/entrada-k030-invalido.txt";
+  std::ofstream(copia, std::ios::binary) << texto;
+  return copia;
+}
+
 long conta_linhas(const std::string &arquivo) {
   std::ifstream entrada(arquivo, std::ios::binary);
   long linhas = 0;
   for (std::string linha; std::getline(entrada, linha);)
     ++linhas;
   return linhas;
+}
+
+void registra(const char *nome, Programa programa, const std::string &entrada, long linhas,
+              int codigo_esperado) {
+  benchmark::RegisterBenchmark(nome, arquivo_inteiro, programa, entrada, linhas, codigo_esperado)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
@@ -188,11 +213,10 @@ void Registra_Geracao_Grande() {
       std::cerr << "fiscarel gerar não preparou a entrada " << retorno.nome << '\n';
     const long linhas = conta_linhas(entrada);
     for (const auto &[programa, nome] : programas)
-      benchmark::RegisterBenchmark((std::string(nome) + "/" + retorno.nome).c_str(),
-                                   arquivo_inteiro, programa, entrada, linhas)
-          ->Iterations(1)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond);
+      registra((std::string(nome) + "/" + retorno.nome).c_str(), programa, entrada, linhas, 0);
+    if (std::string_view(retorno.nome) == "leiaute12")
+      registra("conferir/leiaute12_k030_invalido", Programa::conferir, com_k030_invalido(entrada),
+               linhas, 1);
   }
 }
 

@@ -177,15 +177,15 @@ int32_t termina_registro(int indice, int32_t numero_linha, bool rejeitado,
   if (com_rastro) rastro(registro, numero_linha, campos, quantidade);
   achados::Grava_Achados(numero_linha, registro.codigo, com_rastro);
   Limpa_Listas();
-  // The validation stage keeps what its rules read: written or rejected, the
-  // record was in the return (a rejected one counts as present).
-  // `linha` is "|CODE|f1|...|fn|" (empty when 9900 is refused before it is built).
-  const auto depois_do_codigo = linha.size() > 6 ? std::string_view(linha).substr(6) : "";
-  validacao::Recebe(indice, numero_linha, depois_do_codigo, rejeitado);
+  // The validation stage keeps what its rules read. `linha` is
+  // "|CODE|f1|...|fn|" (empty only when a 9900 is refused before it is built).
+  // A rejected record is an import error, after which nothing is validated.
   if (rejeitado) {
+    validacao::Abandona();
     ++contagem.erros;
     return -1;
   }
+  validacao::Recebe(indice, numero_linha, std::string_view(linha).substr(6), false);
   linha += fim_de_linha;
   if (!Emite_Linha(linha)) {
     Registro_Nao_Gravado(contagem.erros);
@@ -328,7 +328,7 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
 void Linha_Ilegivel(int32_t numero_linha, std::string_view codigo) {
   ++dados_no_bloco[bloco_de(codigo)];
   estrutura.Linha_Sem_Lugar(numero_linha);
-  validacao::Linha_Ilegivel(ativo->Indice(codigo), numero_linha);
+  validacao::Abandona();
 }
 
 bool Escritor_Fixo_Permitido(const char *codigo) {

@@ -88,11 +88,6 @@ void Acervo::Recebe(int indice, int32_t linha, std::string_view campos, bool rec
   abertos_[registro.nivel] = id;
 }
 
-void Acervo::Conta(int indice, int32_t linha) {
-  if (leiaute_ == nullptr || indice < 0) return;
-  if (ocorrencias_[indice]++ == 0) primeira_linha_[indice] = linha;
-}
-
 std::span<const Id> Acervo::Do_Registro(int indice) const {
   if (leiaute_ == nullptr || indice < 0) return {};
   return por_registro_[indice];

@@ -40,9 +40,6 @@ public:
   // follows the scopes through all of them and keeps the ones chosen.
   // `campos` is the record's line after its code: "f1|f2|...|fn|".
   void Recebe(int indice, int32_t linha, std::string_view campos, bool recusado);
-  // A line of the register that could not be read as a record: counted
-  // among its occurrences, kept nowhere, opening no scope.
-  void Conta(int indice, int32_t linha);
 
   // The layout's index of a register; -1 when the layout has no such code.
   int Indice(std::string_view codigo) const { return leiaute_->Indice(codigo); }

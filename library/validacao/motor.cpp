@@ -282,8 +282,9 @@ void Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {
   if (ativo != nullptr) acervo.Recebe(indice, linha, campos, recusado);
 }
 
-void Linha_Ilegivel(int indice, int32_t linha) {
-  if (ativo != nullptr) acervo.Conta(indice, linha);
+void Abandona() {
+  ativo = nullptr;
+  acervo.Encerra();
 }
 
 void Conclui_Geracao(const std::vector<bool> &presentes) {

@@ -25,12 +25,12 @@ int32_t Quantidade_Regras(const leiaute::Leiaute &leiaute);
 
 // The run's lifecycle, driven by leiaute/geracao.cpp.
 void Inicia_Geracao(const leiaute::Leiaute &leiaute);
-// Every record given, as the store takes it (Acervo::Recebe).
+// Every record written, as the store takes it (Acervo::Recebe).
 void Recebe(int indice, int32_t linha, std::string_view campos, bool recusado);
-// A line that could not be given as a record, of the register its code
-// seems to name (-1 none): it was there, though unread, so an obligation of
-// that register does not also report it missing.
-void Linha_Ilegivel(int indice, int32_t linha);
+// An import error: as the file will not be validated, the store lets go of
+// its records now and keeps none of the rest, so that a faulty return of any
+// length holds no more memory than its first error found.
+void Abandona();
 // The end of the run: every rule runs, its findings those of the call in
 // progress (stage Validacao), in the order of their lines. `presentes`, per
 // register: placed by the structure or taken as present after one of its
