@@ -1,10 +1,12 @@
 # Runs the varied run line by line (mode 0) and batched (mode 1) in folders of
 # their own; the files and the printed results must be the same bytes.
-# -DPROGRAMA=fiscarel_execucao_variada -DTABELAS=folder -DPASTA=scratch folder
+# -DPROGRAMA=fiscarel_execucao_variada -DTABELAS=folder -DPASTA=scratch folder;
+# cross-built, -DEMULADOR=wine and -DPREFIXO=Z: (how the program sees a path).
 file(REMOVE_RECURSE ${PASTA})
 foreach(modo 0 1)
   file(MAKE_DIRECTORY ${PASTA}/modo-${modo})
-  execute_process(COMMAND ${PROGRAMA} ${PASTA}/modo-${modo} ${TABELAS} ${modo}
+  execute_process(COMMAND ${EMULADOR} ${PROGRAMA} ${PREFIXO}${PASTA}/modo-${modo}
+    ${PREFIXO}${TABELAS} ${modo}
     OUTPUT_FILE ${PASTA}/resultados-${modo}.txt RESULT_VARIABLE resultado)
   if(NOT resultado EQUAL 0)
     message(FATAL_ERROR "a execução variada no modo ${modo} terminou com ${resultado}")
