@@ -3,6 +3,7 @@
 #include "achados/achados.h"
 #include "arquivos.h"
 #include "catalogo.h"
+#include "dinamica/calculo.h"
 #include "emissao.h"
 #include "estatisticas.h"
 #include "gravacao.h"
@@ -135,6 +136,7 @@ int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
 
   Iniciado = true;
   achados::Inicia_Geracao();
+  dinamica::Limpa_Calculados();
   Prepara_Arquivos_Da_Execucao();
   Prepara_Gravacao();
   validacao::Prepara_Tabelas_Da_Execucao();

@@ -66,8 +66,8 @@ std::pair<uint32_t, uint32_t> Acervo::copia(std::string_view campos) {
   return {static_cast<uint32_t>(arena_.size() - 1), inicio};
 }
 
-void Acervo::Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {
-  if (leiaute_ == nullptr || indice < 0) return;
+Id Acervo::Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {
+  if (leiaute_ == nullptr || indice < 0) return nenhum;
   const auto &registro = leiaute_->registros[indice];
   // A record closes every scope at its level and below.
   for (std::size_t nivel = registro.nivel; nivel < abertos_.size(); ++nivel)
@@ -79,13 +79,14 @@ void Acervo::Recebe(int indice, int32_t linha, std::string_view campos, bool rec
     if (aberto != nenhum && registros_[aberto].registro == registro.pai) pai = aberto;
   }
   if (contar_[indice] && pai != nenhum) ++registros_[pai].contados;
-  if (!guardar_[indice]) return;
+  if (!guardar_[indice]) return nenhum;
   const auto [bloco, inicio] = copia(campos);
   const auto id = static_cast<Id>(registros_.size());
   registros_.push_back(Entrada{bloco, inicio, static_cast<uint32_t>(campos.size()), linha, pai, 0,
                                static_cast<uint16_t>(indice), recusado});
   por_registro_[indice].push_back(id);
   abertos_[registro.nivel] = id;
+  return id;
 }
 
 void Acervo::Conta(int indice, int32_t linha) {

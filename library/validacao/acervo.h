@@ -38,8 +38,9 @@ public:
 
   // Every record the run was given, in order, written or rejected: the store
   // follows the scopes through all of them and keeps the ones chosen.
-  // `campos` is the record's line after its code: "f1|f2|...|fn|".
-  void Recebe(int indice, int32_t linha, std::string_view campos, bool recusado);
+  // `campos` is the record's line after its code: "f1|f2|...|fn|". The
+  // record's number, or `nenhum` when it is not kept.
+  Id Recebe(int indice, int32_t linha, std::string_view campos, bool recusado);
   // A line of the register that could not be read as a record: counted
   // among its occurrences, kept nowhere, opening no scope.
   void Conta(int indice, int32_t linha);

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "dinamica/conferencia_linhas.h"
 #include "texto1252.h"
 #include "validacao/condicao.h"
 #include "validacao/manual.h"
@@ -95,6 +96,9 @@ Preparo prepara(const leiaute::Leiaute &leiaute) {
           if (leiaute.Indice(registro->codigo) >= 0) preparo.guardar.push_back(registro->codigo);
       preparo.contados.insert(preparo.contados.end(), contados.begin(), contados.end());
     }
+  // The dynamic tables read the same store: their lines and block 0.
+  for (const auto codigo : dinamica::Registros_Lidos(leiaute))
+    preparo.guardar.push_back(codigo);
   return preparo;
 }
 
@@ -278,8 +282,8 @@ void Inicia_Geracao(const leiaute::Leiaute &leiaute) {
   acervo.Inicia(leiaute, ativo->guardar, ativo->contados);
 }
 
-void Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {
-  if (ativo != nullptr) acervo.Recebe(indice, linha, campos, recusado);
+Id Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {
+  return ativo != nullptr ? acervo.Recebe(indice, linha, campos, recusado) : nenhum;
 }
 
 void Linha_Ilegivel(int indice, int32_t linha) {

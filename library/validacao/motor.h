@@ -25,8 +25,9 @@ int32_t Quantidade_Regras(const leiaute::Leiaute &leiaute);
 
 // The run's lifecycle, driven by leiaute/geracao.cpp.
 void Inicia_Geracao(const leiaute::Leiaute &leiaute);
-// Every record given, as the store takes it (Acervo::Recebe).
-void Recebe(int indice, int32_t linha, std::string_view campos, bool recusado);
+// Every record given, as the store takes it (Acervo::Recebe): its number in
+// the store, or nenhum when the store does not keep it.
+Id Recebe(int indice, int32_t linha, std::string_view campos, bool recusado);
 // A line that could not be given as a record, of the register its code
 // seems to name (-1 none): it was there, though unread, so an obligation of
 // that register does not also report it missing.
