@@ -80,6 +80,9 @@ Gerador::Gerador(Opcoes_Gerador opcoes, Relatorio &relatorio, Relato &relato,
   resumo_.leiaute = opcoes_.leiaute;
   resumo_.catalogo = opcoes_.catalogo;
   resumo_.regras_de_validacao = opcoes_.catalogo && tem_regras_de_validacao(opcoes_.leiaute);
+  resumo_.tabelas_dinamicas = opcoes_.catalogo && tem_tabelas_dinamicas(opcoes_.leiaute);
+  resumo_.calcular = opcoes_.calcular && resumo_.tabelas_dinamicas;
+  if (resumo_.calcular) codigos_ = codigos_do_leiaute(opcoes_.leiaute);
 }
 
 bool Gerador::drena(long numero, std::string_view texto, bool cp1252) {
@@ -247,6 +250,15 @@ void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> 
 // the computed one is one warning, naming the first differences. Compared
 // only when every record was imported: a record left out would change every
 // count.
+void Gerador::conta_acrescentadas() {
+  for (const auto &codigo : codigos_)
+    if (const auto acrescentadas = Info_Linhas_Calculadas(codigo.c_str()); acrescentadas > 0) {
+      aceitas_por_registro_[codigo] += acrescentadas;
+      resumo_.linhas_calculadas += acrescentadas;
+    }
+  codigos_.clear();
+}
+
 void Gerador::compara_bloco_9() {
   if (calculadas_.empty() || relatorio_.erros_importacao() > 0) return;
   const auto esperado = bloco_9_esperado(aceitas_por_registro_);
@@ -282,6 +294,8 @@ void Gerador::conta_perdidas(bool esta_incluida) {
 
 Resumo Gerador::conclui() {
   if (!tem_9001_) bloco_9("9001", {"0"});
+  // Every table line has left by now: the 9001 came after them.
+  conta_acrescentadas();
   if (!falhas_.alguma()) compara_bloco_9();
   for (const char *codigo : {"9900", "9990", "9999"})
     bloco_9(codigo, {});
