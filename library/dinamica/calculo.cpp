@@ -192,7 +192,7 @@ int32_t Calcula_Linha(std::string_view registro, std::string_view periodo, std::
 
 void Conclui_Geracao() {
   auto &fonte = Fonte_Ativa();
-  if (!fonte.Ativa()) return;
+  if (!fonte.Ativa() || !fonte.Escrituracao_Valida()) return;
   confere_valores(fonte);
   apura(fonte);
 }

@@ -22,10 +22,11 @@ namespace fiscarel::dinamica {
 int32_t Calcula_Linha(std::string_view registro, std::string_view periodo, std::string_view codigo,
                       std::string &valor, std::string &motivo);
 
-// As the run ends, after its lines were written: a warning (stage import:
-// the program redoes the line as it imports the file) for each calculated
-// line given whose value is not the formula's, and the taxes due of each
-// period for Calculados.
+// As the run ends, after its lines were written, when the file would be
+// imported (no import error; the program computes nothing of a file it
+// does not import): a warning (stage import: the program redoes the line as
+// it imports the file) for each calculated line given whose value is not
+// the formula's, and the taxes due of each period for Calculados.
 void Conclui_Geracao();
 
 // The tax due of one period: the line of the tax to pay of the IRPJ and of

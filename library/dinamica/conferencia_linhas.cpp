@@ -106,7 +106,7 @@ void Encerra_Geracao() {
 
 void Confere_Linha(Id id) {
   auto &fonte = Fonte_Ativa();
-  if (id == nenhum || !fonte.Ativa()) return;
+  if (id == nenhum || !fonte.Ativa() || !fonte.Escrituracao_Valida()) return;
   const auto &acervo = fonte.Acervo();
   const int indice = acervo.Registro(id);
   const auto &definicao = acervo.Leiaute().registros[indice];

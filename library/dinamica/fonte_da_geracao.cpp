@@ -86,6 +86,12 @@ Lugar Fonte_Da_Geracao::Lugar_De(Id id) const {
   return lugar;
 }
 
+bool Fonte_Da_Geracao::Escrituracao_Valida() const {
+  const uint32_t inicio = Data_Numerica(Campo("0000", "DT_INI"));
+  const uint32_t fim = Data_Numerica(Campo("0000", "DT_FIN"));
+  return inicio != 0 && fim != 0 && inicio <= fim;
+}
+
 Empresa Fonte_Da_Geracao::Da_Empresa() const {
   return {Campo("0010", "COD_QUALIF_PJ"), Campo("0010", "TIP_ENT"),
           Campo("0020", "IND_ATIV_RURAL")};

@@ -49,6 +49,9 @@ public:
 
   // The period and group of a record of a table register.
   Lugar Lugar_De(validacao::Id id) const;
+  // Whether 0000.DT_INI and DT_FIN make a period: without one no line has
+  // dates to be in force in, and the fault is 0000's finding already.
+  bool Escrituracao_Valida() const;
   // The fields of block 0 that choose the tables.
   Empresa Da_Empresa() const;
   // The tables of the register that apply to the record: for X375, by the

@@ -279,13 +279,15 @@ void Conclui_Geracao() {
   achados::Inicia_Chamada();
   libera_retidas();
   estrutura.Conclui();
-  // The calculated lines the program redoes as it imports the file.
-  dinamica::Conclui_Geracao();
   // As in the official program, a file that would not be imported is not
-  // validated: its content rules would only repeat the import's faults.
+  // validated, nor are its calculated lines redone: that would only repeat
+  // the import's faults.
   const auto importacao = achados::Etapa::Importacao;
   const auto erro = achados::Gravidade::Erro;
-  if (achados::Total(&importacao, &erro) == 0) validacao::Conclui_Geracao(estrutura.Presentes());
+  if (achados::Total(&importacao, &erro) == 0) {
+    dinamica::Conclui_Geracao();
+    validacao::Conclui_Geracao(estrutura.Presentes());
+  }
   achados::Grava_Achados(0, "", false);
 }
 
