@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ambiente.h"
@@ -65,21 +66,35 @@ struct Retorno {
 
 const char k155[] = "|K155|1.01.01.01|CC1|1000,00|D|500,00|200,00|1300,00|D|\r\n";
 
-// The smallest block 0 a Leiaute 12 run accepts without a structure error.
+// The small return of a company in the lucro real (exemplos/), which every
+// validation rule of Leiaute 12 passes, its K155 lines made the bench's: the
+// K block's records up to K030 and from K355 on around them, block 9 left
+// to gerar and every closer's count to it. Account 1.01 is analytic there.
+Retorno leiaute_12() {
+  Retorno retorno{"leiaute12", {}, {}};
+  std::ifstream arquivo(std::string(FISCAREL_TABELAS) + "/../lucro-real-anual-0012.txt",
+                        std::ios::binary);
+  std::string linha;
+  bool depois = false;
+  while (std::getline(arquivo, linha)) {
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    const auto codigo = linha.substr(1, 4);
+    if (codigo == "K155" || codigo == "K156") continue;
+    if (codigo.starts_with('9')) break;
+    if (codigo == "K355") depois = true;
+    if (codigo.ends_with("990")) linha = "|" + codigo + "||";
+    (depois ? retorno.fecho : retorno.abertura) += linha + "\r\n";
+  }
+  return retorno;
+}
+const char k155_12[] = "|K155|1.01||1000,00|D|500,00|200,00|1300,00|D|\r\n";
+
 const Retorno retornos[] = {
     {"classico",
      "|0000|LECF|0004|11222333000181|EMPRESA EXEMPLO LTDA|0|0|||01012025|31122025|N||0||\r\n"
      "|0001|0|\r\n|0990|3|\r\n|K001|0|\r\n|K030|01012025|31122025|A00|\r\n",
      "|K990|0|\r\n"},
-    {"leiaute12",
-     "|0000|LECF|0012|24513687000127|EMPRESA EXEMPLO LTDA|0|0|||01012025|31122025|N||0|||\r\n"
-     "|0001|0|\r\n|0010||N|1|A|01|EEEE|EEEEEEEEEEEE||||||\r\n"
-     "|0020|1|1|N|N|S|S|N|S|N|N|N|N|N|S|N|S|S|N|S|N|N|N|S|S|N|N|N|N|N|N||\r\n"
-     "|0030|2062|4639701|RUA DAS PALMEIRAS IMPERIAIS|1250|GALPAO 3|JARDIM DO LAGO|SP|3509502|"
-     "13050415|1932104455|fiscal@serraazul.com.br|\r\n"
-     "|0930|ANA BEATRIZ MONTEIRO|35846127053|203||ana.monteiro@serraazul.com.br|1932104455|\r\n"
-     "|0990||\r\n|K001|0|\r\n|K030|01012025|31122025|A00|\r\n",
-     "|K990||\r\n"},
+    leiaute_12(),
 };
 
 std::vector<std::string> gerar(const std::string &entrada, bool linha_a_linha) {
@@ -98,8 +113,9 @@ std::string prepara_entrada(const Retorno &retorno, long linhas) {
   {
     std::ofstream arquivo(corpo, std::ios::binary);
     arquivo << retorno.abertura;
+    const char *linha = std::string_view(retorno.nome) == "classico" ? k155 : k155_12;
     for (long i = 0; i < linhas; ++i)
-      arquivo << k155;
+      arquivo << linha;
     arquivo << retorno.fecho;
   }
   const auto resultado = executa(gerar(corpo, false));
