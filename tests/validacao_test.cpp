@@ -663,6 +663,64 @@ TEST_F(Regras, Incentivos) {
   });
 }
 
+// Rules that read the lines of the dynamic tables as the program computes
+// them: the period's loss and negative base registered in part B (M410 PF
+// and BC) against line 175 of the e-Lalur and e-Lacs, and a deduction of
+// the IRPJ that asks for the Y730 of its donees.
+TEST_F(Regras, LinhasCalculadas) {
+  // A loss: the result before taxes (L300 3.01) 150.000,00 D; the e-Lalur
+  // adds the fines, 12.000,00: line 175 is -138.000,00.
+  const auto prejuizo = [](Declaracao &d) { d.Campo("L300", "IND_VALOR", "D"); };
+  confere({
+      {"prejuízo do período registrado na parte B",
+       real,
+       [&](auto &d) {
+         prejuizo(d);
+         d.Mais("M030", {"|M410|B001|I|138000,00|PF||PREJUÍZO FISCAL DO PERÍODO|N|",
+                         "|M410|B002|C|138000,00|BC||BASE NEGATIVA DO PERÍODO|N|"});
+       },
+       {}},
+      {"prejuízo do período registrado a menor",
+       real,
+       [&](auto &d) {
+         prejuizo(d);
+         d.Mais("M030", {"|M410|B001|I|100000,00|PF||PREJUÍZO FISCAL DO PERÍODO|N|",
+                         "|M410|B002|C|138000,00|BC||BASE NEGATIVA DO PERÍODO|N|"});
+       },
+       {"50 REGRA_PREJUIZO_FISCAL M410 erro"}},
+      {"base negativa registrada num período de lucro",
+       real,
+       [](auto &d) { d.Mais("M030", {"|M410|B002|C|1000,00|BC||BASE NEGATIVA|N|"}); },
+       {"50 REGRA_BC_NEGATIVA M410 erro"}},
+      {"lançamentos de outra natureza não contam",
+       real,
+       [](auto &d) { d.Mais("M030", {"|M410|B001|I|1000,00|DB||COMPENSAÇÃO|N|"}); },
+       {}},
+      {"dedução do PAT sem Y730",
+       real,
+       [](auto &d) {
+         d.Mais("N500", {"|N630|8|(-) Programa de Alimentação do Trabalhador|1000,00|"});
+       },
+       {"54 REGRA_OBRIGATORIEDADE_REG N630 erro"}},
+      {"dedução zerada não pede Y730",
+       real,
+       [](auto &d) {
+         d.Mais("N500", {"|N630|8|(-) Programa de Alimentação do Trabalhador|0,00|"});
+       },
+       {}},
+      {"dedução desportiva fora das que o Y730 comprova",
+       real,
+       [](auto &d) { d.Mais("N500", {"|N630|13|(-) Atividades de Caráter Desportivo|1000,00|"}); },
+       {}},
+      {"dedução com o Y730 da empresa",
+       empresa,
+       [](auto &d) {
+         d.Mais("N500", {"|N630|8|(-) Programa de Alimentação do Trabalhador|1000,00|"});
+       },
+       {}},
+  });
+}
+
 // Country by country (W100 to W250), partners abroad (Y600), royalties.
 TEST_F(Regras, Exterior) {
   confere({

@@ -36,7 +36,8 @@ struct Preparo {
 constexpr std::array tabelas_obrigacoes = {Obrigacoes_Parametros, Obrigacoes_Assinaturas,
                                            Obrigacoes_Contas, Obrigacoes_Exterior};
 constexpr std::array conjuntos = {Regras_Obrigacoes, Regras_Contas,   Regras_Somas,
-                                  Regras_Incentivos, Regras_Exterior, Regras_Repeticoes};
+                                  Regras_Incentivos, Regras_Exterior, Regras_Repeticoes,
+                                  Regras_Calculos};
 
 std::vector<std::string_view> palavras(std::string_view texto) {
   std::vector<std::string_view> lista;
