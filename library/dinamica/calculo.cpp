@@ -16,14 +16,7 @@ using validacao::Id, validacao::nenhum;
 
 namespace {
 
-// The line of the tax to pay of each computation, by table: the variants
-// of N630 number it differently.
-struct Devido {
-  const char *periodos; // the register whose PER_APUR gives the periods
-  const char *tabela;
-  const char *codigo;
-};
-constexpr Devido devidos[] = {
+constexpr Linha_Devida devidos[] = {
     {"N030", "N630A", "26"}, {"N030", "N630B", "23"}, {"N030", "N630C", "23"},
     {"N030", "N670", "21"},  {"P030", "P300", "15"},  {"P030", "P500", "13"},
     {"T030", "T150", "16"},  {"T030", "T181", "15"},  {"U030", "U180", "12"},
@@ -177,7 +170,7 @@ int32_t Calcula_Linha(std::string_view registro, std::string_view periodo, std::
                                            : ": linha sem fórmula (a empresa a informa)"_cp);
     resultado = -3;
   } else if (!fonte.Tem_Periodo(registro, periodo)) {
-    motivo = nome + ": a declaração não tem o período \"" + std::string(periodo) + "\""_cp;
+    motivo = nome + ": a declaração não tem o período \""_cp + std::string(periodo) + "\"";
     resultado = -1;
   } else if (const auto calculado = avaliador.Calcula(registro, periodo, codigo);
              !calculado.valor) {
@@ -198,6 +191,7 @@ void Conclui_Geracao() {
 }
 
 std::span<const Calculado> Calculados() { return calculados; }
+std::span<const Linha_Devida> Linhas_Devidas() { return devidos; }
 void Limpa_Calculados() { calculados.clear(); }
 
 } // namespace fiscarel::dinamica

@@ -42,4 +42,13 @@ std::span<const Calculado> Calculados();
 // A run begins: none yet.
 void Limpa_Calculados();
 
+// The line of the tax to pay of each computation, by table (the variants of
+// N630 number it differently), and the register whose periods it is due in.
+struct Linha_Devida {
+  const char *periodos; // "N030"
+  const char *tabela;   // "N630A"
+  const char *codigo;   // "26"
+};
+std::span<const Linha_Devida> Linhas_Devidas();
+
 } // namespace fiscarel::dinamica
