@@ -14,8 +14,10 @@ if [ -n "$sem_versao" ]; then
   exit 1
 fi
 exportadas=$(echo "$simbolos" | sed 's/@@.*//' | sort)
-declaradas=$(grep -oE 'FISCAREL_CALL[[:space:]]+[A-Za-z_0-9]+\(|FISCAREL_API void Trata_SPED\(' \
-  "$raiz/include/fiscarel.h" | sed -E 's/.*[[:space:]]([A-Za-z_0-9]+)\($/\1/' | sort)
+# A declaration may break its line after FISCAREL_CALL: the header is read as one line.
+declaradas=$(tr '\n' ' ' <"$raiz/include/fiscarel.h" |
+  grep -oE 'FISCAREL_CALL[[:space:]]+[A-Za-z_0-9]+\(|FISCAREL_API void Trata_SPED\(' |
+  sed -E 's/.*[[:space:]]([A-Za-z_0-9]+)\($/\1/' | sort)
 if [ "$exportadas" != "$declaradas" ]; then
   echo "As exportações diferem do cabeçalho:" >&2
   diff <(echo "$declaradas") <(echo "$exportadas") >&2 || true
