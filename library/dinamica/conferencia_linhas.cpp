@@ -15,7 +15,7 @@ using achados::Etapa, achados::Gravidade;
 using validacao::Id, validacao::nenhum;
 
 namespace detalhe {
-std::vector<uint8_t> com_tabela;
+const uint8_t *com_tabela = nullptr;
 } // namespace detalhe
 
 namespace {
@@ -32,6 +32,7 @@ struct Anterior {
   int32_t linha = 0;
 };
 Anterior anterior;
+std::vector<uint8_t> com_tabela; // detalhe::com_tabela points into it
 
 int campo_de(const leiaute::Registro &registro, std::string_view nome) {
   for (int i = 0; i < registro.quantidade_campos; ++i)
@@ -91,15 +92,17 @@ void Inicia_Geracao(const leiaute::Leiaute &leiaute) {
   const auto &acervo = validacao::Acervo_Da_Geracao();
   if (tabelas == nullptr || !acervo.Ativo()) return;
   Fonte_Ativa().Inicia(acervo, *tabelas);
-  detalhe::com_tabela.assign(leiaute.quantidade_registros, 0);
+  com_tabela.assign(leiaute.quantidade_registros, 0);
   for (const auto &tabela : tabelas->Tabelas())
     if (const int indice = leiaute.Indice(tabela.Registro());
         indice >= 0 && acervo.Guardado(indice))
-      detalhe::com_tabela[static_cast<std::size_t>(indice)] = 1;
+      com_tabela[static_cast<std::size_t>(indice)] = 1;
+  detalhe::com_tabela = com_tabela.data();
 }
 
 void Encerra_Geracao() {
-  detalhe::com_tabela = {};
+  detalhe::com_tabela = nullptr;
+  com_tabela = {};
   anterior = {};
   Fonte_Ativa().Encerra();
 }

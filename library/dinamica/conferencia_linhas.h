@@ -32,9 +32,9 @@
 namespace fiscarel::dinamica {
 
 namespace detalhe {
-// Per register of the run's layout: 1 when it has dynamic tables. Empty
+// Per register of the run's layout: 1 when it has dynamic tables. Null
 // outside a run of a layout with tables.
-extern std::vector<uint8_t> com_tabela;
+extern const uint8_t *com_tabela;
 } // namespace detalhe
 
 // The registers the dynamic tables read, for the store to keep: block 0's
@@ -48,11 +48,10 @@ std::vector<std::string_view> Registros_Lidos(const leiaute::Leiaute &leiaute);
 void Inicia_Geracao(const leiaute::Leiaute &leiaute);
 void Encerra_Geracao();
 
-// Whether register `indice` of the run's layout has dynamic tables: the
+// Whether register `indice` (of the run's layout) has dynamic tables: the
 // one question a record that is no table line costs.
 inline bool Com_Tabela(int indice) {
-  return indice >= 0 && static_cast<std::size_t>(indice) < detalhe::com_tabela.size() &&
-         detalhe::com_tabela[static_cast<std::size_t>(indice)] != 0;
+  return detalhe::com_tabela != nullptr && detalhe::com_tabela[indice] != 0;
 }
 
 // A line of a table register the store has just received, written (not

@@ -174,7 +174,8 @@ int32_t termina_registro(int indice, int32_t numero_linha, bool rejeitado,
   const auto depois_do_codigo = linha.size() > 6 ? std::string_view(linha).substr(6) : "";
   const auto id = validacao::Recebe(indice, numero_linha, depois_do_codigo, rejeitado);
   // A line of a dynamic table, against its table: findings of its own.
-  if (!rejeitado && dinamica::Com_Tabela(indice)) dinamica::Confere_Linha(id);
+  const bool de_tabela = dinamica::Com_Tabela(indice);
+  if (de_tabela && !rejeitado) dinamica::Confere_Linha(id);
   bool com_aviso = false, com_achado = rejeitado;
   for (const auto &achado : achados::Da_Chamada()) {
     if (achado.linha != numero_linha || achado.registro != registro.codigo) continue;
@@ -194,8 +195,7 @@ int32_t termina_registro(int indice, int32_t numero_linha, bool rejeitado,
   linha += fim_de_linha;
   // Computing the calculated lines, a table's lines wait for the rest of
   // their period (dinamica/retencao.h).
-  if (dinamica::Retendo() || dinamica::Com_Tabela(indice))
-    if (dinamica::Retem(indice, id, linha)) return 0;
+  if ((de_tabela || dinamica::Retendo()) && dinamica::Retem(indice, id, linha)) return 0;
   if (!Emite_Linha(linha)) {
     Registro_Nao_Gravado(contagem.erros);
     return -1;

@@ -22,9 +22,13 @@ bool encerra_bloco(const std::string &codigo) {
   return codigo.size() == 4 && codigo[0] != '9' && codigo.ends_with("990"sv);
 }
 
+// Block 9's codes are told apart by their first character first: every
+// other line of the input leaves at that one comparison.
+bool do_bloco_9(const std::string &codigo) { return !codigo.empty() && codigo[0] == '9'; }
+
 // 9900, 9990 and 9999 are computed by the library from what it accepted.
 bool calculado_pela_biblioteca(const std::string &codigo) {
-  return codigo == "9900"sv || codigo == "9990"sv || codigo == "9999"sv;
+  return do_bloco_9(codigo) && (codigo == "9900"sv || codigo == "9990"sv || codigo == "9999"sv);
 }
 
 std::string campos(int quantidade) {
@@ -163,7 +167,7 @@ void Gerador::ilegivel(long numero, std::string_view bruto, const char *regra,
 }
 
 void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &campos) {
-  if (codigo == "9100"sv && !tem_9001_) bloco_9("9001", {"0"});
+  if (do_bloco_9(codigo) && codigo == "9100"sv && !tem_9001_) bloco_9("9001", {"0"});
   if (falhas_.alguma()) {
     resumo_.interrompida_na_linha = numero;
     ++resumo_.nao_gravadas;
@@ -203,7 +207,7 @@ void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &camp
   if (com_aviso) ++resumo_.com_observacoes;
   ++aceitas_no_bloco_[static_cast<unsigned char>(codigo[0])];
   ++aceitas_por_registro_[codigo];
-  if (codigo == "9001"sv) tem_9001_ = true;
+  if (do_bloco_9(codigo) && codigo == "9001"sv) tem_9001_ = true;
 }
 
 // The classic writers take the closer's count from the tool: the lines
