@@ -67,29 +67,37 @@ struct Retorno {
   std::string fecho;    // and after them, before block 9
 };
 
-// Debits and credits in pairs, so that each period's K155 balance to zero
-// as the validation stage checks.
 const char k155[] = "|K155|1.01.01.01|CC1|1000,00|D|500,00|200,00|1300,00|D|\r\n";
-const char k155_credor[] = "|K155|1.01.01.02|CC1|1000,00|C|200,00|500,00|1300,00|C|\r\n";
 
-// The smallest returns a run accepts with no error: for Leiaute 12, an
-// exempt association (its parameters require U030, X390 and Y612 only).
+// The small return of a company in the lucro real (exemplos/), which every
+// validation rule of Leiaute 12 passes, its K155 lines made the bench's: the
+// K block's records up to K030 and from K355 on around them, block 9 left
+// to gerar and every closer's count to it. Account 1.01 is analytic there.
+Retorno leiaute_12() {
+  Retorno retorno{"leiaute12", {}, {}};
+  std::ifstream arquivo(std::string(FISCAREL_TABELAS) + "/../lucro-real-anual-0012.txt",
+                        std::ios::binary);
+  std::string linha;
+  bool depois = false;
+  while (std::getline(arquivo, linha)) {
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    const auto codigo = linha.substr(1, 4);
+    if (codigo == "K155" || codigo == "K156") continue;
+    if (codigo.starts_with('9')) break;
+    if (codigo == "K355") depois = true;
+    if (codigo.ends_with("990")) linha = "|" + codigo + "||";
+    (depois ? retorno.fecho : retorno.abertura) += linha + "\r\n";
+  }
+  return retorno;
+}
+const char k155_12[] = "|K155|1.01||1000,00|D|500,00|200,00|1300,00|D|\r\n";
+
 const Retorno retornos[] = {
     {"classico",
      "|0000|LECF|0004|11222333000181|EMPRESA EXEMPLO LTDA|0|0|||01012025|31122025|N||0||\r\n"
      "|0001|0|\r\n|0990|3|\r\n|K001|0|\r\n|K030|01012025|31122025|A00|\r\n",
      "|K990|0|\r\n"},
-    {"leiaute12",
-     "|0000|LECF|0012|63501824000165|ASSOCIACAO CULTURAL GAMA|0|0|||01012025|31122025|N||0|||\r\n"
-     "|0001|0|\r\n|0010||N|9|||||L|03|D|D||\r\n"
-     "|0020|||N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N|N||\r\n"
-     "|0030|3999|9430800|RUA DA CULTURA|15||CENTRO|PE|2611606|50010000|8132104455|"
-     "contato@gamacultural.org.br|\r\n"
-     "|0930|RAFAEL AUGUSTO LIMA|39264018506|203||rafael@gamacultural.org.br|8132104455|\r\n"
-     "|0990||\r\n|K001|0|\r\n|K030|01012025|31122025|A00|\r\n",
-     "|K990||\r\n|U001|0|\r\n|U030|01012025|31122025|A00|\r\n|U990||\r\n|X001|0|\r\n"
-     "|X390|1|RECEITAS DE CONTRIBUICOES DOS ASSOCIADOS|185000,00|\r\n|X990||\r\n|Y001|0|\r\n"
-     "|Y612|27451963080|BEATRIZ NUNES COSTA|10|0,00|0,00|0,00|\r\n|Y990||\r\n"},
+    leiaute_12(),
 };
 
 std::vector<std::string> gerar(const std::string &entrada, bool linha_a_linha) {
@@ -108,8 +116,9 @@ std::string prepara_entrada(const Retorno &retorno, long linhas) {
   {
     std::ofstream arquivo(corpo, std::ios::binary);
     arquivo << retorno.abertura;
+    const char *linha = std::string_view(retorno.nome) == "classico" ? k155 : k155_12;
     for (long i = 0; i < linhas; ++i)
-      arquivo << (i % 2 == 0 ? k155 : k155_credor);
+      arquivo << linha;
     arquivo << retorno.fecho;
   }
   const auto resultado = executa(gerar(corpo, false));

@@ -430,6 +430,81 @@ FISCAREL_API const char *FISCAREL_CALL Tabela_Dinamica_Aplicavel(
     const char *leiaute, const char *registro, const char *cod_qualif_pj, const char *tip_ent,
     const char *ind_ativ_rural, const char *metodo, int32_t indice);
 
+/* ---- the lines of the dynamic tables in a run (Leiaute 11 and 12) ----
+ * A catalogue run of a layout with dynamic tables checks each line of a
+ * table register (L100 ... Y681) against the table that applies to the
+ * company (from block 0) in the line's period: the findings of its call,
+ * warnings of stage import, as the official program acts on such a line
+ * while it imports the file: a code the table lacks (REGRA_LINHA_DESPREZADA:
+ * the program drops the line; the file still gets it), a description or a
+ * chart's account type other than the table's (REGRA_LINHA_ATUALIZADA), a
+ * label line (type R) with a value (ROTULO_COM_VALOR), a line ahead of one
+ * the table puts before it (LINHA_FORA_DE_ORDEM). A code twice in a period
+ * is the validation stage's REGRA_DUPLICIDADE_DESPREZADA. As the run ends,
+ * each calculated line (CA, CNA) given with a value other than its formula's
+ * is a warning of Finaliza_SPED (LINHA_CALCULADA_DIFERENTE), with both
+ * values; the program keeps the value of a CA line and redoes a CNA one.
+ * Values are exact decimals, rounded half away from zero to the cent per
+ * line. Periods are the codes of PER_APUR: "A00" the year, "A01" to "A12"
+ * the months, "T01" to "T04" the quarters; the months of V030 and Y680 are
+ * "A01" to "A12"; the X and Y tables are of the year, "A00". */
+
+/* Modes of Define_Calculo. */
+#define FISCAREL_CALCULO_NENHUM 0 /* the lines go as given (the default) */
+#define FISCAREL_CALCULO_LINHAS 1 /* the calculated lines are written too */
+
+/* Whether the runs that start from now on write the calculated lines; it
+ * stays until changed. 0: set. -1: a run is open (nothing changes; a message
+ * says so). -3: an unknown mode.
+ * With FISCAREL_CALCULO_LINHAS, in a catalogue run of a layout with dynamic
+ * tables, the lines of a table register in a period, with the records under
+ * each (M305 ... M315 under M300), wait until a record that is not theirs
+ * (or Finaliza_SPED); then they are written in table order together with
+ * every calculated line (CA, CNA) of the register's applicable tables in
+ * force in the period, with the table's description and the computed value:
+ * the file carries what the program will show. A CA line given with a value
+ * keeps it; a CNA line given gets the computed value. A writer's 0 for a
+ * waiting line means it passed its checks, as in batched writing; a write
+ * that fails later counts its lines as not written. Other runs are not
+ * touched. */
+FISCAREL_API int32_t FISCAREL_CALL Define_Calculo(int32_t modo);
+
+/* The value the formula of line `codigo` of register `registro` gives in
+ * period `periodo` ("T01") from the lines the open run has received, for a
+ * caller that fills the calculated lines it writes: the period being written
+ * or one already closed; for a register repeated under several records of a
+ * period (V100 under each V010), the lines of the last such record.
+ * 0: computed, read it from Info_Valor_Calculado ("1234,56", two decimals
+ * for an amount). -1: not now: no catalogue run of a layout with dynamic
+ * tables is open, the return does not have the period, or the formula fails
+ * (a division by zero). -3: no table of the register applies to the company,
+ * or the code is not a row with a formula of the applicable tables.
+ * Info_Motivo_Calculo says why (Windows-1252); both texts stay valid until
+ * the next call. */
+FISCAREL_API int32_t FISCAREL_CALL Calcula_Linha(const char *registro, const char *periodo,
+                                                 const char *codigo);
+FISCAREL_API const char *FISCAREL_CALL Info_Valor_Calculado(void);
+FISCAREL_API const char *FISCAREL_CALL Info_Motivo_Calculo(void);
+
+/* Lines of the register the open run (or the last one) added: calculated
+ * lines no call gave, written under FISCAREL_CALCULO_LINHAS. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Linhas_Calculadas(const char *registro);
+
+/* The taxes due that the last catalogue run of a layout with dynamic tables
+ * computed as it ended, one per line of tax to pay, for each period of the
+ * return: IRPJ and CSLL of the lucro real (N630 and N670, the year or a
+ * quarter), of the presumido (P300, P500), of the arbitrado (T150, T181) and
+ * of the immune and exempt (U180, U182), as the program computes them. Read
+ * after Finaliza_SPED, until the next run starts: how many, and of entry
+ * `indice` (from 0) the register, the period, the line's code, its
+ * description and its value ("-11550,00"); "" out of range. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Calculados(void);
+FISCAREL_API const char *FISCAREL_CALL Info_Calculado_Registro(int32_t indice);
+FISCAREL_API const char *FISCAREL_CALL Info_Calculado_Periodo(int32_t indice);
+FISCAREL_API const char *FISCAREL_CALL Info_Calculado_Codigo(int32_t indice);
+FISCAREL_API const char *FISCAREL_CALL Info_Calculado_Descricao(int32_t indice);
+FISCAREL_API const char *FISCAREL_CALL Info_Calculado_Valor(int32_t indice);
+
 /* ---- writers (generated from library/registers/lista_escritores.h) ---- */
 FISCAREL_API int32_t FISCAREL_CALL Registro0000(const char *c1, const char *c2, const char *c3,
                                                 const char *c4, const char *c5, const char *c6,

@@ -3,6 +3,8 @@
 #include "achados/achados.h"
 #include "arquivos.h"
 #include "catalogo.h"
+#include "dinamica/calculo.h"
+#include "dinamica/retencao.h"
 #include "emissao.h"
 #include "estatisticas.h"
 #include "gravacao.h"
@@ -135,6 +137,9 @@ int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
 
   Iniciado = true;
   achados::Inicia_Geracao();
+  // What the last catalogue run computed or added is no longer this run's.
+  dinamica::Limpa_Calculados();
+  dinamica::Inicia_Retencao();
   Prepara_Arquivos_Da_Execucao();
   Prepara_Gravacao();
   validacao::Prepara_Tabelas_Da_Execucao();

@@ -14,8 +14,7 @@ if [ -n "$sem_versao" ]; then
   exit 1
 fi
 exportadas=$(echo "$simbolos" | sed 's/@@.*//' | sort)
-# The header is clang-formatted, so a long declaration may break after
-# FISCAREL_CALL: read it as one line.
+# A declaration may break its line after FISCAREL_CALL: the header is read as one line.
 declaradas=$(tr '\n' ' ' <"$raiz/include/fiscarel.h" |
   grep -oE 'FISCAREL_CALL[[:space:]]+[A-Za-z_0-9]+\(|FISCAREL_API void Trata_SPED\(' |
   sed -E 's/.*[[:space:]]([A-Za-z_0-9]+)\($/\1/' | sort)

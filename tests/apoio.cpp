@@ -131,6 +131,7 @@ void Execucao::SetUp() {
                 "COD_MUN;MUNICIPIO;UF\r\n3550308;Sao Paulo;SP\r\n3304557;Rio de Janeiro;RJ\r\n");
   grava_arquivo(entrada / "pais.res", "PAIS;NOME\r\n105 ;BRASIL\r\n249 ;ESTADOS UNIDOS\r\n");
   Define_Modo_Gravacao(FISCAREL_GRAVACAO_LINHA); // whatever a test before chose
+  Define_Calculo(FISCAREL_CALCULO_NENHUM);
   mensagens.clear();
   Define_Tratador_Mensagem(captura);
 }
@@ -138,6 +139,7 @@ void Execucao::SetUp() {
 void Execucao::TearDown() {
   Finaliza_SPED();
   Define_Modo_Gravacao(FISCAREL_GRAVACAO_LINHA);
+  Define_Calculo(FISCAREL_CALCULO_NENHUM);
   Define_Tratador_Mensagem(nullptr);
   std::error_code ignorado;
   std::filesystem::remove_all(raiz, ignorado);

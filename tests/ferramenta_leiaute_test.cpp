@@ -45,7 +45,7 @@ const std::vector<std::string> bloco_0_12 = bloco_0("0012");
 
 // What its parameters require besides: the period of block U, X390 and Y612.
 const std::vector<std::string> bloco_u = {"|U001|0|", "|U030|01012025|31122025|A00|", "|U990|3|"};
-const std::vector<std::string> bloco_x = {"|X001|0|", "|X390|1|RECEITAS DOS ASSOCIADOS|185000,00|",
+const std::vector<std::string> bloco_x = {"|X001|0|", "|X390|7|Outros Recursos|185000,00|",
                                           "|X990|3|"};
 const std::string y612 = "|Y612|27451963080|BEATRIZ NUNES COSTA|10|0,00|0,00|0,00|";
 const std::vector<std::string> bloco_y = {"|Y001|0|", y612, "|Y990|3|"};
@@ -128,12 +128,13 @@ TEST_F(FerramentaLeiaute, ExemploDeCadaLeiauteVoltaIgual) {
   }
 }
 
-// The official program's validation rules exist for Leiautes 11 and 12: a
-// report of an earlier layout says once that they do not apply to it, in
-// every format, without a finding (a clean return of 2023 stays clean).
+// The official program's validation rules and the Receita's dynamic tables
+// exist for Leiautes 11 and 12: a report of an earlier layout says once that
+// neither applies to it, in every format, without a finding (a clean return
+// of 2023 stays clean).
 TEST_F(FerramentaLeiaute, RegrasDeValidacaoSoNosLeiautesQueAsTem) {
-  const std::string nota =
-      "Regras de validação: não se aplicam ao leiaute 0010 (só aos leiautes 0011 e 0012).";
+  const std::string nota = "Regras de validação e tabelas dinâmicas: não se aplicam ao leiaute "
+                           "0010 (só aos leiautes 0011 e 0012).";
   struct Caso {
     std::string arquivo;
     bool com_regras;
@@ -155,6 +156,9 @@ TEST_F(FerramentaLeiaute, RegrasDeValidacaoSoNosLeiautesQueAsTem) {
     const auto json =
         roda({"conferir", exemplo, "--tabelas", FISCAREL_TABELAS, "--formato", "json"});
     EXPECT_TRUE(contem(json.saida, std::string("\"regras_de_validacao\":") +
+                                       (caso.com_regras ? "true" : "false")))
+        << json.saida;
+    EXPECT_TRUE(contem(json.saida, std::string("\"tabelas_dinamicas\":") +
                                        (caso.com_regras ? "true" : "false")))
         << json.saida;
     const auto html =
@@ -517,6 +521,10 @@ TEST_F(FerramentaLeiaute, ConferirRelataSemGravar) {
                              "Erros de importação: 0\n"
                              "Erros de validação: 0\n"
                              "Avisos: 0\n"
+                             "Impostos a pagar calculados (como o programa oficial os "
+                             "calcula):\n"
+                             "  A00  U180 12  IMPOSTO DE RENDA A PAGAR: 0,00\n"
+                             "  A00  U182 11  CSLL A PAGAR: 0,00\n"
                              "Resultado: nenhum erro.\n");
   // Nothing but the input beside the fixture's folders.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(raiz),
@@ -543,7 +551,8 @@ TEST_F(FerramentaLeiaute, ConferirRelataSemGravar) {
                      "calculado, que o programa oficial refaz: 9900 de 0001 informa \"2\", "
                      "calculado 1; 9999 ausente da entrada (calculado 39)\nRegistros lidos: 38\n"))
       << bloco_9.saida;
-  EXPECT_TRUE(bloco_9.saida.ends_with("Avisos: 1\nResultado: nenhum erro; 1 aviso.\n"));
+  EXPECT_TRUE(bloco_9.saida.ends_with("Resultado: nenhum erro; 1 aviso.\n"));
+  EXPECT_TRUE(contem(bloco_9.saida, "Avisos: 1\n"));
 
   // A rejected record, with the library's reason; block 9 is then left
   // uncompared, as every count would differ.

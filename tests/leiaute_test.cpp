@@ -20,12 +20,38 @@ int32_t grava(const std::string &codigo, const std::vector<std::string> &campos)
 
 std::string valor_valido(const char *leiaute, const char *codigo, int campo);
 
+// A register of a dynamic table takes a row of the table that the values
+// below choose (COD_QUALIF_PJ 01, TIP_ENT 01, IND_ATIV_RURAL S, METODO PIC:
+// each the first the catalogue lists): the first one the company types
+// (E, or an analytic account) and still in force, with its description and
+// type. Null when the register has no table.
+const char *tabela_valida(const char *leiaute, const char *codigo, int &linha) {
+  const char *tabela = Tabela_Dinamica_Aplicavel(
+      leiaute, codigo, valor_valido(leiaute, "0010", 5).c_str(),
+      valor_valido(leiaute, "0010", 9).c_str(), valor_valido(leiaute, "0020", 9).c_str(),
+      Leiaute_Valor_Campo(leiaute, "X370", 13, 0), 0);
+  if (tabela == nullptr) return nullptr;
+  for (linha = 0; linha < Tabela_Dinamica_Quantidade_Linhas(leiaute, tabela); ++linha) {
+    const std::string_view tipo = Tabela_Dinamica_Valor(leiaute, tabela, linha, "TIPO");
+    const std::string_view fim = Tabela_Dinamica_Valor(leiaute, tabela, linha, "DT_FIM");
+    if ((tipo == "E" || tipo == "A") && (fim.empty() || fim.substr(4) >= "2025")) return tabela;
+  }
+  return nullptr;
+}
+
 // Every field of the register with a valid value.
 std::vector<std::string> campos_validos(const char *leiaute, const char *codigo) {
   std::vector<std::string> campos;
   if (std::string_view(codigo) != "9900")
     for (int campo = 1; campo <= Leiaute_Quantidade_Campos(leiaute, codigo); ++campo)
       campos.push_back(valor_valido(leiaute, codigo, campo));
+  int linha = 0;
+  if (const char *tabela = tabela_valida(leiaute, codigo, linha); tabela != nullptr)
+    for (int campo = 1; campo <= Leiaute_Quantidade_Campos(leiaute, codigo); ++campo) {
+      const std::string nome = Leiaute_Nome_Campo(leiaute, codigo, campo);
+      if (nome == "CODIGO" || nome == "DESCRICAO" || nome == "TIPO")
+        campos[campo - 1] = Tabela_Dinamica_Valor(leiaute, tabela, linha, nome.c_str());
+    }
   return campos;
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dinamica/conferencia_linhas.h"
 #include "leiaute/leiaute.h"
 #include "texto1252.h"
 #include "validacao/acervo.h"
@@ -37,7 +38,7 @@ std::vector<const Obrigacao *> obrigacoes() {
 std::vector<const Regra *> regras() {
   std::vector<const Regra *> lista;
   for (const auto conjunto : {Regras_Obrigacoes, Regras_Contas, Regras_Somas, Regras_Incentivos,
-                              Regras_Exterior, Regras_Repeticoes})
+                              Regras_Exterior, Regras_Repeticoes, Regras_Calculos})
     for (const auto &regra : conjunto())
       lista.push_back(&regra);
   return lista;
@@ -51,6 +52,9 @@ TEST(TabelasDeValidacao, CadaRegraDoManualVerificadaOuListada) {
     verificadas.insert(linha->regra);
   for (const auto *regra : regras())
     verificadas.insert(regra->nome);
+  // The lines of the dynamic tables, checked as the run receives them.
+  for (const char *nome : dinamica::Regras_Conferidas())
+    verificadas.insert(nome);
   std::set<std::string> listadas;
   for (const auto &fora : Regras_Fora_De_Alcance()) {
     EXPECT_TRUE(listadas.insert(fora.regra).second) << fora.regra;

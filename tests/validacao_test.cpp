@@ -251,19 +251,19 @@ TEST_F(Regras, ObrigacoesPorParametros) {
       {"M310 ausente sob o M300 de IND_RELACAO 2",
        real,
        [](auto &d) { d.Sem("M310"); },
-       {"43 REGISTRO_OBRIGATORIO_CONDICIONAL M300 erro"}},
+       {"44 REGISTRO_OBRIGATORIO_CONDICIONAL M300 erro"}},
       {"M305 ausente sob o M300 de IND_RELACAO 1",
        real,
        [](auto &d) { d.Campo("M300", "IND_RELACAO", "1"); },
-       {"43 REGISTRO_OBRIGATORIO_CONDICIONAL M300 erro"}},
+       {"44 REGISTRO_OBRIGATORIO_CONDICIONAL M300 erro"}},
       {"N630 ausente sob o N030 anual",
        real,
        [](auto &d) { d.Sem("N630"); },
-       {"51 REGISTRO_OBRIGATORIO_CONDICIONAL N030 erro"}},
+       {"52 REGISTRO_OBRIGATORIO_CONDICIONAL N030 erro"}},
       {"N610 num mês de estimativa (E)",
        real,
        [&](auto &d) { d.Mais("N030", n030_a03); },
-       {"57 REGISTRO_NAO_PERMITIDO N610 erro"}},
+       {"58 REGISTRO_NAO_PERMITIDO N610 erro"}},
       {"N610 num mês de balanço (B)",
        real,
        [&](auto &d) { d.Mais("N030", n030_a03).Campo("0010", "MES_BAL_RED", "EEBEEEEEEEEE"); },
@@ -271,8 +271,8 @@ TEST_F(Regras, ObrigacoesPorParametros) {
       {"N620 e N660 ausentes sob o N030 mensal",
        real,
        [](auto &d) { d.Mais("N030", {"|N030|01012025|31032025|A03|"}); },
-       {"56 REGISTRO_OBRIGATORIO_CONDICIONAL N030 erro",
-        "56 REGISTRO_OBRIGATORIO_CONDICIONAL N030 erro"}},
+       {"57 REGISTRO_OBRIGATORIO_CONDICIONAL N030 erro",
+        "57 REGISTRO_OBRIGATORIO_CONDICIONAL N030 erro"}},
       {"Y600 ausente",
        real,
        [](auto &d) { d.Sem("Y600"); },
@@ -288,7 +288,7 @@ TEST_F(Regras, ObrigacoesPorParametros) {
       {"V010 proibido por IND_DEREX N",
        empresa,
        [](auto &d) { d.Campo("0020", "IND_DEREX", "N"); },
-       {"132 REGISTRO_NAO_PERMITIDO V010 erro"}},
+       {"215 REGISTRO_NAO_PERMITIDO V010 erro"}},
       {"0021, X480 e X485 exigidos por IND_PJ_HAB S",
        real,
        [](auto &d) { d.Campo("0020", "IND_PJ_HAB", "S"); },
@@ -361,12 +361,12 @@ TEST_F(Regras, ObrigacoesPorParametros) {
       {"controlada de IND_CONTROLE 6",
        empresa,
        [](auto &d) { d.Campo("X340", "IND_CONTROLE", "6"); },
-       {"153 REGISTRO_NAO_PERMITIDO X351 erro", "156 REGISTRO_NAO_PERMITIDO X354 erro",
-        "157 REGISTRO_NAO_PERMITIDO X355 erro", "158 REGISTRO_NAO_PERMITIDO X356 erro"}},
+       {"243 REGISTRO_NAO_PERMITIDO X351 erro", "246 REGISTRO_NAO_PERMITIDO X354 erro",
+        "247 REGISTRO_NAO_PERMITIDO X355 erro", "248 REGISTRO_NAO_PERMITIDO X356 erro"}},
       {"X371 pelo ajuste compensatório",
        empresa,
        [](auto &d) { d.Sem("X371").Campo("X370", "VL_COMPENSATORIO", "100,00"); },
-       {"163 REGISTRO_OBRIGATORIO_CONDICIONAL X370 erro"}},
+       {"256 REGISTRO_OBRIGATORIO_CONDICIONAL X370 erro"}},
       {"entrega pela controladora: W200 e W250 bastam",
        empresa,
        [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3"); },
@@ -374,7 +374,7 @@ TEST_F(Regras, ObrigacoesPorParametros) {
       {"menos de dois W200",
        empresa,
        [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3").Sem("W200", 1); },
-       {"141 REGISTRO_OBRIGATORIO_CONDICIONAL W100 erro"}},
+       {"231 REGISTRO_OBRIGATORIO_CONDICIONAL W100 erro"}},
       {"X420 de royalties recebidos",
        empresa,
        [](auto &d) { d.Campo("0020", "IND_ROY_REC", "S"); },
@@ -581,15 +581,15 @@ TEST_F(Regras, SomasESaldos) {
       {"M300 diferente da soma dos M310",
        real,
        [](auto &d) { d.Campo("M300", "VALOR", "12000,01"); },
-       {"43 REGRA_VALOR_DETALHADO M300 aviso"}},
+       {"44 REGRA_VALOR_DETALHADO M300 aviso"}},
       {"M350 diferente da soma dos M360",
        real,
        [](auto &d) { d.Campo("M350", "VALOR", "11999,99"); },
-       {"46 REGRA_VALOR_DETALHADO_CSLL M350 aviso"}},
+       {"47 REGRA_VALOR_DETALHADO_CSLL M350 aviso"}},
       {"adição de crédito numa conta de resultado",
        real,
        [](auto &d) { d.Campo("M310", "IND_VL_CTA", "C"); },
-       {"43 REGRA_VALOR_DETALHADO M300 aviso"}},
+       {"44 REGRA_VALOR_DETALHADO M300 aviso"}},
       {"exclusão de crédito numa conta de resultado",
        real,
        [](auto &d) { d.Campo("M310", "IND_VL_CTA", "C").Campo("M300", "TIPO_LANCAMENTO", "E"); },
@@ -597,7 +597,7 @@ TEST_F(Regras, SomasESaldos) {
       {"M310 sem M312 e fora dos saldos da conta",
        real,
        [](auto &d) { d.Sem("M312"); },
-       {"44 REGRA_REGISTRO_M312_OBRIGATORIO M310 aviso"}},
+       {"45 REGRA_REGISTRO_M312_OBRIGATORIO M310 aviso"}},
       {"M310 sem M312 com o saldo da conta",
        real,
        [](auto &d) {
@@ -611,7 +611,7 @@ TEST_F(Regras, SomasESaldos) {
       {"M360 sem M362",
        real,
        [](auto &d) { d.Sem("M362"); },
-       {"47 REGRA_REGISTRO_M362_OBRIGATORIO M360 aviso"}},
+       {"48 REGRA_REGISTRO_M362_OBRIGATORIO M360 aviso"}},
       {"saldo do caixa errado: a linha e a seguinte",
        presumido,
        [](auto &d) { d.Campo("Q100", "SLD_FIN", "7000,01", 1); },
@@ -630,8 +630,12 @@ TEST_F(Regras, SomasESaldos) {
        {"32 REGRA_ENTRADA_SAIDA Q100 erro"}},
       {"N605 diferente do saldo do K355",
        empresa,
-       [](auto &d) { d.Campo("N605", "VALOR", "5119999,99"); },
-       {"84 REGRA_SOMATORIO_N605_K355 N605 erro"}},
+       [](auto &d) { d.Mais("N500", {"|N605|3.01.01|CC002|5119999,99|C|"}); },
+       {"117 REGRA_SOMATORIO_N605_K355 N605 erro"}},
+      {"N605 igual ao saldo do K355",
+       empresa,
+       [](auto &d) { d.Mais("N500", {"|N605|3.01.01|CC002|5120000,00|C|"}); },
+       {}},
   });
 }
 
@@ -641,23 +645,79 @@ TEST_F(Regras, Incentivos) {
       {"redução de 75% sem a linha do N610",
        empresa,
        [](auto &d) { d.Campo("X280", "IND_ATIV", "03"); },
-       {"149 REGRA_REDUCAO_75 X280 erro"}},
+       {"239 REGRA_REDUCAO_75 X280 erro"}},
       {"redução de 75% com a linha do N610",
        empresa,
        [](auto &d) {
-         d.Campo("X280", "IND_ATIV", "03")
-             .Campo("N610", "CODIGO", "50")
-             .Campo("N610", "VALOR", "87500,00");
+         d.Campo("X280", "IND_ATIV", "03").Mais("N500", {"|N610|50|REDUÇÃO|87500,00|"});
        },
        {}},
       {"linha do N610 sem X280",
        empresa,
-       [](auto &d) { d.Campo("N610", "CODIGO", "45").Campo("N610", "VALOR", "1,00"); },
-       {"85 REGRA_REDUCAO_100 N610 erro"}},
+       [](auto &d) { d.Mais("N500", {"|N610|45|REDUÇÃO|1,00|"}); },
+       {"117 REGRA_REDUCAO_100 N610 erro"}},
       {"isenção AM/NE no lucro real: valor e receita",
        empresa,
        [](auto &d) { d.Campo("X280", "IND_ATIV", "01"); },
-       {"149 REGRA_ISENCAO_AM_NE_REAL X280 erro", "149 REGRA_RECEITA_ISENCAO X280 aviso"}},
+       {"239 REGRA_ISENCAO_AM_NE_REAL X280 erro", "239 REGRA_RECEITA_ISENCAO X280 aviso"}},
+  });
+}
+
+// Rules that read the lines of the dynamic tables as the program computes
+// them: the period's loss and negative base registered in part B (M410 PF
+// and BC) against line 175 of the e-Lalur and e-Lacs, and a deduction of
+// the IRPJ that asks for the Y730 of its donees.
+TEST_F(Regras, LinhasCalculadas) {
+  // A loss: the result before taxes (L300 3.01) 150.000,00 D; the e-Lalur
+  // adds the fines, 12.000,00: line 175 is -138.000,00.
+  const auto prejuizo = [](Declaracao &d) { d.Campo("L300", "IND_VALOR", "D"); };
+  confere({
+      {"prejuízo do período registrado na parte B",
+       real,
+       [&](auto &d) {
+         prejuizo(d);
+         d.Mais("M030", {"|M410|B001|I|138000,00|PF||PREJUÍZO FISCAL DO PERÍODO|N|",
+                         "|M410|B002|C|138000,00|BC||BASE NEGATIVA DO PERÍODO|N|"});
+       },
+       {}},
+      {"prejuízo do período registrado a menor",
+       real,
+       [&](auto &d) {
+         prejuizo(d);
+         d.Mais("M030", {"|M410|B001|I|100000,00|PF||PREJUÍZO FISCAL DO PERÍODO|N|",
+                         "|M410|B002|C|138000,00|BC||BASE NEGATIVA DO PERÍODO|N|"});
+       },
+       {"50 REGRA_PREJUIZO_FISCAL M410 erro"}},
+      {"base negativa registrada num período de lucro",
+       real,
+       [](auto &d) { d.Mais("M030", {"|M410|B002|C|1000,00|BC||BASE NEGATIVA|N|"}); },
+       {"50 REGRA_BC_NEGATIVA M410 erro"}},
+      {"lançamentos de outra natureza não contam",
+       real,
+       [](auto &d) { d.Mais("M030", {"|M410|B001|I|1000,00|DB||COMPENSAÇÃO|N|"}); },
+       {}},
+      {"dedução do PAT sem Y730",
+       real,
+       [](auto &d) {
+         d.Mais("N500", {"|N630|8|(-) Programa de Alimentação do Trabalhador|1000,00|"});
+       },
+       {"54 REGRA_OBRIGATORIEDADE_REG N630 erro"}},
+      {"dedução zerada não pede Y730",
+       real,
+       [](auto &d) {
+         d.Mais("N500", {"|N630|8|(-) Programa de Alimentação do Trabalhador|0,00|"});
+       },
+       {}},
+      {"dedução desportiva fora das que o Y730 comprova",
+       real,
+       [](auto &d) { d.Mais("N500", {"|N630|13|(-) Atividades de Caráter Desportivo|1000,00|"}); },
+       {}},
+      {"dedução com o Y730 da empresa",
+       empresa,
+       [](auto &d) {
+         d.Mais("N500", {"|N630|8|(-) Programa de Alimentação do Trabalhador|1000,00|"});
+       },
+       {}},
   });
 }
 
@@ -667,11 +727,11 @@ TEST_F(Regras, Exterior) {
       {"entrega pela controladora sem o seu W250",
        empresa,
        [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3").Campo("W250", "TIN", "999", 0); },
-       {"141 REGRA_W100_W250 W100 erro", "143 REGRA_DECLARANTE_INTEGRANTE_PAIS_A_PAIS W250 aviso"}},
+       {"231 REGRA_W100_W250 W100 erro", "233 REGRA_DECLARANTE_INTEGRANTE_PAIS_A_PAIS W250 aviso"}},
       {"controladora com 60% de sócio estrangeiro",
        empresa,
        [](auto &d) { d.Campo("Y600", "PAIS", "249").Campo("Y600", "IND_QUALIF", "PJ"); },
-       {"141 REGRA_W100_Y600 W100 aviso"}},
+       {"231 REGRA_W100_Y600 W100 aviso"}},
       {"controladora com 49,9999% de sócio estrangeiro",
        empresa,
        [](auto &d) {
@@ -687,7 +747,7 @@ TEST_F(Regras, Exterior) {
          for (const char *atividade : {"ATIV_3", "ATIV_5", "ATIV_6"})
            d.Campo("W250", atividade, "N", 0);
        },
-       {"143 REGRA_OBRIGATORIO_CAMPOS_W250 W250 erro"}},
+       {"233 REGRA_OBRIGATORIO_CAMPOS_W250 W250 erro"}},
       {"royalties sem valor",
        empresa,
        [](auto &d) {
@@ -695,7 +755,7 @@ TEST_F(Regras, Exterior) {
                                    "VL_EXPL_PAT", "VL_EXPL_KNOW", "VL_EXPL_FRANQ", "VL_EXPL_INT"})
            d.Campo("X420", valor, "");
        },
-       {"169 REGRA_X420_PREENCHIDO X420 erro"}},
+       {"270 REGRA_X420_PREENCHIDO X420 erro"}},
   });
 }
 
@@ -716,7 +776,7 @@ TEST_F(Regras, RepeticoesEPreenchidos) {
       {"Y730 repetido",
        empresa,
        [&](auto &d) { d.Mais("Y730", {y730}); },
-       {"201 REGRA_DUPLICIDADE_REGI Y730 erro"}},
+       {"304 REGRA_DUPLICIDADE_REGI Y730 erro"}},
       {"período começando no ano anterior",
        real,
        [](auto &d) { d.Campo("K030", "DT_INI", "01122024"); },
@@ -727,7 +787,7 @@ TEST_F(Regras, RepeticoesEPreenchidos) {
          d.Mais("0990", {"|C001|0|", c040, "|C990||"})
              .Mais("M310", {"|M500|B001|I|130000,00|D|39000,00|C|0,00|D|91000,00|D|"});
        },
-       {"10 PREENCHIDO_PELO_PROGRAMA C040 aviso", "49 PREENCHIDO_PELO_PROGRAMA M500 aviso"}},
+       {"10 PREENCHIDO_PELO_PROGRAMA C040 aviso", "50 PREENCHIDO_PELO_PROGRAMA M500 aviso"}},
   });
 }
 
@@ -756,9 +816,9 @@ TEST_F(Regras, UmAchadoPorFalha) {
                 "53 REGRA_BALANCO_SALDO_FINAL L030 erro: Período A00: ativo 57.000,01 difere do "
                 "passivo e patrimônio líquido 57.000,00 (saldos finais das linhas analíticas do "
                 "L100) (REGRA_BALANCO_SALDO_FINAL)",
-                "106 REGRA_ENTRADA_SAIDA Q100 erro: VL_ENTRADA 13.200,00 e VL_SAIDA 1,00: só um "
+                "170 REGRA_ENTRADA_SAIDA Q100 erro: VL_ENTRADA 13.200,00 e VL_SAIDA 1,00: só um "
                 "dos dois pode ser informado (REGRA_ENTRADA_SAIDA)",
-                "133 REGISTRO_NAO_PERMITIDO V010 erro: V010 não permitido: 0020.IND_DEREX = N"}));
+                "216 REGISTRO_NAO_PERMITIDO V010 erro: V010 não permitido: 0020.IND_DEREX = N"}));
 }
 
 // What an obligation's finding says: the register, and the parameter that
@@ -773,19 +833,19 @@ TEST_F(Regras, MensagensDasObrigacoes) {
       {real, [](auto &d) { d.Sem("L030"); }, "L030 obrigatório: 0010.FORMA_TRIB = 1 (lucro real)"},
       {presumido, [](auto &d) { d.Sem("P300", 1); }, "P300 obrigatório sob o P030 da linha 15"},
       {real, [](auto &d) { d.Sem("M310"); },
-       "M310 obrigatório sob o M300 da linha 43: M300.IND_RELACAO = 2"},
+       "M310 obrigatório sob o M300 da linha 44: M300.IND_RELACAO = 2"},
       {real,
        [](auto &d) {
          d.Mais("N030", {"|N030|01012025|31032025|A03|", "|N610|1|ATIVIDADES GERAIS|0,00|",
                          "|N620|1|IRPJ|5000,00|", "|N660|1|CSLL|2000,00|"});
        },
-       "N610 não permitido sob o N030 da linha 56: N030.PER_APUR = A03, mês marcado E em "
+       "N610 não permitido sob o N030 da linha 57: N030.PER_APUR = A03, mês marcado E em "
        "0010.MES_BAL_RED"},
       {real, [](auto &d) { d.Sem("0930", 1); },
        "0930 com IDENT_QUALIF = 900 obrigatório: 0010.FORMA_TRIB = 1 (lucro real) "
        "(REGRA_OBRIGATORIO_ASSIN_CONTADOR)"},
       {empresa, [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3").Sem("W200", 1); },
-       "Pelo menos 2 W200 sob o W100 da linha 141: W100.IND_ENTREGA = 3 (há 1)"},
+       "Pelo menos 2 W200 sob o W100 da linha 231: W100.IND_ENTREGA = 3 (há 1)"},
       {empresa, [](auto &d) { d.Sem("Y590").Campo("0020", "IND_ATIV_EXT", "S"); },
        "Y590 esperado: 0020.IND_ATIV_EXT = S; dispensado com ativos no exterior abaixo de R$ "
        "100.000,00"},

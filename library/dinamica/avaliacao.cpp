@@ -122,14 +122,23 @@ Avaliador::Avaliador(const Leiaute_Dinamico &leiaute, const Fonte &fonte)
     : leiaute_(leiaute), fonte_(fonte) {}
 
 Escolha Avaliador::Tabelas(std::string_view registro, std::string_view metodo) const {
+  std::string chave(registro);
+  chave += '|';
+  chave += metodo;
+  if (const auto achada = escolhas_.find(chave); achada != escolhas_.end()) return achada->second;
   const Empresa empresa{fonte_.Campo("0010", "COD_QUALIF_PJ"), fonte_.Campo("0010", "TIP_ENT"),
                         fonte_.Campo("0020", "IND_ATIV_RURAL")};
-  return Tabelas_Aplicaveis(leiaute_, registro, empresa, metodo);
+  return escolhas_.emplace(chave, Tabelas_Aplicaveis(leiaute_, registro, empresa, metodo))
+      .first->second;
 }
 
 std::optional<Periodo> Avaliador::Periodo_Da_Declaracao(std::string_view codigo) const {
-  return Periodo_De(codigo, Data_Numerica(fonte_.Campo("0000", "DT_INI")),
-                    Data_Numerica(fonte_.Campo("0000", "DT_FIN")));
+  if (const auto achado = periodos_.find(codigo); achado != periodos_.end()) return achado->second;
+  return periodos_
+      .emplace(std::string(codigo),
+               Periodo_De(codigo, Data_Numerica(fonte_.Campo("0000", "DT_INI")),
+                          Data_Numerica(fonte_.Campo("0000", "DT_FIN"))))
+      .first->second;
 }
 
 Linha_Aplicavel Avaliador::Procura(std::string_view registro, std::string_view periodo,

@@ -92,6 +92,10 @@ private:
   const Fonte &fonte_;
   std::map<std::string, Resultado, std::less<>> valores_, calculados_;
   std::set<std::string, std::less<>> em_curso_;
+  // The source does not change while the evaluator lives: each register's
+  // choice of tables and each period's dates are read from it once.
+  mutable std::map<std::string, Escolha, std::less<>> escolhas_;
+  mutable std::map<std::string, std::optional<Periodo>, std::less<>> periodos_;
 };
 
 } // namespace fiscarel::dinamica

@@ -8,6 +8,9 @@
 #include "achados/achados.h"
 #include "achados/erro_txt.h"
 #include "arquivos.h"
+#include "dinamica/calculo.h"
+#include "dinamica/conferencia_linhas.h"
+#include "dinamica/retencao.h"
 #include "emissao.h"
 #include "gravacao.h"
 #include "leiaute/estrutura.h"
@@ -165,6 +168,14 @@ int32_t termina_registro(int indice, int32_t numero_linha, bool rejeitado,
                          const char *const *campos, int32_t quantidade, int32_t linhas = 1) {
   const auto &registro = ativo->registros[indice];
   auto &contagem = contagens[indice];
+  // The validation stage keeps what its rules read: written or rejected, the
+  // record was in the return (a rejected one counts as present).
+  // `linha` is "|CODE|f1|...|fn|" (empty when 9900 is refused before it is built).
+  const auto depois_do_codigo = linha.size() > 6 ? std::string_view(linha).substr(6) : "";
+  const auto id = validacao::Recebe(indice, numero_linha, depois_do_codigo, rejeitado);
+  // A line of a dynamic table, against its table: findings of its own.
+  const bool de_tabela = dinamica::Com_Tabela(indice);
+  if (de_tabela && !rejeitado) dinamica::Confere_Linha(id);
   bool com_aviso = false, com_achado = rejeitado;
   for (const auto &achado : achados::Da_Chamada()) {
     if (achado.linha != numero_linha || achado.registro != registro.codigo) continue;
@@ -177,16 +188,15 @@ int32_t termina_registro(int indice, int32_t numero_linha, bool rejeitado,
   if (com_rastro) rastro(registro, numero_linha, campos, quantidade);
   achados::Grava_Achados(numero_linha, registro.codigo, com_rastro);
   Limpa_Listas();
-  // The validation stage keeps what its rules read. `linha` is
-  // "|CODE|f1|...|fn|" (empty only when a 9900 is refused before it is built).
-  // A rejected record is an import error, after which nothing is validated.
   if (rejeitado) {
     validacao::Abandona();
     ++contagem.erros;
     return -1;
   }
-  validacao::Recebe(indice, numero_linha, std::string_view(linha).substr(6), false);
   linha += fim_de_linha;
+  // Computing the calculated lines, a table's lines wait for the rest of
+  // their period (dinamica/retencao.h).
+  if ((de_tabela || dinamica::Retendo()) && dinamica::Retem(indice, id, linha)) return 0;
   if (!Emite_Linha(linha)) {
     Registro_Nao_Gravado(contagem.erros);
     return -1;
@@ -196,6 +206,24 @@ int32_t termina_registro(int indice, int32_t numero_linha, bool rejeitado,
   // taken back.
   return Confirma_Registro(contagem.ok, contagem.erros, linhas) ? 0 : -1;
 }
+
+// A line that waited for its period's calculated lines (or one of them),
+// counted for its register as it is written.
+void escreve_retida(int indice, std::string_view texto, bool dada) {
+  auto &contagem = contagens[indice];
+  if (!Emite_Linha(texto)) {
+    // A line of the program's was no caller's call.
+    if (dada)
+      Registro_Nao_Gravado(contagem.erros);
+    else
+      ++contagem.erros;
+    return;
+  }
+  ++contagem.ok;
+  Confirma_Registro(contagem.ok, contagem.erros, 1);
+}
+
+void libera_retidas() { dinamica::Libera(escreve_retida); }
 
 // The 9900 lines: one per register written so far, in file order, then the
 // lines of 9900, 9990 and 9999 themselves.
@@ -243,23 +271,32 @@ void Inicia_Geracao(const Leiaute &leiaute) {
   dados_no_bloco.fill(0);
   estrutura.Inicia(leiaute);
   validacao::Inicia_Geracao(leiaute);
+  dinamica::Inicia_Geracao(leiaute);
+  dinamica::Inicia_Retencao();
 }
 
 void Conclui_Geracao() {
   if (ativo == nullptr) return;
   achados::Inicia_Chamada();
+  libera_retidas();
   estrutura.Conclui();
   // As in the official program, a file that would not be imported is not
-  // validated: its content rules would only repeat the import's faults.
+  // validated, nor are its calculated lines redone: that would only repeat
+  // the import's faults.
   const auto importacao = achados::Etapa::Importacao;
   const auto erro = achados::Gravidade::Erro;
-  if (achados::Total(&importacao, &erro) == 0) validacao::Conclui_Geracao(estrutura.Presentes());
+  if (achados::Total(&importacao, &erro) == 0) {
+    dinamica::Conclui_Geracao();
+    validacao::Conclui_Geracao(estrutura.Presentes());
+  }
   achados::Grava_Achados(0, "", false);
 }
 
 int32_t Erros_Estrutura() { return ativo == nullptr ? 0 : estrutura.Erros(); }
 
 void Encerra_Geracao() {
+  dinamica::Encerra_Retencao();
+  dinamica::Encerra_Geracao();
   validacao::Encerra_Geracao();
   ativo = nullptr;
   contagens = {};
@@ -276,6 +313,9 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
   if (quantidade > registro.quantidade_campos) return -3;
   const bool e_9900 = codigo_e(registro, "9900");
   if (e_9900 && quantidade > 0) return -3;
+  // Lines that waited for their period's calculated lines leave before a
+  // record that is not theirs.
+  if (dinamica::Retendo() && !dinamica::Continua(indice)) libera_retidas();
   const int32_t numero_linha = achados::Linha_Do_Registro();
   ++dados_no_bloco[bloco_de(codigo)];
   if (e_9900) return escreve_9900(indice, numero_linha);

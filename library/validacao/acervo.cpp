@@ -17,6 +17,19 @@ void Acervo::Inicia(const leiaute::Leiaute &leiaute, std::span<const std::string
                     std::span<const std::string_view> contados) {
   Encerra();
   leiaute_ = &leiaute;
+  escolhe(codigos, contados);
+  ocorrencias_.assign(leiaute.quantidade_registros, 0);
+  primeira_linha_.assign(leiaute.quantidade_registros, 0);
+  por_registro_.assign(leiaute.quantidade_registros, {});
+  int nivel_maximo = 0;
+  for (const auto &registro : leiaute.Registros())
+    nivel_maximo = std::max<int>(nivel_maximo, registro.nivel);
+  abertos_.assign(nivel_maximo + 1, nenhum);
+}
+
+void Acervo::escolhe(std::span<const std::string_view> codigos,
+                     std::span<const std::string_view> contados) {
+  const auto &leiaute = *leiaute_;
   guardar_.assign(leiaute.quantidade_registros, false);
   contar_.assign(leiaute.quantidade_registros, false);
   const auto guarda = [&](int indice) {
@@ -30,13 +43,10 @@ void Acervo::Inicia(const leiaute::Leiaute &leiaute, std::span<const std::string
       contar_[indice] = true;
       guarda(leiaute.registros[indice].pai);
     }
-  ocorrencias_.assign(leiaute.quantidade_registros, 0);
-  primeira_linha_.assign(leiaute.quantidade_registros, 0);
-  por_registro_.assign(leiaute.quantidade_registros, {});
-  int nivel_maximo = 0;
-  for (const auto &registro : leiaute.Registros())
-    nivel_maximo = std::max<int>(nivel_maximo, registro.nivel);
-  abertos_.assign(nivel_maximo + 1, nenhum);
+}
+
+void Acervo::Restringe(std::span<const std::string_view> codigos) {
+  if (leiaute_ != nullptr) escolhe(codigos, {});
 }
 
 void Acervo::Encerra() {
@@ -66,8 +76,8 @@ std::pair<uint32_t, uint32_t> Acervo::copia(std::string_view campos) {
   return {static_cast<uint32_t>(arena_.size() - 1), inicio};
 }
 
-void Acervo::Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {
-  if (leiaute_ == nullptr || indice < 0) return;
+Id Acervo::Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {
+  if (leiaute_ == nullptr || indice < 0) return nenhum;
   const auto &registro = leiaute_->registros[indice];
   // A record closes every scope at its level and below.
   for (std::size_t nivel = registro.nivel; nivel < abertos_.size(); ++nivel)
@@ -79,13 +89,14 @@ void Acervo::Recebe(int indice, int32_t linha, std::string_view campos, bool rec
     if (aberto != nenhum && registros_[aberto].registro == registro.pai) pai = aberto;
   }
   if (contar_[indice] && pai != nenhum) ++registros_[pai].contados;
-  if (!guardar_[indice]) return;
+  if (!guardar_[indice]) return nenhum;
   const auto [bloco, inicio] = copia(campos);
   const auto id = static_cast<Id>(registros_.size());
   registros_.push_back(Entrada{bloco, inicio, static_cast<uint32_t>(campos.size()), linha, pai, 0,
                                static_cast<uint16_t>(indice), recusado});
   por_registro_[indice].push_back(id);
   abertos_[registro.nivel] = id;
+  return id;
 }
 
 std::span<const Id> Acervo::Do_Registro(int indice) const {

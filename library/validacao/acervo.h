@@ -38,8 +38,12 @@ public:
 
   // Every record the run was given, in order, written or rejected: the store
   // follows the scopes through all of them and keeps the ones chosen.
-  // `campos` is the record's line after its code: "f1|f2|...|fn|".
-  void Recebe(int indice, int32_t linha, std::string_view campos, bool recusado);
+  // `campos` is the record's line after its code: "f1|f2|...|fn|". The
+  // record's number, or `nenhum` when it is not kept.
+  Id Recebe(int indice, int32_t linha, std::string_view campos, bool recusado);
+  // From now on only the registers of `codigos` (and their ancestors) are
+  // kept, none counted; what is kept already stays.
+  void Restringe(std::span<const std::string_view> codigos);
 
   // The layout's index of a register; -1 when the layout has no such code.
   int Indice(std::string_view codigo) const { return leiaute_->Indice(codigo); }
@@ -106,6 +110,8 @@ private:
   std::vector<Id> abertos_; // per level: the kept record open there, or nenhum
 
   std::pair<uint32_t, uint32_t> copia(std::string_view campos);
+  void escolhe(std::span<const std::string_view> codigos,
+               std::span<const std::string_view> contados);
 };
 
 } // namespace fiscarel::validacao

@@ -15,8 +15,6 @@ constexpr auto ecd = "compara com a escrituração contábil (ECD) que o program
                      "não a traz"_cp;
 constexpr auto ecf_anterior = "compara com os saldos da ECF anterior que o programa recupera "
                               "(E010, E015, E020): o arquivo não os traz"_cp;
-constexpr auto tabelas = "depende das linhas das tabelas dinâmicas da Receita, que esta etapa "
-                         "não conhece"_cp;
 
 constexpr Fora_De_Alcance regras[] = {
     {"REGRA_0021_PREENCHIDO", sem_texto},
@@ -57,12 +55,6 @@ constexpr Fora_De_Alcance regras[] = {
     {"REGRA_EXISTENCIA_MAPEAMENTO", ecf_anterior},
     {"REGRA_EXISTENCIA_M010", ecf_anterior},
     {"REGRA_SALDOS_M010_E020", ecf_anterior},
-    {"REGRA_LINHA_ATUALIZADA", tabelas},
-    {"REGRA_LINHA_DESPREZADA", tabelas},
-    {"REGRA_BC_NEGATIVA", tabelas},
-    {"REGRA_PREJUIZO_FISCAL", tabelas},
-    {"REGRA_OBRIGATORIEDADE_REG",
-     "depende das linhas de dedução do N630 (tabela dinâmica) que cada Y730 comprova"_cp},
     {"REGRA_SALDO_DISPONIVEL_PARTE_B",
      "o saldo disponível de uma conta da parte B é calculado pelo programa (M500) a partir da ECF "
      "anterior e dos períodos; o manual não diz como"_cp},

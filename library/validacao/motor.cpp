@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "dinamica/conferencia_linhas.h"
 #include "texto1252.h"
 #include "validacao/condicao.h"
 #include "validacao/manual.h"
@@ -35,7 +36,8 @@ struct Preparo {
 constexpr std::array tabelas_obrigacoes = {Obrigacoes_Parametros, Obrigacoes_Assinaturas,
                                            Obrigacoes_Contas, Obrigacoes_Exterior};
 constexpr std::array conjuntos = {Regras_Obrigacoes, Regras_Contas,   Regras_Somas,
-                                  Regras_Incentivos, Regras_Exterior, Regras_Repeticoes};
+                                  Regras_Incentivos, Regras_Exterior, Regras_Repeticoes,
+                                  Regras_Calculos};
 
 std::vector<std::string_view> palavras(std::string_view texto) {
   std::vector<std::string_view> lista;
@@ -95,6 +97,9 @@ Preparo prepara(const leiaute::Leiaute &leiaute) {
           if (leiaute.Indice(registro->codigo) >= 0) preparo.guardar.push_back(registro->codigo);
       preparo.contados.insert(preparo.contados.end(), contados.begin(), contados.end());
     }
+  // The dynamic tables read the same store: their lines and block 0.
+  for (const auto codigo : dinamica::Registros_Lidos(leiaute))
+    preparo.guardar.push_back(codigo);
   return preparo;
 }
 
@@ -109,6 +114,7 @@ const Preparo &preparo_de(const leiaute::Leiaute &leiaute) {
 
 Acervo acervo;
 const Preparo *ativo = nullptr;
+bool abandonada = false; // an import error: the rules will not run
 
 std::string com_nome(std::string mensagem, std::string_view regra) {
   if (regra.starts_with("REGRA_")) mensagem += " (" + std::string(regra) + ")";
@@ -272,23 +278,25 @@ int32_t Quantidade_Regras(const leiaute::Leiaute &leiaute) {
 
 void Inicia_Geracao(const leiaute::Leiaute &leiaute) {
   ativo = nullptr;
+  abandonada = false;
   acervo.Encerra();
   if (!Tem_Regras(leiaute)) return;
   ativo = &preparo_de(leiaute);
   acervo.Inicia(leiaute, ativo->guardar, ativo->contados);
 }
 
-void Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {
-  if (ativo != nullptr) acervo.Recebe(indice, linha, campos, recusado);
+Id Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {
+  return ativo != nullptr ? acervo.Recebe(indice, linha, campos, recusado) : nenhum;
 }
 
 void Abandona() {
-  ativo = nullptr;
-  acervo.Encerra();
+  if (ativo == nullptr || abandonada) return;
+  abandonada = true;
+  acervo.Restringe(dinamica::Registros_Lidos(acervo.Leiaute()));
 }
 
 void Conclui_Geracao(const std::vector<bool> &presentes) {
-  if (ativo == nullptr) return;
+  if (ativo == nullptr || abandonada) return;
   std::vector<Verificacao::Pendente> pendentes;
   for (const auto &obrigacao : ativo->obrigacoes)
     verifica_obrigacao(obrigacao, presentes, pendentes);

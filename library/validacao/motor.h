@@ -25,11 +25,13 @@ int32_t Quantidade_Regras(const leiaute::Leiaute &leiaute);
 
 // The run's lifecycle, driven by leiaute/geracao.cpp.
 void Inicia_Geracao(const leiaute::Leiaute &leiaute);
-// Every record written, as the store takes it (Acervo::Recebe).
-void Recebe(int indice, int32_t linha, std::string_view campos, bool recusado);
-// An import error: as the file will not be validated, the store lets go of
-// its records now and keeps none of the rest, so that a faulty return of any
-// length holds no more memory than its first error found.
+// Every record given, as the store takes it (Acervo::Recebe): its number in
+// the store, or nenhum when the store does not keep it.
+Id Recebe(int indice, int32_t linha, std::string_view campos, bool recusado);
+// An import error: as the file will not be validated, the store keeps from
+// now on only what the dynamic tables' line checks read (their lines and
+// block 0, a few per period), so that a faulty return of any length holds
+// no more memory than what came before its first error.
 void Abandona();
 // The end of the run: every rule runs, its findings those of the call in
 // progress (stage Validacao), in the order of their lines. `presentes`, per

@@ -141,6 +141,7 @@ std::span<const Regra> Regras_Incentivos();       // incentivos.cpp
 std::span<const Obrigacao> Obrigacoes_Exterior(); // exterior.cpp
 std::span<const Regra> Regras_Exterior();
 std::span<const Regra> Regras_Repeticoes(); // repeticoes.cpp
+std::span<const Regra> Regras_Calculos();   // calculos.cpp
 
 // Rule names of the manual that the stage does not check, and why.
 struct Fora_De_Alcance {

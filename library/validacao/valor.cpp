@@ -35,8 +35,10 @@ std::optional<int64_t> Le_Decimal(std::string_view texto, int casas) {
 std::optional<int64_t> Le_Saldo(std::string_view valor, std::string_view indicador) {
   const auto lido = Le_Decimal(valor);
   if (!lido || *lido < 0) return std::nullopt;
-  if (indicador == "D") return *lido;
-  if (indicador == "C") return -*lido;
+  // One character, compared as one: every balance of the return asks.
+  if (indicador.size() != 1) return std::nullopt;
+  if (indicador[0] == 'D') return *lido;
+  if (indicador[0] == 'C') return -*lido;
   return std::nullopt;
 }
 

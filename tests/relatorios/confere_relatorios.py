@@ -86,6 +86,7 @@ class Pagina(HTMLParser):
     def __init__(self):
         super().__init__()
         self.achados, self.marcas, self.titulos, self.externos = [], [], [], []
+        self.calculados = []
         self.contagens, self.viewport = {}, False
         self._pilha, self._texto_de = [], None
 
@@ -96,6 +97,8 @@ class Pagina(HTMLParser):
                 self.externos.append(atributos[nome])
         if tag == "meta" and atributos.get("name") == "viewport":
             self.viewport = True
+        if tag == "tr" and atributos.get("data-registro"):
+            self.calculados.append((atributos["data-registro"], atributos.get("data-periodo")))
         if tag == "article":
             self.achados.append({"classes": atributos.get("class", "").split(),
                                  "linha": atributos.get("data-linha"), "marca": None})
@@ -150,6 +153,10 @@ def confere_html(nome, caminho, relatorio, pasta, bruto):
         confere(pagina.contagens.get(identificador) == str(resumo[chave]),
                 f"{nome}: contagem {identificador} {pagina.contagens.get(identificador)} "
                 f"em vez de {resumo[chave]}")
+    # The taxes due of each period, as in the JSON.
+    calculados = [(c["registro"], c["periodo"]) for c in relatorio["calculados"]]
+    confere(pagina.calculados == calculados,
+            f"{nome}: impostos da página {pagina.calculados}, no JSON {calculados}")
     # Errors first: import, validation, then warnings.
     ordem = ["Erros de importação", "Erros de validação", "Avisos"]
     confere(pagina.titulos == [t for t in ordem if t in pagina.titulos],
@@ -184,12 +191,17 @@ def main():
                 arquivo.write(b"".join(linha + b"\r\n" for linha in conteudo))
             codigo, saida, _ = roda("conferir", entrada, "--tabelas", TABELAS, "--formato=json")
             relatorio = confere_json(nome, codigo, saida, validador)
+            if relatorio is not None and nome == "exemplo":
+                # The example company's taxes: IRPJ and CSLL of its year and of
+                # the quarters it shows the other forms of taxation in.
+                confere(len(relatorio["calculados"]) == 6,
+                        f"exemplo: {len(relatorio['calculados'])} impostos calculados")
             saida_gerar = os.path.join(pasta, "saida-" + nome)
             os.mkdir(saida_gerar)
             codigo, saida, _ = roda("gerar", entrada, "--saida", saida_gerar, "--tabelas", TABELAS,
                                     "--formato=json")
             confere_json(nome + " (gerar)", codigo, saida, validador)
-            if relatorio is None or nome not in ("faltas", "so0000"):
+            if relatorio is None or nome not in ("exemplo", "faltas", "so0000"):
                 continue
             pagina = os.path.join(pasta, nome + ".html")
             roda("conferir", entrada, "--tabelas", TABELAS, "--relatorio", pagina)

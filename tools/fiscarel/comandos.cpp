@@ -20,7 +20,7 @@ namespace {
 constexpr const char *uso_gerar =
     R"(  fiscarel gerar ENTRADA --saida PASTA --tabelas PASTA [--formato FORMATO]
                  [--relatorio ARQUIVO.html] [--max-erros N] [--manter-totais]
-                 [--linha-a-linha]
+                 [--linha-a-linha] [--calcular]
       Gera SPEDECF.txt, erro.txt e log.txt em PASTA a partir de ENTRADA ("-": a
       entrada padrão): um registro por linha, no leiaute do arquivo
       (|C050|campo 1|...|campo n|), em Windows-1252 ou UTF-8, com fim de linha
@@ -30,18 +30,23 @@ constexpr const char *uso_gerar =
       vai para erro.txt. O bloco 9 é sempre refeito. --tabelas é a pasta de
       cfop.res, municipio.res, ncm.res e pais.res. SPEDECF.txt e erro.txt são
       gravados em lotes de 64 KiB e no fim; com --linha-a-linha, cada linha é
-      gravada assim que aceita.
+      gravada assim que aceita. Com --calcular (leiautes 0011 e 0012), as
+      linhas de cada tabela dinâmica num período saem na ordem da tabela junto
+      com todas as linhas calculadas (CA e CNA), com a descrição da tabela e o
+      valor calculado: uma linha CA informada mantém o seu valor.
 )";
 
 constexpr const char *uso_conferir =
     R"(  fiscarel conferir ENTRADA --tabelas PASTA [--formato FORMATO]
                     [--relatorio ARQUIVO.html] [--max-erros N]
       Confere ENTRADA ("-": a entrada padrão) como o programa oficial: na
-      importação, a forma das linhas, os campos, a estrutura e os totais de
-      bloco; na validação, os registros obrigatórios e, nos leiautes 0011 e
-      0012, as regras de conteúdo (registros que os parâmetros exigem, somas e
-      saldos entre registros, signatários). Não grava nada além do relatório,
-      que sai na saída padrão.
+      importação, a forma das linhas, os campos, a estrutura, os totais de
+      bloco e, nos leiautes 0011 e 0012, as linhas das tabelas dinâmicas
+      (código, descrição, ordem e valor calculado); na validação, os
+      registros obrigatórios e, nos leiautes 0011 e 0012, as regras de
+      conteúdo (registros que os parâmetros exigem, somas e saldos entre
+      registros, signatários). Mostra os impostos a pagar de cada período.
+      Não grava nada além do relatório, que sai na saída padrão.
 )";
 
 constexpr const char *uso_opcoes_relatorio =
@@ -145,8 +150,8 @@ Opcoes_Aceitas com(Opcoes_Aceitas base, const Opcoes_Aceitas &mais) {
 int gerar(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato) {
   if (pede_ajuda(brutos)) return saidas.saida << "Uso:\n" << uso_gerar << uso_opcoes_relatorio, 0;
   const auto argumentos = separa_argumentos(
-      brutos,
-      com({{"--saida", "--tabelas"}, {"--manter-totais", "--linha-a-linha"}}, opcoes_relatorio));
+      brutos, com({{"--saida", "--tabelas"}, {"--manter-totais", "--linha-a-linha", "--calcular"}},
+                  opcoes_relatorio));
   if (!argumentos.erro.empty()) return argumentos_errados(relato, argumentos.erro, "gerar");
   if (argumentos.valores.size() != 1)
     return argumentos_errados(relato, "gerar recebe um arquivo de entrada", "gerar");
@@ -159,6 +164,7 @@ int gerar(const std::vector<std::string> &brutos, Saidas &saidas, Relato &relato
   opcoes.tabelas = argumentos.opcoes.find("--tabelas")->second;
   opcoes.manter_totais = argumentos.chaves.contains("--manter-totais");
   opcoes.linha_a_linha = argumentos.chaves.contains("--linha-a-linha");
+  opcoes.calcular = argumentos.chaves.contains("--calcular");
   if (!opcoes_de_relatorio(argumentos, opcoes, relato, "gerar")) return 2;
   return executa_entrada(opcoes, saidas, relato);
 }

@@ -69,8 +69,10 @@ bool saida_utilizavel(const std::string &saida, Relato &relato) {
 }
 
 bool inicia_execucao(const std::string &saida, const std::string &tabelas,
-                     const Leiaute_Entrada &leiaute, int32_t modo) {
+                     const Leiaute_Entrada &leiaute, int32_t modo, bool calcular) {
   if (Define_Modo_Gravacao(modo) != 0) return false;
+  if (Define_Calculo(calcular ? FISCAREL_CALCULO_LINHAS : FISCAREL_CALCULO_NENHUM) != 0)
+    return false;
   if (leiaute.tipo == Leiaute_Entrada::Tipo::Catalogo)
     return Inicia_ECF(saida.c_str(), tabelas.c_str(), leiaute.codigo.c_str()) == 0;
   return Inicia_SPED(saida.c_str(), tabelas.c_str()) == 0;
@@ -177,9 +179,12 @@ int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relat
   const int32_t modo = conferencia            ? FISCAREL_GRAVACAO_NENHUMA
                        : opcoes.linha_a_linha ? FISCAREL_GRAVACAO_LINHA
                                               : FISCAREL_GRAVACAO_LOTE;
-  const bool iniciada = inicia_execucao(opcoes.saida, opcoes.tabelas, leiaute, modo);
+  const bool iniciada =
+      inicia_execucao(opcoes.saida, opcoes.tabelas, leiaute, modo, opcoes.calcular && !conferencia);
   if (!iniciada) {
-    Define_Modo_Gravacao(FISCAREL_GRAVACAO_LINHA); // the library's default, for what runs next
+    // The library's defaults, for what runs next.
+    Define_Modo_Gravacao(FISCAREL_GRAVACAO_LINHA);
+    Define_Calculo(FISCAREL_CALCULO_NENHUM);
     relato.ouve_biblioteca({});
     relato.escreve(conferencia ? "fiscarel: a conferência não pôde começar."
                                : "fiscarel: a geração não pôde começar.");
@@ -194,6 +199,7 @@ int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relat
   do_gerador.catalogo = catalogo;
   do_gerador.manter_totais = opcoes.manter_totais;
   do_gerador.conferencia = conferencia;
+  do_gerador.calcular = opcoes.calcular && !conferencia;
   relatorio.inicio(opcoes.entrada, leiaute.codigo);
   Gerador gerador(do_gerador, relatorio, relato, falhas);
   for (const long linha : em_branco)
@@ -227,6 +233,11 @@ int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relat
 
   auto resumo = gerador.conclui();
   Define_Modo_Gravacao(FISCAREL_GRAVACAO_LINHA);
+  Define_Calculo(FISCAREL_CALCULO_NENHUM);
+  for (int32_t i = 0; i < Info_Quantidade_Calculados(); ++i)
+    resumo.calculados.push_back({Info_Calculado_Registro(i), Info_Calculado_Periodo(i),
+                                 Info_Calculado_Codigo(i), para_utf8(Info_Calculado_Descricao(i)),
+                                 Info_Calculado_Valor(i)});
   relato.ouve_biblioteca({});
   for (const char *nome : nomes_saidas)
     if (falhas.falhou(nome)) resumo.saidas_com_falha.insert(nome);

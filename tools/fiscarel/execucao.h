@@ -15,6 +15,7 @@ struct Opcoes_Execucao {
   std::string tabelas;           // the folder of the reference tables
   bool manter_totais = false;    // classic: the block closers' counts go unchanged
   bool linha_a_linha = false;    // gerar: each line written as it is accepted, not in batches
+  bool calcular = false;         // gerar: the calculated lines of the dynamic tables written too
   std::string formato = "texto"; // texto, json or html: the report on standard output
   std::string relatorio;         // an HTML page of the report, besides
   long maximo = 1000;            // findings listed; all are counted

@@ -22,9 +22,13 @@ bool encerra_bloco(const std::string &codigo) {
   return codigo.size() == 4 && codigo[0] != '9' && codigo.ends_with("990"sv);
 }
 
+// Block 9's codes are told apart by their first character first: every
+// other line of the input leaves at that one comparison.
+bool do_bloco_9(const std::string &codigo) { return !codigo.empty() && codigo[0] == '9'; }
+
 // 9900, 9990 and 9999 are computed by the library from what it accepted.
 bool calculado_pela_biblioteca(const std::string &codigo) {
-  return codigo == "9900"sv || codigo == "9990"sv || codigo == "9999"sv;
+  return do_bloco_9(codigo) && (codigo == "9900"sv || codigo == "9990"sv || codigo == "9999"sv);
 }
 
 std::string campos(int quantidade) {
@@ -80,6 +84,9 @@ Gerador::Gerador(Opcoes_Gerador opcoes, Relatorio &relatorio, Relato &relato,
   resumo_.leiaute = opcoes_.leiaute;
   resumo_.catalogo = opcoes_.catalogo;
   resumo_.regras_de_validacao = opcoes_.catalogo && tem_regras_de_validacao(opcoes_.leiaute);
+  resumo_.tabelas_dinamicas = opcoes_.catalogo && tem_tabelas_dinamicas(opcoes_.leiaute);
+  resumo_.calcular = opcoes_.calcular && resumo_.tabelas_dinamicas;
+  if (resumo_.calcular) codigos_ = codigos_do_leiaute(opcoes_.leiaute);
 }
 
 bool Gerador::drena(long numero, std::string_view texto, bool cp1252) {
@@ -160,7 +167,7 @@ void Gerador::ilegivel(long numero, std::string_view bruto, const char *regra,
 }
 
 void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &campos) {
-  if (codigo == "9100"sv && !tem_9001_) bloco_9("9001", {"0"});
+  if (do_bloco_9(codigo) && codigo == "9100"sv && !tem_9001_) bloco_9("9001", {"0"});
   if (falhas_.alguma()) {
     resumo_.interrompida_na_linha = numero;
     ++resumo_.nao_gravadas;
@@ -200,7 +207,7 @@ void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &camp
   if (com_aviso) ++resumo_.com_observacoes;
   ++aceitas_no_bloco_[static_cast<unsigned char>(codigo[0])];
   ++aceitas_por_registro_[codigo];
-  if (codigo == "9001"sv) tem_9001_ = true;
+  if (do_bloco_9(codigo) && codigo == "9001"sv) tem_9001_ = true;
 }
 
 // The classic writers take the closer's count from the tool: the lines
@@ -247,6 +254,15 @@ void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> 
 // the computed one is one warning, naming the first differences. Compared
 // only when every record was imported: a record left out would change every
 // count.
+void Gerador::conta_acrescentadas() {
+  for (const auto &codigo : codigos_)
+    if (const auto acrescentadas = Info_Linhas_Calculadas(codigo.c_str()); acrescentadas > 0) {
+      aceitas_por_registro_[codigo] += acrescentadas;
+      resumo_.linhas_calculadas += acrescentadas;
+    }
+  codigos_.clear();
+}
+
 void Gerador::compara_bloco_9() {
   if (calculadas_.empty() || relatorio_.erros_importacao() > 0) return;
   const auto esperado = bloco_9_esperado(aceitas_por_registro_);
@@ -282,6 +298,8 @@ void Gerador::conta_perdidas(bool esta_incluida) {
 
 Resumo Gerador::conclui() {
   if (!tem_9001_) bloco_9("9001", {"0"});
+  // Every table line has left by now: the 9001 came after them.
+  conta_acrescentadas();
   if (!falhas_.alguma()) compara_bloco_9();
   for (const char *codigo : {"9900", "9990", "9999"})
     bloco_9(codigo, {});

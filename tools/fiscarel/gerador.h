@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@ struct Opcoes_Gerador {
   bool catalogo = false;      // a catalogue layout (the others are classic)
   bool manter_totais = false; // classic: pass the block closers' counts through unchanged
   bool conferencia = false;   // checking a file as it stands: an empty closer count is a fault
+  bool calcular = false;      // the library adds the calculated lines of the dynamic tables
 };
 
 // An input line of block 9 that the library computes (9900, 9990, 9999).
@@ -64,6 +66,8 @@ private:
   std::string total_classico(long numero, const std::string &codigo, std::string_view total);
   void bloco_9(const std::string &codigo, const std::vector<std::string> &campos);
   void compara_bloco_9();
+  // The calculated lines the library added, which its block 9 counts.
+  void conta_acrescentadas();
   // A finding of the tool's own, into the run's.
   void registra(long numero, const std::string &registro, int numero_campo,
                 const std::string &valor, const char *regra, const std::string &mensagem,
@@ -85,6 +89,8 @@ private:
   Resumo resumo_;
   std::array<long, 256> aceitas_no_bloco_{}; // classic: by the code's first character
   std::map<std::string, long> aceitas_por_registro_;
+  // The codes of the run's layout, for the lines the library adds.
+  std::set<std::string> codigos_;
   bool tem_9001_ = false;
   long chamadas_aceitas_ = 0;            // accepted calls, the tool's block 9 included
   std::vector<long> calculadas_aceitas_; // which of them were the tool's block 9

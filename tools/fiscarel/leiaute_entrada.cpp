@@ -43,14 +43,30 @@ bool tem_regras_de_validacao(const std::string &codigo) {
   return Leiaute_Quantidade_Regras_Validacao(codigo.c_str()) > 0;
 }
 
-std::string nomes_com_validacao() {
+bool tem_tabelas_dinamicas(const std::string &codigo) {
+  return Tabela_Dinamica_Quantidade(codigo.c_str()) > 0;
+}
+
+namespace {
+
+std::string nomes_de(bool (*tem)(const std::string &), bool (*tambem)(const std::string &)) {
   std::vector<std::string> codigos;
   for (const auto &codigo : leiautes_do_catalogo())
-    if (tem_regras_de_validacao(codigo)) codigos.push_back(codigo);
+    if (tem(codigo) && tambem(codigo)) codigos.push_back(codigo);
   std::string nomes;
   for (std::size_t i = 0; i < codigos.size(); ++i)
     nomes += (i == 0 ? "" : i + 1 == codigos.size() ? " e " : ", ") + codigos[i];
   return nomes;
+}
+
+bool sempre(const std::string &) { return true; }
+
+} // namespace
+
+std::string nomes_com_validacao() { return nomes_de(tem_regras_de_validacao, sempre); }
+
+std::string nomes_com_validacao_e_tabelas() {
+  return nomes_de(tem_regras_de_validacao, tem_tabelas_dinamicas);
 }
 
 Leiaute_Entrada leiaute_da_linha(const std::string &primeira) {

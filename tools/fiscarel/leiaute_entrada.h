@@ -30,5 +30,9 @@ std::string nomes_dos_leiautes();
 // run of the layout, and the layouts where it does: "0011 e 0012".
 bool tem_regras_de_validacao(const std::string &codigo);
 std::string nomes_com_validacao();
+// Whether the library has the Receita's dynamic tables of the layout, and
+// the layouts that have both them and the validation rules.
+bool tem_tabelas_dinamicas(const std::string &codigo);
+std::string nomes_com_validacao_e_tabelas();
 
 } // namespace ferramenta

@@ -1,5 +1,7 @@
 #include "resumo.h"
 
+#include <algorithm>
+
 #include "falhas_gravacao.h"
 #include "leiaute_entrada.h"
 
@@ -28,6 +30,15 @@ void imprime_registros(const Resumo &resumo, std::ostream &saida) {
     saida << "  9900, 9990 e 9999 da entrada (o bloco 9 é refeito): " << resumo.substituidas
           << '\n';
   if (resumo.em_branco > 0) saida << "Linhas em branco: " << resumo.em_branco << '\n';
+}
+
+// The taxes due of each period, one line each.
+void imprime_calculados(const Resumo &resumo, std::ostream &saida) {
+  if (resumo.calculados.empty()) return;
+  saida << "Impostos a pagar calculados (como o programa oficial os calcula):\n";
+  for (const auto &imposto : resumo.calculados)
+    saida << "  " << imposto.periodo << "  " << imposto.registro << " " << imposto.codigo << "  "
+          << imposto.descricao << ": " << valor_para_mostrar(imposto.valor) << '\n';
 }
 
 void imprime_achados(const Resumo &resumo, std::ostream &saida) {
@@ -63,14 +74,31 @@ std::string nota_validacao(const Resumo &resumo) {
                ? std::string()
                : "Etapa de validação: não feita, como no programa oficial, que não importaria o "
                  "arquivo.";
+  if (!resumo.tabelas_dinamicas)
+    return "Regras de validação e tabelas dinâmicas: não se aplicam ao leiaute " + resumo.leiaute +
+           " (só aos leiautes " + nomes_com_validacao_e_tabelas() + ").";
   return "Regras de validação: não se aplicam ao leiaute " + resumo.leiaute + " (só aos leiautes " +
          nomes_com_validacao() + ").";
+}
+
+std::string valor_para_mostrar(const std::string &valor) {
+  const auto virgula = std::min(valor.find(','), valor.size());
+  const std::size_t inicio = valor.starts_with('-') ? 1 : 0;
+  std::string saida = valor.substr(0, inicio);
+  for (std::size_t i = inicio; i < virgula; ++i) {
+    if (i > inicio && (virgula - i) % 3 == 0) saida += '.';
+    saida += valor[i];
+  }
+  return saida + valor.substr(virgula);
 }
 
 void imprime_resumo(const Resumo &resumo, std::ostream &saida) {
   if (!resumo.leiaute.empty()) saida << "Leiaute: " << resumo.leiaute << '\n';
   imprime_registros(resumo, saida);
   imprime_achados(resumo, saida);
+  if (resumo.calcular)
+    saida << "Linhas calculadas acrescentadas ao arquivo: " << resumo.linhas_calculadas << '\n';
+  imprime_calculados(resumo, saida);
   if (resumo.interrompida_na_linha > 0)
     saida << "A geração foi interrompida na linha " << resumo.interrompida_na_linha
           << ": um arquivo de saída não pôde ser gravado.\n";
@@ -94,6 +122,7 @@ void imprime_resumo(const Resumo &resumo, std::ostream &saida) {
 void imprime_resumo_conferencia(const Resumo &resumo, std::ostream &saida) {
   imprime_registros(resumo, saida);
   imprime_achados(resumo, saida);
+  imprime_calculados(resumo, saida);
   saida << "Resultado: " << veredito(resumo) << '\n';
 }
 

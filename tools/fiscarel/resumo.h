@@ -6,8 +6,15 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace ferramenta {
+
+// A tax due the library computed for a period of the return (texts UTF-8;
+// `valor` in the file's form, "-11550,00").
+struct Imposto_Calculado {
+  std::string registro, periodo, codigo, descricao, valor;
+};
 
 // Every record read ends in exactly one of aceitas, recusadas, nao_gravadas,
 // ilegiveis and substituidas.
@@ -18,6 +25,9 @@ struct Resumo {
   // The layout has the official program's validation rules (Leiautes 11 and
   // 12); a catalogue layout without them (0008 to 0010) gets a note.
   bool regras_de_validacao = false;
+  // The layout has the Receita's dynamic tables (Leiautes 11 and 12): its
+  // table lines are checked and its taxes computed.
+  bool tabelas_dinamicas = false;
   long lidas = 0;           // records (a long text over several lines is one)
   long aceitas = 0;         // by the library
   long com_observacoes = 0; // accepted, with a warning of their own
@@ -30,6 +40,11 @@ struct Resumo {
   long erros_importacao = 0, erros_validacao = 0, avisos = 0;
   long achados = 0, achados_listados = 0;
   bool bloco_9_completo = true; // every block 9 line the tool asked for was written
+  // gerar --calcular: the calculated lines the library added to the file.
+  bool calcular = false;
+  long linhas_calculadas = 0;
+  // The taxes due of each period, as the library computed them.
+  std::vector<Imposto_Calculado> calculados;
   // An output could not be written: the run stopped at that input line (0
   // when it happened after the last one), and these outputs are incomplete.
   long interrompida_na_linha = 0;
@@ -43,8 +58,11 @@ void imprime_resumo(const Resumo &resumo, std::ostream &saida);
 void imprime_resumo_conferencia(const Resumo &resumo, std::ostream &saida);
 // One line on what the official program would do with the file.
 std::string veredito(const Resumo &resumo);
-// The note of a catalogue layout without validation rules; empty otherwise.
+// The note of a catalogue layout without validation rules or dynamic
+// tables; empty otherwise.
 std::string nota_validacao(const Resumo &resumo);
+// "-11550,00" as people read it: "-11.550,00".
+std::string valor_para_mostrar(const std::string &valor);
 
 // 0 no error (warnings allowed); 1 any error of import or validation, or
 // block 9 left incomplete; 2 an output could not be written.

@@ -88,6 +88,11 @@ h4{font-size:1rem;margin:.6rem 0 .3rem;font-family:monospace}
  overflow-x:auto;white-space:pre-wrap;word-break:break-all;margin:.3rem 0 0}
 mark{background:#ffd54f;color:#000;font-weight:bold}
 .causa{font-size:.85rem;margin:.2rem 0 0}
+table.calculados{border-collapse:collapse;background:#fff;margin:.6rem 0;width:100%}
+table.calculados caption{text-align:left;font-weight:bold;padding:.3rem 0}
+table.calculados th,table.calculados td{border:1px solid var(--linha);padding:.3rem .5rem;
+ text-align:left;vertical-align:top}
+table.calculados td.valor{text-align:right;font-variant-numeric:tabular-nums;white-space:nowrap}
 footer{margin-top:2rem;font-size:.8rem;color:#666}
 @media (max-width:40rem){body{padding:.5rem}.contagens li{flex:1 1 45%}}
 @media print{body{background:#fff;max-width:none}.achado{border-color:#999}
@@ -151,6 +156,19 @@ void Visao_Html::fim(const Resumo &resumo) {
         << "</b></li>\n<li>Registros lidos: <b>" << resumo.lidas << "</b></li>\n</ul>\n";
   if (const auto nota = nota_validacao(resumo); !nota.empty())
     saida << "<p class=\"nota\" id=\"nota-validacao\">" << escapa(nota) << "</p>\n";
+  if (!resumo.calculados.empty()) {
+    saida << "<table class=\"calculados\" id=\"calculados\">\n<caption>Impostos a pagar "
+             "calculados, como o programa oficial os calcula</caption>\n<thead><tr><th>Período"
+             "</th><th>Registro</th><th>Linha</th><th>Descrição</th><th>Valor</th></tr></thead>"
+             "\n<tbody>\n";
+    for (const auto &imposto : resumo.calculados)
+      saida << "<tr data-registro=\"" << escapa(imposto.registro) << "\" data-periodo=\""
+            << escapa(imposto.periodo) << "\"><td>" << escapa(imposto.periodo) << "</td><td>"
+            << escapa(imposto.registro) << "</td><td>" << escapa(imposto.codigo) << "</td><td>"
+            << escapa(imposto.descricao) << "</td><td class=\"valor\">"
+            << escapa(valor_para_mostrar(imposto.valor)) << "</td></tr>\n";
+    saida << "</tbody>\n</table>\n";
+  }
   if (resumo.achados_listados < resumo.achados)
     saida << "<p>Listados os primeiros " << resumo.achados_listados << " de " << resumo.achados
           << " achados (--max-erros).</p>\n";

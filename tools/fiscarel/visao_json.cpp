@@ -56,11 +56,20 @@ void Visao_Json::fim(const Resumo &resumo) {
       {"achados", resumo.achados},
       {"achados_listados", resumo.achados_listados},
       {"regras_de_validacao", resumo.regras_de_validacao},
+      {"tabelas_dinamicas", resumo.tabelas_dinamicas},
       {"validacao_feita", resumo.regras_de_validacao && resumo.erros_importacao == 0},
       {"importaria", resumo.erros_importacao == 0},
       {"transmitiria", resumo.erros_importacao == 0 && resumo.erros_validacao == 0},
       {"resultado", veredito(resumo)}};
-  destino_ << "],\"resumo\":" << serializa(figuras) << "}\n";
+  json calculados = json::array();
+  for (const auto &imposto : resumo.calculados)
+    calculados.push_back({{"registro", imposto.registro},
+                          {"periodo", imposto.periodo},
+                          {"codigo", imposto.codigo},
+                          {"descricao", imposto.descricao},
+                          {"valor", imposto.valor}});
+  destino_ << "],\"calculados\":" << serializa(calculados) << ",\"resumo\":" << serializa(figuras)
+           << "}\n";
 }
 
 } // namespace ferramenta
