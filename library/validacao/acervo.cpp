@@ -1,6 +1,8 @@
 #include "validacao/acervo.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 namespace fiscarel::validacao {
@@ -10,6 +12,25 @@ namespace {
 // Large blocks: a million records of a few dozen bytes take a few dozen
 // blocks, and growing never copies what is kept.
 constexpr std::size_t tamanho_bloco = std::size_t{1} << 20;
+
+// Where the next "|" is in `texto` from `de`, or `fim`: eight bytes at a
+// time, since the rules read most fields of a million records.
+uint32_t proximo_separador(const char *texto, uint32_t de, uint32_t fim) {
+  static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+  constexpr uint64_t uns = 0x0101010101010101u, altos = 0x8080808080808080u;
+  constexpr uint64_t barras = uns * static_cast<uint8_t>('|');
+  for (; de + 8 <= fim; de += 8) {
+    uint64_t bytes;
+    std::memcpy(&bytes, texto + de, 8);
+    const uint64_t x = bytes ^ barras; // a zero byte where a "|" is
+    const uint64_t zeros = (x - uns) & ~x & altos;
+    // The lowest flagged byte is a "|" (a borrow only flags bytes above one).
+    if (zeros != 0) return de + static_cast<uint32_t>(std::countr_zero(zeros)) / 8;
+  }
+  while (de < fim && texto[de] != '|')
+    ++de;
+  return de;
+}
 
 } // namespace
 
@@ -62,17 +83,36 @@ void Acervo::Encerra() {
   abertos_ = decltype(abertos_)();
 }
 
-std::pair<uint32_t, uint32_t> Acervo::copia(std::string_view campos) {
-  if (arena_.empty() || arena_.back().capacidade - arena_.back().usado < campos.size()) {
+std::pair<uint32_t, uint32_t> Acervo::copia(std::string_view campos, bool &separados) {
+  // A short record (most are) is kept with where each field ends, one byte
+  // each, and their count just before its text: Campo then finds any field
+  // at once, however many times the rules ask.
+  std::array<uint8_t, 255> fins;
+  std::size_t quantidade = 0;
+  separados = campos.size() <= fins.size();
+  if (separados) {
+    const auto tamanho = static_cast<uint32_t>(campos.size());
+    for (uint32_t i = proximo_separador(campos.data(), 0, tamanho); i < tamanho;
+         i = proximo_separador(campos.data(), i + 1, tamanho))
+      fins[quantidade++] = static_cast<uint8_t>(i);
+  }
+  const std::size_t prefixo = separados ? quantidade + 1 : 0;
+  const std::size_t ocupa = prefixo + campos.size();
+  if (arena_.empty() || arena_.back().capacidade - arena_.back().usado < ocupa) {
     Bloco bloco;
-    bloco.capacidade = std::max(tamanho_bloco, campos.size());
+    bloco.capacidade = std::max(tamanho_bloco, ocupa);
     bloco.dados = std::make_unique<char[]>(bloco.capacidade);
     arena_.push_back(std::move(bloco));
   }
   auto &bloco = arena_.back();
-  if (!campos.empty()) std::memcpy(bloco.dados.get() + bloco.usado, campos.data(), campos.size());
-  const auto inicio = static_cast<uint32_t>(bloco.usado);
-  bloco.usado += campos.size();
+  char *destino = bloco.dados.get() + bloco.usado;
+  if (separados) {
+    std::memcpy(destino, fins.data(), quantidade);
+    destino[quantidade] = static_cast<char>(quantidade);
+  }
+  if (!campos.empty()) std::memcpy(destino + prefixo, campos.data(), campos.size());
+  const auto inicio = static_cast<uint32_t>(bloco.usado + prefixo);
+  bloco.usado += ocupa;
   return {static_cast<uint32_t>(arena_.size() - 1), inicio};
 }
 
@@ -90,10 +130,11 @@ Id Acervo::Recebe(int indice, int32_t linha, std::string_view campos, bool recus
   }
   if (contar_[indice] && pai != nenhum) ++registros_[pai].contados;
   if (!guardar_[indice]) return nenhum;
-  const auto [bloco, inicio] = copia(campos);
+  bool separados = false;
+  const auto [bloco, inicio] = copia(campos, separados);
   const auto id = static_cast<Id>(registros_.size());
   registros_.push_back(Entrada{bloco, inicio, static_cast<uint32_t>(campos.size()), linha, pai, 0,
-                               static_cast<uint16_t>(indice), recusado});
+                               static_cast<uint16_t>(indice), recusado, separados});
   por_registro_[indice].push_back(id);
   abertos_[registro.nivel] = id;
   return id;
@@ -116,15 +157,25 @@ Id Acervo::Ascendente(Id id, int indice) const {
 }
 
 std::string_view Acervo::Campo(Id id, int numero) const {
+  if (numero < 1) return {};
   const auto &entrada = registros_[id];
-  std::string_view resto(arena_[entrada.bloco].dados.get() + entrada.inicio, entrada.tamanho);
-  for (int i = 1; i < numero; ++i) {
-    const auto separador = resto.find('|');
-    if (separador == std::string_view::npos) return {};
-    resto.remove_prefix(separador + 1);
+  const char *const texto = arena_[entrada.bloco].dados.get() + entrada.inicio;
+  uint32_t de = 0, ate = 0;
+  if (entrada.separados) {
+    const auto quantidade = static_cast<uint8_t>(texto[-1]);
+    if (numero > quantidade) return {};
+    const auto *fins = reinterpret_cast<const uint8_t *>(texto - 1 - quantidade);
+    de = numero == 1 ? 0 : fins[numero - 2] + 1u;
+    ate = fins[numero - 1];
+  } else {
+    // A long record: its fields are counted from the start.
+    for (int i = 1; i <= numero; ++i) {
+      ate = proximo_separador(texto, i == 1 ? 0 : ate + 1, entrada.tamanho);
+      if (ate == entrada.tamanho) return {};
+      if (i < numero) de = ate + 1;
+    }
   }
-  const auto fim = resto.find('|');
-  return fim == std::string_view::npos ? std::string_view() : resto.substr(0, fim);
+  return {texto + de, ate - de};
 }
 
 std::string_view Acervo::Campos(Id id, int de, int ate) const {

@@ -95,6 +95,7 @@ private:
     uint32_t contados; // its children of the counted registers
     uint16_t registro;
     bool recusado;
+    bool separados; // its fields' ends precede its text (short records)
   };
   struct Bloco {
     std::unique_ptr<char[]> dados;
@@ -109,7 +110,7 @@ private:
   std::vector<Bloco> arena_;
   std::vector<Id> abertos_; // per level: the kept record open there, or nenhum
 
-  std::pair<uint32_t, uint32_t> copia(std::string_view campos);
+  std::pair<uint32_t, uint32_t> copia(std::string_view campos, bool &separados);
   void escolhe(std::span<const std::string_view> codigos,
                std::span<const std::string_view> contados);
 };

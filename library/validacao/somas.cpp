@@ -9,6 +9,7 @@
 #include <deque>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "texto1252.h"
 #include "validacao/indice_textos.h"
@@ -264,17 +265,29 @@ void saldo_contabil_menor(Verificacao &v) {
         bool legivel = true;
       };
       std::unordered_map<std::string, Uso> usos; // by account, cost centre and indicator
+      std::string chave;
+      const auto chave_de = [&chave](std::string_view conta, std::string_view ccus,
+                                     std::string_view indicador) -> const std::string & {
+        chave.assign(conta);
+        chave += '|';
+        chave += ccus;
+        chave += '|';
+        chave += indicador;
+        return chave;
+      };
+      // Few accounts have entries: most balances are passed over by account.
+      std::unordered_set<std::string_view> contas;
       for (const Id id : lista) {
-        auto &uso = usos[conta_ccus(v.Valor(id, d_cta), v.Valor(id, d_ccus)) + '|' +
-                         std::string(v.Valor(id, d_ind))];
+        contas.insert(v.Valor(id, d_cta));
+        auto &uso = usos[chave_de(v.Valor(id, d_cta), v.Valor(id, d_ccus), v.Valor(id, d_ind))];
         const auto valor = Le_Decimal(v.Valor(id, d_vl));
         uso.legivel = uso.legivel && valor && Acumula(uso.soma, *valor);
         uso.linhas.push_back(v.acervo().Linha(id));
       }
       for (const Id id : grupos_k155.at(contabil->second)) {
+        if (!contas.contains(v.Valor(id, cta))) continue;
         const auto indicador = v.Valor(id, ind_fin);
-        const auto uso = usos.find(conta_ccus(v.Valor(id, cta), v.Valor(id, ccus)) + '|' +
-                                   std::string(indicador));
+        const auto uso = usos.find(chave_de(v.Valor(id, cta), v.Valor(id, ccus), indicador));
         const auto saldo = Le_Decimal(v.Valor(id, fin));
         if (uso == usos.end() || !uso->second.legivel || !saldo || uso->second.soma <= *saldo)
           continue;
