@@ -4,14 +4,7 @@
 // return and on one of Leiaute 12, made of K155 lines but for a few; and
 // conferir on that return with one impossible K030 date, whose memory must
 // stay that of a short file (the run lets go of what validation would read).
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,45 +14,13 @@
 #include <vector>
 
 #include "ambiente.h"
+#include "lancador.h"
 
 namespace medicoes {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Resultado {
-  int codigo = -1; // exit status; -1 when the child did not exit
-  double segundos = 0, cpu = 0;
-  long pico_kib = 0;
-};
-
-Resultado executa(const std::vector<std::string> &argumentos) {
-  Resultado resultado;
-  std::vector<char *> argv;
-  for (const auto &argumento : argumentos)
-    argv.push_back(const_cast<char *>(argumento.c_str()));
-  argv.push_back(nullptr);
-  const auto inicio = std::chrono::steady_clock::now();
-  const pid_t filho = fork();
-  if (filho == 0) {
-    const int nulo = open("/dev/null", O_WRONLY);
-    dup2(nulo, STDOUT_FILENO);
-    dup2(nulo, STDERR_FILENO);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int situacao = 0;
-  rusage uso{};
-  if (filho < 0 || wait4(filho, &situacao, 0, &uso) != filho) return resultado;
-  resultado.segundos =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-  auto em_segundos = [](const timeval &t) { return t.tv_sec + t.tv_usec / 1e6; };
-  resultado.cpu = em_segundos(uso.ru_utime) + em_segundos(uso.ru_stime);
-  resultado.pico_kib = uso.ru_maxrss;
-  if (WIFEXITED(situacao)) resultado.codigo = WEXITSTATUS(situacao);
-  return resultado;
-}
 
 struct Retorno {
   const char *nome;
@@ -121,7 +82,7 @@ std::string prepara_entrada(const Retorno &retorno, long linhas) {
       arquivo << linha;
     arquivo << retorno.fecho;
   }
-  const auto resultado = executa(gerar(corpo, false));
+  const auto resultado = Executa(gerar(corpo, false));
   fs::remove(corpo);
   if (resultado.codigo != 0) return {};
   const std::string entrada = ambiente.saida + "/entrada-" + retorno.nome + ".txt";
@@ -155,7 +116,7 @@ void arquivo_inteiro(benchmark::State &estado, Programa programa, std::string en
   for (auto _ : estado) {
     // Exit 0: every line accepted and, for conferir, no problem found (1 for
     // the return with a planted fault); the measurement relies on it.
-    const auto resultado = executa(argumentos(programa, entrada));
+    const auto resultado = Executa(argumentos(programa, entrada));
     if (resultado.codigo != codigo_esperado) {
       estado.SkipWithError("o programa falhou ou achou problemas na entrada");
       break;

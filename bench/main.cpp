@@ -12,6 +12,7 @@
 
 #include "ambiente.h"
 #include "fiscarel.h"
+#include "lancador.h"
 #include "razoes.h"
 
 namespace medicoes {
@@ -43,6 +44,8 @@ bool le_opcoes(int argc, char **argv) {
 int main(int argc, char **argv) {
   if (argc > 1 && std::strncmp(argv[1], "--filho-validacao=", 18) == 0)
     return medicoes::Validacao_No_Filho(argc, argv);
+  // While this program is small: its children's peaks are then their own.
+  medicoes::Inicia_Lancador();
   benchmark::Initialize(&argc, argv);
   if (!le_opcoes(argc, argv)) return 2;
 

@@ -5,18 +5,19 @@
 // the child, which also reports its peak memory. The same return in Leiaute
 // 10, which has no rules, gives what the run costs without them.
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ambiente.h"
 #include "fiscarel.h"
+#include "lancador.h"
 
 namespace medicoes {
 
@@ -123,27 +124,20 @@ Medida mede_no_filho(const char *leiaute) {
 }
 
 // The run in a child process of its own (this program, started again), so
-// that its peak memory is its own and no run of this process is open in it.
+// that its peak memory is its own and no run of this process is open in it;
+// it writes its measure to a file.
 Medida mede(const char *leiaute) {
   Medida medida;
-  int tubo[2];
-  if (pipe(tubo) != 0) return medida;
-  const pid_t filho = fork();
-  if (filho == 0) {
-    close(tubo[0]);
-    dup2(tubo[1], STDOUT_FILENO);
-    const auto modo = std::string(opcao_filho) + leiaute;
-    const auto linhas = "--linhas=" + std::to_string(ambiente.linhas_geracao);
-    const auto saida = "--saida=" + ambiente.saida_geracao;
-    execl(ambiente.programa.c_str(), "fiscarel_medicoes", modo.c_str(), linhas.c_str(),
-          saida.c_str(), static_cast<char *>(nullptr));
-    _exit(127);
-  }
-  close(tubo[1]);
-  if (filho > 0 && read(tubo[0], &medida, sizeof medida) != sizeof medida) medida = {};
-  close(tubo[0]);
-  int situacao = 0;
-  if (filho > 0) waitpid(filho, &situacao, 0);
+  const auto arquivo = ambiente.saida + "/medida-validacao";
+  const auto processo = Executa({ambiente.programa, std::string(opcao_filho) + leiaute,
+                                 "--linhas=" + std::to_string(ambiente.linhas_geracao),
+                                 "--saida=" + ambiente.saida_geracao},
+                                arquivo);
+  std::ifstream resultado(arquivo, std::ios::binary);
+  if (processo.codigo != 0 || !resultado.read(reinterpret_cast<char *>(&medida), sizeof medida))
+    medida = {};
+  std::error_code erro;
+  std::filesystem::remove(arquivo, erro);
   return medida;
 }
 
