@@ -44,7 +44,28 @@ namespace Fiscarel
     {
         bool aberta;
 
-        public Geracao(string pastaSaida, string pastaTabelas)
+        /// <summary>Write modes of Define_Modo_Gravacao (FISCAREL_GRAVACAO_* in fiscarel.h).</summary>
+        public const int GravacaoLinha = 0, GravacaoLote = 1, GravacaoNenhuma = 2;
+
+        /// <summary>Sets the write mode before the run opens; it stays for the
+        /// runs that follow, as Define_Modo_Gravacao does (GravacaoLote: the
+        /// files are written in large batches and at the end).</summary>
+        public Geracao(string pastaSaida, string pastaTabelas, int modo)
+            : this(pastaSaida, pastaTabelas, DefineModo(modo)) { }
+
+        public Geracao(string pastaSaida, string pastaTabelas) : this(pastaSaida, pastaTabelas, true) { }
+
+        static bool DefineModo(int modo)
+        {
+            int resultado = Nativo.Define_Modo_Gravacao(modo);
+            if (resultado == -1)
+                throw new ErroFiscarel("Já há uma geração aberta", resultado);
+            if (resultado != 0)
+                throw new ArgumentOutOfRangeException(nameof(modo), modo, "Modo de gravação desconhecido");
+            return true;
+        }
+
+        Geracao(string pastaSaida, string pastaTabelas, bool _)
         {
             int resultado = Nativo.Inicia_SPED(Caminho(pastaSaida), Caminho(pastaTabelas));
             if (resultado == -1)

@@ -52,7 +52,13 @@ static class EmpresaExemplo
 
         var texto = Texto1252.Texto(File.ReadAllBytes(argumentos[0]));
         int lidas = 0, recusadas = 0;
-        using (var geracao = new Geracao(argumentos[2], argumentos[1]))
+        bool modoRecusado = false;
+        try { new Geracao(argumentos[2], argumentos[1], 7).Dispose(); }
+        catch (ArgumentOutOfRangeException) { modoRecusado = true; }
+        Confere(modoRecusado && mensagens == 1, "um modo de gravação desconhecido foi aceito");
+        mensagens = 0;
+        // Batched, the files are the same bytes as line by line.
+        using (var geracao = new Geracao(argumentos[2], argumentos[1], Geracao.GravacaoLote))
         {
             foreach (var linha in texto.Split('\n').Select(l => l.TrimEnd('\r')).Where(l => l != ""))
             {
