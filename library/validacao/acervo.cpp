@@ -101,7 +101,7 @@ std::pair<uint32_t, uint32_t> Acervo::copia(std::string_view campos, bool &separ
   if (arena_.empty() || arena_.back().capacidade - arena_.back().usado < ocupa) {
     Bloco bloco;
     bloco.capacidade = std::max(tamanho_bloco, ocupa);
-    bloco.dados = std::make_unique<char[]>(bloco.capacidade);
+    bloco.dados = std::make_unique_for_overwrite<char[]>(bloco.capacidade);
     arena_.push_back(std::move(bloco));
   }
   auto &bloco = arena_.back();
@@ -114,6 +114,12 @@ std::pair<uint32_t, uint32_t> Acervo::copia(std::string_view campos, bool &separ
   const auto inicio = static_cast<uint32_t>(bloco.usado + prefixo);
   bloco.usado += ocupa;
   return {static_cast<uint32_t>(arena_.size() - 1), inicio};
+}
+
+void Acervo::Entradas::push_back(const Entrada &entrada) {
+  if (tamanho_ == capacity())
+    paginas_.push_back(std::make_unique_for_overwrite<Entrada[]>(por_pagina_));
+  (*this)[static_cast<Id>(tamanho_++)] = entrada;
 }
 
 Id Acervo::Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {

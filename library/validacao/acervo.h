@@ -101,11 +101,27 @@ private:
     std::unique_ptr<char[]> dados;
     std::size_t capacidade = 0, usado = 0;
   };
+  // The entries in pages of a fixed size: growing never moves the entries
+  // kept, nor holds an old and a new copy of them at once.
+  class Entradas {
+  public:
+    Entrada &operator[](Id id) { return paginas_[id >> bits_][id & (por_pagina_ - 1)]; }
+    const Entrada &operator[](Id id) const { return paginas_[id >> bits_][id & (por_pagina_ - 1)]; }
+    void push_back(const Entrada &entrada);
+    std::size_t size() const { return tamanho_; }
+    std::size_t capacity() const { return paginas_.size() * por_pagina_; }
+
+  private:
+    static constexpr unsigned bits_ = 15;
+    static constexpr std::size_t por_pagina_ = std::size_t{1} << bits_;
+    std::vector<std::unique_ptr<Entrada[]>> paginas_;
+    std::size_t tamanho_ = 0;
+  };
 
   const leiaute::Leiaute *leiaute_ = nullptr;
   std::vector<bool> guardar_, contar_;                // per register
   std::vector<int32_t> ocorrencias_, primeira_linha_; // per register
-  std::vector<Entrada> registros_;                    // per record kept
+  Entradas registros_;                                // per record kept
   std::vector<std::vector<Id>> por_registro_;         // per register: its records
   std::vector<Bloco> arena_;
   std::vector<Id> abertos_; // per level: the kept record open there, or nenhum
