@@ -55,14 +55,9 @@ void incentivo(Verificacao &v, const Incentivo &regra) {
   int64_t apurado = 0;
   std::vector<int32_t> linhas_apuracao;
   std::string_view registro_apuracao;
-  std::string_view especificacao = regra.linhas;
   std::string descricao;
-  while (!especificacao.empty()) {
-    const auto fim = especificacao.find(' ');
-    const auto parte = especificacao.substr(0, fim);
-    especificacao =
-        fim == std::string_view::npos ? std::string_view() : especificacao.substr(fim + 1);
-    const auto codigo = parte.substr(0, 4), codigos = parte.substr(5);
+  for (const auto registro_e_codigos : Palavras(regra.linhas)) {
+    const auto codigo = registro_e_codigos.substr(0, 4), codigos = registro_e_codigos.substr(5);
     const int indice = v.acervo().Indice(codigo);
     const int periodo = v.acervo().Leiaute().registros[indice].pai;
     const int per_apur = v.Campo(v.acervo().Leiaute().registros[periodo].codigo, "PER_APUR");

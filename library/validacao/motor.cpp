@@ -39,17 +39,6 @@ constexpr std::array conjuntos = {Regras_Obrigacoes, Regras_Contas,   Regras_Som
                                   Regras_Incentivos, Regras_Exterior, Regras_Repeticoes,
                                   Regras_Calculos};
 
-std::vector<std::string_view> palavras(std::string_view texto) {
-  std::vector<std::string_view> lista;
-  while (!texto.empty()) {
-    const auto espaco = texto.find(' ');
-    if (espaco != 0) lista.push_back(texto.substr(0, espaco));
-    if (espaco == std::string_view::npos) break;
-    texto.remove_prefix(espaco + 1);
-  }
-  return lista;
-}
-
 bool ancestral(const leiaute::Leiaute &leiaute, int registro, int de) {
   for (int i = leiaute.registros[de].pai; i >= 0; i = leiaute.registros[i].pai)
     if (i == registro) return true;
@@ -85,7 +74,7 @@ Preparo prepara(const leiaute::Leiaute &leiaute) {
     }
   for (const auto conjunto : conjuntos)
     for (const auto &regra : conjunto()) {
-      const auto registros = palavras(regra.registros), contados = palavras(regra.contados);
+      const auto registros = Palavras(regra.registros), contados = Palavras(regra.contados);
       const auto falta = [&](auto codigo) { return leiaute.Indice(codigo) < 0; };
       if (std::any_of(registros.begin(), registros.end(), falta) ||
           std::any_of(contados.begin(), contados.end(), falta))
@@ -251,6 +240,17 @@ void Verificacao::Achado(int32_t linha, std::string_view registro, std::string m
                          Gravidade gravidade) {
   achados_.push_back(
       {linha, std::string(registro), regra_, com_nome(std::move(mensagem), regra_), gravidade});
+}
+
+std::vector<std::string_view> Palavras(std::string_view texto) {
+  std::vector<std::string_view> lista;
+  while (!texto.empty()) {
+    const auto espaco = texto.find(' ');
+    if (espaco != 0) lista.push_back(texto.substr(0, espaco));
+    if (espaco == std::string_view::npos) break;
+    texto.remove_prefix(espaco + 1);
+  }
+  return lista;
 }
 
 std::string Linhas(std::span<const int32_t> linhas) {

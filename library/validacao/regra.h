@@ -153,4 +153,7 @@ std::span<const Fora_De_Alcance> Regras_Fora_De_Alcance(); // fora_de_alcance.cp
 // "linha 12", "linhas 12 e 15", "linhas 12, 15, 20 e mais 4".
 std::string Linhas(std::span<const int32_t> linhas);
 
+// The words of a row's list ("K155 K355"), in order.
+std::vector<std::string_view> Palavras(std::string_view texto);
+
 } // namespace fiscarel::validacao

@@ -63,13 +63,9 @@ void duplicidade_desprezada(Verificacao &v) {
   for (const auto *registro : Registros_Do_Manual("REGRA_DUPLICIDADE_DESPREZADA")) {
     if (v.acervo().Indice(registro->codigo) < 0) continue; // not in this layout
     Chave chave;
-    std::string_view nomes = registro->chave;
-    while (!nomes.empty()) {
-      const auto fim = nomes.find(' ');
-      chave.nomes.push_back(nomes.substr(0, fim));
-      chave.campos.push_back(v.Campo(registro->codigo, chave.nomes.back()));
-      nomes = fim == std::string_view::npos ? std::string_view() : nomes.substr(fim + 1);
-    }
+    chave.nomes = Palavras(registro->chave);
+    for (const auto nome : chave.nomes)
+      chave.campos.push_back(v.Campo(registro->codigo, nome));
     // A register the manual gives no key cannot repeat one.
     if (!chave.campos.empty())
       repetidos(v, registro->codigo, chave, ": a linha será desprezada"_cp);
