@@ -112,18 +112,8 @@ void Estrutura::fecha(const Escopo &escopo) {
 
 void Estrutura::abre(int indice, int32_t linha, bool presumido) {
   const auto &registro = leiaute_->registros[indice];
-  for (int nivel = static_cast<int>(abertos_.size()) - 1; nivel >= registro.nivel; --nivel) {
-    if (abertos_[nivel].indice >= 0) fecha(abertos_[nivel]);
-    abertos_[nivel] = Escopo{};
-  }
-  if (ordem_bloco_[indice] != bloco_atual_ && abertura_bloco_ >= 0) {
-    const auto &aberta = leiaute_->registros[abertura_bloco_];
-    achados::Adiciona(linha_abertura_, aberta.codigo, "BLOCO_SEM_ENCERRAMENTO",
-                      std::string("Bloco ") + aberta.Bloco() + " sem o registro de encerramento " +
-                          aberta.Bloco() + "990",
-                      Etapa::Importacao, Gravidade::Aviso);
-    abertura_bloco_ = -1;
-  }
+  fecha_a_partir(registro.nivel);
+  if (ordem_bloco_[indice] != bloco_atual_) bloco_sem_encerramento();
   abertos_[registro.nivel] = Escopo{indice, linha, presumido};
   presente_[indice] = true;
   if (!presumido) ++no_pai_[indice];
@@ -223,19 +213,28 @@ bool Estrutura::Posiciona(int indice, int32_t linha) {
   return true;
 }
 
+// Closes the scopes open at `nivel` and below, the deepest first.
+void Estrutura::fecha_a_partir(int nivel) {
+  for (int i = static_cast<int>(abertos_.size()) - 1; i >= nivel; --i) {
+    if (abertos_[i].indice >= 0) fecha(abertos_[i]);
+    abertos_[i] = Escopo{};
+  }
+}
+
+// The block left without its closer, if any: a warning on its opener.
+void Estrutura::bloco_sem_encerramento() {
+  if (abertura_bloco_ < 0) return;
+  const auto &aberta = leiaute_->registros[abertura_bloco_];
+  achados::Adiciona(linha_abertura_, aberta.codigo, "BLOCO_SEM_ENCERRAMENTO",
+                    std::string("Bloco ") + aberta.Bloco() + " sem o registro de encerramento " +
+                        aberta.Bloco() + "990",
+                    Etapa::Importacao, Gravidade::Aviso);
+  abertura_bloco_ = -1;
+}
+
 void Estrutura::Conclui() {
-  for (int nivel = static_cast<int>(abertos_.size()) - 1; nivel >= 1; --nivel) {
-    if (abertos_[nivel].indice >= 0) fecha(abertos_[nivel]);
-    abertos_[nivel] = Escopo{};
-  }
-  if (abertura_bloco_ >= 0) {
-    const auto &aberta = leiaute_->registros[abertura_bloco_];
-    achados::Adiciona(linha_abertura_, aberta.codigo, "BLOCO_SEM_ENCERRAMENTO",
-                      std::string("Bloco ") + aberta.Bloco() + " sem o registro de encerramento " +
-                          aberta.Bloco() + "990",
-                      Etapa::Importacao, Gravidade::Aviso);
-    abertura_bloco_ = -1;
-  }
+  fecha_a_partir(1);
+  bloco_sem_encerramento();
   const auto &inicial = leiaute_->registros[0];
   if (abertos_[0].indice < 0) {
     erro(0, inicial.codigo, "ARQUIVO_SEM_0000",

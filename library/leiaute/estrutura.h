@@ -72,6 +72,8 @@ private:
   void abre(int indice, int32_t linha, bool presumido);
   void presume(int indice, int32_t linha);
   void fecha(const Escopo &escopo);
+  void fecha_a_partir(int nivel);
+  void bloco_sem_encerramento();
   void erro(int32_t linha, const char *codigo, const char *regra, const std::string &mensagem,
             int32_t causa = 0);
 };
