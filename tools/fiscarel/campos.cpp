@@ -23,17 +23,6 @@ const char *nome_do_tipo(int32_t tipo) {
   }
 }
 
-// Pads to `largura` characters (not bytes: the texts are UTF-8).
-std::string a_esquerda(const std::string &texto, std::size_t largura) {
-  const auto caracteres = static_cast<std::size_t>(
-      std::count_if(texto.begin(), texto.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-  return texto + std::string(largura > caracteres ? largura - caracteres : 0, ' ');
-}
-
-std::string a_direita(const std::string &texto, std::size_t largura) {
-  return std::string(largura > texto.size() ? largura - texto.size() : 0, ' ') + texto;
-}
-
 } // namespace
 
 int lista_campos(const std::string &registro, Saidas &saidas, Relato &relato) {

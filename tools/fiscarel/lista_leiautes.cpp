@@ -11,21 +11,6 @@ namespace ferramenta {
 
 namespace {
 
-// Width on the terminal, in characters (the texts are UTF-8).
-std::size_t largura(const std::string &texto) {
-  return static_cast<std::size_t>(
-      std::count_if(texto.begin(), texto.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-std::string a_esquerda(const std::string &texto, std::size_t colunas) {
-  const auto ocupadas = largura(texto);
-  return texto + std::string(colunas > ocupadas ? colunas - ocupadas : 0, ' ');
-}
-
-std::string a_direita(const std::string &texto, std::size_t colunas) {
-  return std::string(colunas > texto.size() ? colunas - texto.size() : 0, ' ') + texto;
-}
-
 std::string texto(const char *cp1252) { return cp1252 == nullptr ? "" : para_utf8(cp1252); }
 
 struct Campo {

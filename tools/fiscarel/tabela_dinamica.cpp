@@ -19,17 +19,6 @@ std::string maiusculas(std::string texto) {
   return texto;
 }
 
-// Width on the terminal, in characters (the texts are UTF-8).
-std::size_t largura(const std::string &texto) {
-  return static_cast<std::size_t>(
-      std::count_if(texto.begin(), texto.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-std::string a_esquerda(const std::string &texto, std::size_t colunas) {
-  const auto ocupadas = largura(texto);
-  return texto + std::string(colunas > ocupadas ? colunas - ocupadas : 0, ' ');
-}
-
 // The newest layout with tables.
 std::string leiaute_padrao() {
   std::string escolhido;

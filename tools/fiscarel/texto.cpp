@@ -1,5 +1,6 @@
 #include "texto.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -134,6 +135,20 @@ std::string citacao(std::string_view cp1252) {
   if (cp1252.size() > limite) texto += "…";
   texto += '"';
   return texto;
+}
+
+std::size_t largura(const std::string &texto) {
+  return static_cast<std::size_t>(
+      std::count_if(texto.begin(), texto.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string a_esquerda(const std::string &texto, std::size_t colunas) {
+  const auto ocupadas = largura(texto);
+  return texto + std::string(colunas > ocupadas ? colunas - ocupadas : 0, ' ');
+}
+
+std::string a_direita(const std::string &texto, std::size_t colunas) {
+  return std::string(colunas > texto.size() ? colunas - texto.size() : 0, ' ') + texto;
 }
 
 } // namespace ferramenta

@@ -33,4 +33,10 @@ std::string texto_para_mostrar(std::string_view bytes);
 // A user's text quoted for a message, shortened when long.
 std::string citacao(std::string_view cp1252);
 
+// Columns of the tool's tables (UTF-8 texts): the width on the terminal in
+// characters, and a text padded to `colunas` on the right or on the left.
+std::size_t largura(const std::string &texto);
+std::string a_esquerda(const std::string &texto, std::size_t colunas);
+std::string a_direita(const std::string &texto, std::size_t colunas);
+
 } // namespace ferramenta
