@@ -16,9 +16,7 @@ facts without copying them.
 import json
 import sys
 
-
-def literal(texto):
-    return '"' + texto.replace("\\", "\\\\").replace('"', '\\"') + '"'
+from literal_c import literal
 
 
 def main():

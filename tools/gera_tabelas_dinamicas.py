@@ -25,6 +25,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import formulas_dinamicas as formulas  # noqa: E402
+from literal_c import literal  # noqa: E402
 
 COLUNAS = [
     "CODIGO", "DESCRICAO", "DT_INI", "DT_FIM", "TIPO", "FORMATO", "FORMULA", "TIPO_LANC",
@@ -69,19 +70,6 @@ def le_tsv(caminho):
                               f"{len(colunas)}")
         saida.append(dict(zip(colunas, (desfaz_escapes(c) for c in campos))))
     return colunas, saida
-
-
-def literal(texto):
-    """A C string literal holding the Windows-1252 bytes of the text."""
-    partes = []
-    for byte in texto.encode("cp1252"):
-        if byte in (0x22, 0x5C):
-            partes.append("\\" + chr(byte))
-        elif 0x20 <= byte < 0x7F:
-            partes.append(chr(byte))
-        else:
-            partes.append(f"\\{byte:03o}")
-    return '"' + "".join(partes) + '"'
 
 
 def contexto_do_leiaute(pasta_leiautes, leiaute, registros):
