@@ -110,6 +110,27 @@ std::vector<std::string> linhas_de(const std::string &texto) {
   return saida;
 }
 
+std::vector<std::string> registros_de(const std::string &texto) {
+  std::vector<std::string> registros;
+  std::string registro;
+  for (const auto &linha : linhas_de(texto)) {
+    registro += (registro.empty() ? "" : "\r\n") + linha;
+    // W300 and Y800 end with their marker; every other record with its line.
+    if ((registro.starts_with("|W300|") || registro.starts_with("|Y800|")) &&
+        !registro.ends_with("FIM|"))
+      continue;
+    const auto codigo = registro.substr(1, 4);
+    if (codigo == "9900" || codigo == "9990" || codigo == "9999") {
+    } else if (codigo.ends_with("990")) {
+      registros.push_back("|" + codigo + "||");
+    } else {
+      registros.push_back(registro);
+    }
+    registro.clear();
+  }
+  return registros;
+}
+
 std::string linhas(const std::vector<std::string> &linhas) {
   std::string texto;
   for (const auto &linha : linhas)

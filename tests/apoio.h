@@ -23,6 +23,10 @@ std::vector<std::string> junta(std::initializer_list<std::vector<std::string>> p
 std::vector<std::string> linhas_de(const std::string &texto);
 // Joins lines with CR LF, each line ended.
 std::string linhas(const std::vector<std::string> &linhas);
+// A return's records, each as one text (a W300 or Y800 over several lines
+// is one), block 9 left for a run to write and every closer's count left
+// empty for it to compute, so that a test's change leaves nothing else wrong.
+std::vector<std::string> registros_de(const std::string &texto);
 
 // Calls the exported writer of a register code (e.g. "C040") with these
 // field texts (given as Windows-1252); the count must be the writer's arity.

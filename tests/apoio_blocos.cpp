@@ -94,11 +94,15 @@ std::string executa_bloco(const Diagnosticos_Bloco &diagnosticos,
 
 } // namespace
 
-TEST_P(BlocoGravaDiagnosticos, ArquivoDeErrosIgualAoDeReferencia) {
+void BlocoGravaDiagnosticos::confere_bloco(bool em_lote) {
   const auto &diagnosticos = GetParam();
+  if (em_lote) {
+    ASSERT_EQ(Define_Modo_Gravacao(FISCAREL_GRAVACAO_LOTE), 0);
+  }
   inicia();
   std::map<std::string, std::array<int, 3>> contagem;
   const auto sped_esperado = executa_bloco(diagnosticos, contagem);
+  if (em_lote) Finaliza_SPED();
   EXPECT_EQ(sped(), sped_esperado);
   EXPECT_EQ(existe("SPEDECF.txt"), !sped_esperado.empty());
   EXPECT_EQ(erro(), erro_do_bloco(diagnosticos.bloco));
@@ -109,23 +113,10 @@ TEST_P(BlocoGravaDiagnosticos, ArquivoDeErrosIgualAoDeReferencia) {
   EXPECT_TRUE(mensagens.empty());
 }
 
+TEST_P(BlocoGravaDiagnosticos, ArquivoDeErrosIgualAoDeReferencia) { confere_bloco(false); }
+
 // Batched, the same calls answer the same and leave the same files once the
 // run ends.
-TEST_P(BlocoGravaDiagnosticos, EmLoteDeixaOsMesmosArquivos) {
-  const auto &diagnosticos = GetParam();
-  ASSERT_EQ(Define_Modo_Gravacao(FISCAREL_GRAVACAO_LOTE), 0);
-  inicia();
-  std::map<std::string, std::array<int, 3>> contagem;
-  const auto sped_esperado = executa_bloco(diagnosticos, contagem);
-  Finaliza_SPED();
-  EXPECT_EQ(sped(), sped_esperado);
-  EXPECT_EQ(existe("SPEDECF.txt"), !sped_esperado.empty());
-  EXPECT_EQ(erro(), erro_do_bloco(diagnosticos.bloco));
-  for (const auto &[codigo, conta] : contagem) {
-    const auto &info = contadores(codigo);
-    EXPECT_EQ((std::array<int, 3>{info.Qtd_OK, info.Qtd_Erros, info.Qtd_Obs}), conta) << codigo;
-  }
-  EXPECT_TRUE(mensagens.empty());
-}
+TEST_P(BlocoGravaDiagnosticos, EmLoteDeixaOsMesmosArquivos) { confere_bloco(true); }
 
 } // namespace teste

@@ -40,9 +40,12 @@ struct Diagnosticos_Bloco {
 std::ostream &operator<<(std::ostream &saida, const Diagnosticos_Bloco &diagnosticos);
 
 // One run makes every call; SPEDECF.txt, erro.txt (the golden file, byte for
-// byte) and the counters must follow.
+// byte) and the counters must follow, line by line or batched.
 class BlocoGravaDiagnosticos : public Execucao,
-                               public ::testing::WithParamInterface<Diagnosticos_Bloco> {};
+                               public ::testing::WithParamInterface<Diagnosticos_Bloco> {
+protected:
+  void confere_bloco(bool em_lote);
+};
 
 // The golden erro.txt of a block, as bytes.
 std::string erro_do_bloco(const std::string &bloco);

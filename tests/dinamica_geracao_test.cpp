@@ -16,29 +16,11 @@ namespace {
 
 const std::filesystem::path exemplos = FISCAREL_TABELAS "/..";
 
-// A return as its records (a long text over several lines is one), its
-// closers' counts left for the run to compute and block 9 for it to write,
-// so that a change leaves nothing else wrong.
+// An example return as its records (registros_de), changed by a test.
 class Registros {
 public:
   static Registros De(const std::string &arquivo) {
-    Registros registros;
-    std::string registro;
-    for (const auto &linha : linhas_de(le_arquivo(exemplos / arquivo))) {
-      registro += (registro.empty() ? "" : "\r\n") + linha;
-      if ((registro.starts_with("|W300|") || registro.starts_with("|Y800|")) &&
-          !registro.ends_with("FIM|"))
-        continue;
-      const auto codigo = registro.substr(1, 4);
-      if (codigo == "9900" || codigo == "9990" || codigo == "9999")
-        ;
-      else if (codigo.ends_with("990"))
-        registros.lista.push_back("|" + codigo + "||");
-      else
-        registros.lista.push_back(registro);
-      registro.clear();
-    }
-    return registros;
+    return Registros{registros_de(le_arquivo(exemplos / arquivo))};
   }
 
   // The first record holding `de` (UTF-8) gets `para` in its place.

@@ -28,23 +28,7 @@ protected:
 };
 
 TEST_F(Escrita, LinhaQueNaoPodeSerGravadaInteiraEDesfeita) {
-  struct Caso {
-    const char *nome;
-    std::vector<Passo> passos;
-    bool fechamento_falha;
-    bool gravada;
-  } casos[] = {
-      {"parte gravada, depois disco cheio", {parcial(10), falha(ENOSPC)}, false, false},
-      {"nada gravado, erro de E/S", {falha(EIO)}, false, false},
-      {"parte gravada, depois nenhum byte", {parcial(5), nada()}, false, false},
-      {"disco cheio já no primeiro byte", {falha(ENOSPC)}, false, false},
-      {"tudo gravado, mas o fechamento falha", {}, true, false},
-      {"interrupções e escritas parciais",
-       {falha(EINTR), parcial(7), falha(EINTR), parcial(3)},
-       false,
-       true},
-  };
-  for (const auto &caso : casos) {
+  for (const auto &caso : falhas_de_gravacao()) {
     SCOPED_TRACE(caso.nome);
     inicia();
     ASSERT_EQ(escreve("0001", {"0"}), 0);
@@ -53,15 +37,15 @@ TEST_F(Escrita, LinhaQueNaoPodeSerGravadaInteiraEDesfeita) {
       Falhas_Arquivo falhas;
       falhas.escritas("SPEDECF.txt", caso.passos);
       if (caso.fechamento_falha) falhas.fechamento_falha("SPEDECF.txt");
-      EXPECT_EQ(escreve("K155", campos_k155), caso.gravada ? 0 : -1);
+      EXPECT_EQ(escreve("K155", campos_k155), caso.gravado ? 0 : -1);
     }
     EXPECT_EQ(escreve("K001", {"0"}), 0);
-    EXPECT_EQ(sped(), linha_0001 + (caso.gravada ? linha_k155 : "") + linha_k001);
-    EXPECT_EQ(mensagens, caso.gravada ? std::vector<std::string>{}
+    EXPECT_EQ(sped(), linha_0001 + (caso.gravado ? linha_k155 : "") + linha_k001);
+    EXPECT_EQ(mensagens, caso.gravado ? std::vector<std::string>{}
                                       : std::vector{falha_ao_escrever("SPEDECF.txt")});
     Finaliza_SPED();
     // The line that could not be written counts as rejected.
-    EXPECT_NE(log().find(caso.gravada ? "Registro K155\t1\t0\t0\t" : "Registro K155\t0\t0\t1\t"),
+    EXPECT_NE(log().find(caso.gravado ? "Registro K155\t1\t0\t0\t" : "Registro K155\t0\t0\t1\t"),
               std::string::npos);
   }
 }

@@ -2,6 +2,7 @@
 // entries of its call table and put the system's calls back afterwards.
 #pragma once
 
+#include <cerrno>
 #include <deque>
 #include <map>
 #include <string>
@@ -19,6 +20,29 @@ struct Passo {
 inline Passo parcial(long bytes) { return {Passo::Tipo::parcial, bytes}; }
 inline Passo falha(int numero) { return {Passo::Tipo::erro, numero}; }
 inline Passo nada() { return {Passo::Tipo::nada}; }
+
+// The write faults a file must survive whole: each with its steps, whether
+// the close then fails, and whether the write ends up done (`gravado`).
+struct Falha_Gravacao {
+  const char *nome;
+  std::vector<Passo> passos;
+  bool fechamento_falha;
+  bool gravado;
+};
+inline const std::vector<Falha_Gravacao> &falhas_de_gravacao() {
+  static const std::vector<Falha_Gravacao> casos = {
+      {"parte gravada, depois disco cheio", {parcial(10), falha(ENOSPC)}, false, false},
+      {"nada gravado, erro de E/S", {falha(EIO)}, false, false},
+      {"parte gravada, depois nenhum byte", {parcial(5), nada()}, false, false},
+      {"disco cheio já no primeiro byte", {falha(ENOSPC)}, false, false},
+      {"tudo gravado, mas o fechamento falha", {}, true, false},
+      {"interrupções e escritas parciais",
+       {falha(EINTR), parcial(7), falha(EINTR), parcial(3)},
+       false,
+       true},
+  };
+  return casos;
+}
 
 // Installed while alive; files are named by the end of their path.
 class Falhas_Arquivo {

@@ -194,23 +194,7 @@ TEST_F(Gravacao, LoteSoEGravadoQuandoChegaAoTamanhoOuNoFim) {
 }
 
 TEST_F(Gravacao, LoteQueNaoPodeSerGravadoEDesfeitoInteiro) {
-  struct Caso {
-    const char *nome;
-    std::vector<Passo> passos;
-    bool fechamento_falha;
-    bool gravado;
-  } casos[] = {
-      {"parte gravada, depois disco cheio", {parcial(10), falha(ENOSPC)}, false, false},
-      {"nada gravado, erro de E/S", {falha(EIO)}, false, false},
-      {"parte gravada, depois nenhum byte", {parcial(5), nada()}, false, false},
-      {"disco cheio já no primeiro byte", {falha(ENOSPC)}, false, false},
-      {"tudo gravado, mas o fechamento falha", {}, true, false},
-      {"interrupções e escritas parciais",
-       {falha(EINTR), parcial(7), falha(EINTR), parcial(3)},
-       false,
-       true},
-  };
-  for (const auto &caso : casos) {
+  for (const auto &caso : falhas_de_gravacao()) {
     SCOPED_TRACE(caso.nome);
     std::filesystem::remove(saida / "SPEDECF.txt");
     inicia_em(FISCAREL_GRAVACAO_LOTE);

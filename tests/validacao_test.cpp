@@ -14,30 +14,13 @@ namespace {
 
 const std::filesystem::path exemplos = FISCAREL_TABELAS "/..";
 
-// A return as its records (a long text over several lines is one), block 9
-// left to the run and closers' counts left empty for it to compute, so that
-// taking out a record leaves nothing else wrong.
+// An example return as its records (registros_de), changed by a test: a
+// field replaced, a record taken out with what is under it, records added.
 class Declaracao {
 public:
   static Declaracao De(const std::string &arquivo) {
     Declaracao declaracao;
-    const auto texto = le_arquivo(exemplos / arquivo);
-    std::string registro;
-    for (const auto &linha : linhas_de(texto)) {
-      registro += (registro.empty() ? "" : "\r\n") + linha;
-      // W300 and Y800 end with their marker; every other record with its line.
-      if ((registro.starts_with("|W300|") || registro.starts_with("|Y800|")) &&
-          !registro.ends_with("FIM|"))
-        continue;
-      const auto codigo = registro.substr(1, 4);
-      if (codigo == "9900" || codigo == "9990" || codigo == "9999") {
-      } else if (codigo.ends_with("990")) {
-        declaracao.registros_.push_back("|" + codigo + "||");
-      } else {
-        declaracao.registros_.push_back(registro);
-      }
-      registro.clear();
-    }
+    declaracao.registros_ = registros_de(le_arquivo(exemplos / arquivo));
     return declaracao;
   }
 
