@@ -279,6 +279,63 @@ TEST_F(Armazem, ChaveDeVariosCamposSemCopia) {
   EXPECT_EQ(acervo.Campos(k155, 8, 9), ""); // beyond the register's fields
 }
 
+// A balance repeated word for word on the next line is one record that came
+// several times; whatever breaks the run (a record between, another text,
+// parent or register, a rejected one) starts a record of its own, and what
+// comes under a repeated record belongs to its last time.
+TEST(AcervoDeRepetidos, RepeticaoGuardadaUmaVezComSuasLinhas) {
+  const std::string_view guardados[] = {"J050", "K155"}, contados[] = {"K156"},
+                         repetiveis[] = {"K155"};
+  Acervo acervo;
+  acervo.Inicia(leiaute_12(), guardados, contados, repetiveis);
+  int32_t linha = 0;
+  const auto recebe = [&](std::string_view codigo, std::string_view campos, bool recusado = false) {
+    acervo.Recebe(leiaute_12().Indice(codigo), ++linha, campos, recusado);
+  };
+  const std::string_view a = "1.01||10,00|D|5,00|0,00|15,00|D|",
+                         b = "2.01||10,00|C|0,00|5,00|15,00|C|";
+  recebe("0000", "LECF|0012|24513687000127|EMPRESA|0|0|||01012025|31122025|N||0|||");
+  recebe("J001", "0|");
+  recebe("J050", "01012025|01|A|1|1.01||CAIXA|"); // 3, 4: not repeatable
+  recebe("J050", "01012025|01|A|1|1.01||CAIXA|");
+  recebe("K001", "0|");
+  recebe("K030", "01012025|31032025|T01|");
+  recebe("K155", a); // 7, 8, 9
+  recebe("K155", a);
+  recebe("K155", a);
+  recebe("K156", "1.01.01.01.01|10,00|D|5,00|0,00|15,00|D|"); // 10: under line 9
+  recebe("K155", a);                                          // 11: a record between
+  recebe("K155", b);                                          // 12: another text
+  recebe("K155", b, true);                                    // 13: rejected
+  recebe("K030", "01042025|30062025|T02|");                   // 14
+  recebe("K155", b);                                          // 15 to 17: another parent
+  recebe("K155", b);
+  recebe("K155", b);
+
+  EXPECT_EQ(acervo.Do_Registro("J050").size(), 2u);
+  struct Visto {
+    int32_t linha;
+    uint32_t vezes, filhos;
+    bool recusado;
+    std::string_view conta;
+    bool operator==(const Visto &) const = default;
+  };
+  std::vector<Visto> vistos;
+  for (const Id id : acervo.Do_Registro("K155"))
+    vistos.push_back({acervo.Linha(id), acervo.Vezes(id), acervo.Filhos_Contados(id),
+                      acervo.Recusado(id), acervo.Campo(id, 1)});
+  EXPECT_EQ(vistos, (std::vector<Visto>{{7, 2, 0, false, "1.01"},
+                                        {9, 1, 1, false, "1.01"},
+                                        {11, 1, 0, false, "1.01"},
+                                        {12, 1, 0, false, "2.01"},
+                                        {13, 1, 0, true, "2.01"},
+                                        {15, 3, 0, false, "2.01"}}));
+  const auto k030 = acervo.Do_Registro("K030");
+  EXPECT_EQ(acervo.Pai(acervo.Do_Registro("K155")[1]), k030[0]);
+  EXPECT_EQ(acervo.Pai(acervo.Do_Registro("K155").back()), k030[1]);
+  EXPECT_EQ(acervo.Ocorrencias(leiaute_12().Indice("K155")), 9);
+}
+
 // The flat index of texts: numbers in the order of arrival, the same number
 // for the same text, growth beyond what was foreseen, texts it never had.
 TEST(IndiceDeTextos, NumeraEAchaDeNovo) {
@@ -342,6 +399,13 @@ TEST(ValoresDeValidacao, DecimaisExatos) {
   EXPECT_TRUE(Acumula(soma, 1));
   EXPECT_FALSE(Acumula(soma, 1));
   EXPECT_EQ(soma, INT64_MAX);
+  // An amount that came several times: its total, or nothing when that overflows.
+  int64_t repetida = -100;
+  EXPECT_TRUE(Acumula(repetida, -150, 1'000'000));
+  EXPECT_EQ(repetida, -150'000'100);
+  EXPECT_FALSE(Acumula(repetida, INT64_MAX / 3, 4));
+  EXPECT_FALSE(Acumula(repetida, INT64_MIN / 2, 2));
+  EXPECT_EQ(repetida, -150'000'100);
   EXPECT_EQ(Formata(-123456789), "-1.234.567,89");
   EXPECT_EQ(Formata(5), "0,05");
   EXPECT_EQ(Formata_Saldo(-100), "1,00 C");

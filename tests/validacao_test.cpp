@@ -774,6 +774,68 @@ TEST_F(Regras, RepeticoesEPreenchidos) {
   });
 }
 
+// A balance repeated word for word on the lines after it is kept once, but
+// the rules count it every time and name each of its lines.
+TEST_F(Regras, SaldoRepetidoContaCadaVez) {
+  const std::string caixa = "|K155|1.01||100000,00|D|500000,00|350000,00|250000,00|D|";
+  const std::string fora = "|K155|9.99||100000,00|D|500000,00|350000,00|250000,00|D|";
+  auto fora_do_plano = Declaracao::De(real);
+  fora_do_plano.Campo("K155", "COD_CTA", "9.99").Mais("K155", {fora, fora}, 0);
+  std::vector<std::string> vistos;
+  for (const auto &achado : achados_de(fora_do_plano))
+    vistos.push_back(achado.resumo + ": " + achado.mensagem);
+  EXPECT_EQ(vistos, (std::vector<std::string>{
+                        "25 REGRA_VALIDACAO_DEB_DIF_CRED K030 aviso: Período A00: soma dos "
+                        "débitos dos K155 (1.500.000,00) difere da soma dos créditos "
+                        "(1.200.000,00) (REGRA_VALIDACAO_DEB_DIF_CRED)",
+                        "25 REGRA_VALIDACAO_SOMA_SALDO_INICIAL K030 aviso: Período A00: soma dos "
+                        "saldos iniciais dos K155 é 200.000,00 D, e deve ser zero "
+                        "(REGRA_VALIDACAO_SOMA_SALDO_INICIAL)",
+                        "25 REGRA_VALIDACAO_SOMA_SALDO_FINAL K030 aviso: Período A00: soma dos "
+                        "saldos finais dos K155 é 500.000,00 D, e deve ser zero "
+                        "(REGRA_VALIDACAO_SOMA_SALDO_FINAL)",
+                        "26 REGRA_CONTA_ANALITICA K155 erro: Conta 9.99 do K155 não está no "
+                        "plano de contas (J050): linhas 26, 27 e 28 (REGRA_CONTA_ANALITICA)"}));
+
+  const auto trimestres = [](Declaracao &d) {
+    d.Campo("K030", "DT_FIN", "31032025")
+        .Campo("K030", "PER_APUR", "T01")
+        .Mais("K030",
+              {"|K030|01042025|30062025|T02|", "|K155|1.01||250000,00|D|0,00|0,00|250000,00|D|",
+               "|K155|2.03||100000,00|C|0,00|0,00|100000,00|C|",
+               "|K155|2.04||150000,00|C|0,00|0,00|150000,00|C|"});
+  };
+  const std::string errado = "|K155|1.01||250000,01|D|0,00|0,00|250000,01|D|";
+  const std::string referenciais[] = {
+      "|K156|1.01.01.01.01|60000,00|D|300000,00|210000,00|150000,00|D|",
+      "|K156|1.01.01.01.02|40000,00|D|200000,00|140000,00|100000,00|D|"};
+  confere({
+      {"saldo inicial errado três vezes: três achados",
+       real,
+       [&](auto &d) {
+         trimestres(d);
+         d.Campo("K155", "VL_SLD_INI", "250000,01", 3)
+             .Campo("K155", "VL_SLD_FIN", "250000,01", 3)
+             .Mais("K155", {errado, errado}, 3);
+       },
+       {"31 REGRA_VALIDACAO_SOMA_SALDO_INICIAL K030 aviso",
+        "31 REGRA_VALIDACAO_SOMA_SALDO_FINAL K030 aviso", "32 REGRA_BATIMENTO_K155 K155 erro",
+        "33 REGRA_BATIMENTO_K155 K155 erro", "34 REGRA_BATIMENTO_K155 K155 erro"}},
+      {"duas contas referenciais: K156 só sob a última das três vezes",
+       real,
+       [&](auto &d) {
+         d.Mais("J051", {"|J051||1.01.01.01.02|"}, 0)
+             .Mais("K155", {caixa, caixa}, 0)
+             .Mais("K155", {referenciais[0], referenciais[1]}, 2);
+       },
+       {"26 REGRA_VALIDACAO_DEB_DIF_CRED K030 aviso",
+        "26 REGRA_VALIDACAO_SOMA_SALDO_INICIAL K030 aviso",
+        "26 REGRA_VALIDACAO_SOMA_SALDO_FINAL K030 aviso",
+        "27 REGISTRO_OBRIGATORIO_CONDICIONAL K155 erro",
+        "28 REGISTRO_OBRIGATORIO_CONDICIONAL K155 erro"}},
+  });
+}
+
 // A return with several faults gives exactly one finding for each, in the
 // order of their lines, with the rule's name and the lines involved.
 TEST_F(Regras, UmAchadoPorFalha) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace fiscarel::validacao {
 
@@ -35,10 +36,11 @@ uint32_t proximo_separador(const char *texto, uint32_t de, uint32_t fim) {
 } // namespace
 
 void Acervo::Inicia(const leiaute::Leiaute &leiaute, std::span<const std::string_view> codigos,
-                    std::span<const std::string_view> contados) {
+                    std::span<const std::string_view> contados,
+                    std::span<const std::string_view> repetiveis) {
   Encerra();
   leiaute_ = &leiaute;
-  escolhe(codigos, contados);
+  escolhe(codigos, contados, repetiveis);
   ocorrencias_.assign(leiaute.quantidade_registros, 0);
   primeira_linha_.assign(leiaute.quantidade_registros, 0);
   por_registro_.assign(leiaute.quantidade_registros, {});
@@ -49,10 +51,14 @@ void Acervo::Inicia(const leiaute::Leiaute &leiaute, std::span<const std::string
 }
 
 void Acervo::escolhe(std::span<const std::string_view> codigos,
-                     std::span<const std::string_view> contados) {
+                     std::span<const std::string_view> contados,
+                     std::span<const std::string_view> repetiveis) {
   const auto &leiaute = *leiaute_;
   guardar_.assign(leiaute.quantidade_registros, false);
   contar_.assign(leiaute.quantidade_registros, false);
+  repetivel_.assign(leiaute.quantidade_registros, false);
+  for (const auto codigo : repetiveis)
+    if (const int indice = leiaute.Indice(codigo); indice >= 0) repetivel_[indice] = true;
   const auto guarda = [&](int indice) {
     for (int i = indice; i >= 0; i = leiaute.registros[i].pai)
       guardar_[i] = true;
@@ -67,7 +73,7 @@ void Acervo::escolhe(std::span<const std::string_view> codigos,
 }
 
 void Acervo::Restringe(std::span<const std::string_view> codigos) {
-  if (leiaute_ != nullptr) escolhe(codigos, {});
+  if (leiaute_ != nullptr) escolhe(codigos, {}, {});
 }
 
 void Acervo::Encerra() {
@@ -75,12 +81,14 @@ void Acervo::Encerra() {
   leiaute_ = nullptr;
   guardar_ = decltype(guardar_)();
   contar_ = decltype(contar_)();
+  repetivel_ = decltype(repetivel_)();
   ocorrencias_ = decltype(ocorrencias_)();
   primeira_linha_ = decltype(primeira_linha_)();
   registros_ = decltype(registros_)();
   por_registro_ = decltype(por_registro_)();
   arena_ = decltype(arena_)();
   abertos_ = decltype(abertos_)();
+  anterior_ = nenhum;
 }
 
 std::pair<uint32_t, uint32_t> Acervo::copia(std::string_view campos, bool &separados) {
@@ -122,8 +130,33 @@ void Acervo::Entradas::push_back(const Entrada &entrada) {
   (*this)[static_cast<Id>(tamanho_++)] = entrada;
 }
 
+bool Acervo::repete(Id id, int indice, int32_t linha, Id pai, std::string_view campos,
+                    bool recusado) const {
+  const auto &entrada = registros_[id];
+  return entrada.registro == indice && entrada.pai == pai && !recusado && !entrada.recusado &&
+         entrada.contados == 0 &&
+         static_cast<int64_t>(entrada.linha) + entrada.repeticoes + 1 == linha &&
+         entrada.tamanho == campos.size() &&
+         std::memcmp(arena_[entrada.bloco].dados.get() + entrada.inicio, campos.data(),
+                     campos.size()) == 0;
+}
+
+// What comes under a repeated record comes under its last time: that one
+// becomes a record of its own (the same text, not copied again).
+Id Acervo::separa_ultima(Id id) {
+  auto entrada = registros_[id];
+  --registros_[id].repeticoes;
+  entrada.linha += static_cast<int32_t>(entrada.repeticoes);
+  entrada.repeticoes = 0;
+  const auto ultima = static_cast<Id>(registros_.size());
+  registros_.push_back(entrada);
+  por_registro_[entrada.registro].push_back(ultima);
+  return ultima;
+}
+
 Id Acervo::Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {
   if (leiaute_ == nullptr || indice < 0) return nenhum;
+  const Id anterior = std::exchange(anterior_, nenhum);
   const auto &registro = leiaute_->registros[indice];
   // A record closes every scope at its level and below.
   for (std::size_t nivel = registro.nivel; nivel < abertos_.size(); ++nivel)
@@ -132,17 +165,26 @@ Id Acervo::Recebe(int indice, int32_t linha, std::string_view campos, bool recus
   Id pai = nenhum;
   if (registro.nivel > 0) {
     const Id aberto = abertos_[registro.nivel - 1];
-    if (aberto != nenhum && registros_[aberto].registro == registro.pai) pai = aberto;
+    if (aberto != nenhum && registros_[aberto].registro == registro.pai) {
+      pai = registros_[aberto].repeticoes == 0 ? aberto : separa_ultima(aberto);
+      abertos_[registro.nivel - 1] = pai;
+    }
   }
   if (contar_[indice] && pai != nenhum) ++registros_[pai].contados;
   if (!guardar_[indice]) return nenhum;
+  if (repetivel_[indice] && anterior != nenhum &&
+      repete(anterior, indice, linha, pai, campos, recusado)) {
+    ++registros_[anterior].repeticoes;
+    abertos_[registro.nivel] = anterior_ = anterior;
+    return anterior;
+  }
   bool separados = false;
   const auto [bloco, inicio] = copia(campos, separados);
   const auto id = static_cast<Id>(registros_.size());
   registros_.push_back(Entrada{bloco, inicio, static_cast<uint32_t>(campos.size()), linha, pai, 0,
-                               static_cast<uint16_t>(indice), recusado, separados});
+                               0, static_cast<uint16_t>(indice), recusado, separados});
   por_registro_[indice].push_back(id);
-  abertos_[registro.nivel] = id;
+  abertos_[registro.nivel] = anterior_ = id;
   return id;
 }
 

@@ -28,9 +28,13 @@ class Acervo {
 public:
   // A run of `leiaute` begins: the registers of `codigos` (and their
   // ancestors) are kept; those of `contados` are only counted under their
-  // parent records, which are kept. Codes the layout lacks are passed over.
+  // parent records, which are kept. A record of `repetiveis` that repeats
+  // word for word the one received just before it (same register, parent
+  // and text, on the next line) is kept as that one's repetition: one
+  // record, `Vezes` times. Codes the layout lacks are passed over.
   void Inicia(const leiaute::Leiaute &leiaute, std::span<const std::string_view> codigos,
-              std::span<const std::string_view> contados = {});
+              std::span<const std::string_view> contados = {},
+              std::span<const std::string_view> repetiveis = {});
   // The run ended: everything is let go.
   void Encerra();
   bool Ativo() const { return leiaute_ != nullptr; }
@@ -64,7 +68,11 @@ public:
 
   int Registro(Id id) const { return registros_[id].registro; }
   const char *Codigo(Id id) const { return leiaute_->registros[Registro(id)].codigo; }
+  // The input line of the record; of its first time, when it repeats.
   int32_t Linha(Id id) const { return registros_[id].linha; }
+  // How many times the record came, one after the other: lines Linha(id) to
+  // Linha(id) + Vezes(id) - 1. Always 1 outside the repeatable registers.
+  uint32_t Vezes(Id id) const { return registros_[id].repeticoes + 1; }
   bool Recusado(Id id) const { return registros_[id].recusado; }
   // The record it was written under, or `nenhum` (0000, or a record out of
   // place whose parent register was not the one open above it).
@@ -92,7 +100,8 @@ private:
     uint32_t tamanho;
     int32_t linha;
     Id pai;
-    uint32_t contados; // its children of the counted registers
+    uint32_t contados;   // its children of the counted registers
+    uint32_t repeticoes; // the times it came again right after itself
     uint16_t registro;
     bool recusado;
     bool separados; // its fields' ends precede its text (short records)
@@ -119,16 +128,22 @@ private:
   };
 
   const leiaute::Leiaute *leiaute_ = nullptr;
-  std::vector<bool> guardar_, contar_;                // per register
+  std::vector<bool> guardar_, contar_, repetivel_;    // per register
   std::vector<int32_t> ocorrencias_, primeira_linha_; // per register
   Entradas registros_;                                // per record kept
   std::vector<std::vector<Id>> por_registro_;         // per register: its records
   std::vector<Bloco> arena_;
   std::vector<Id> abertos_; // per level: the kept record open there, or nenhum
+  Id anterior_ = nenhum;    // the record received last, when it was kept
+
+  bool repete(Id id, int indice, int32_t linha, Id pai, std::string_view campos,
+              bool recusado) const;
+  Id separa_ultima(Id id);
 
   std::pair<uint32_t, uint32_t> copia(std::string_view campos, bool &separados);
   void escolhe(std::span<const std::string_view> codigos,
-               std::span<const std::string_view> contados);
+               std::span<const std::string_view> contados,
+               std::span<const std::string_view> repetiveis);
 };
 
 } // namespace fiscarel::validacao

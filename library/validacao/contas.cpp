@@ -58,10 +58,12 @@ Plano plano(Verificacao &v) {
 struct Por_Conta {
   std::vector<std::string_view> ordem;
   std::unordered_map<std::string_view, std::vector<int32_t>> linhas;
-  void Anota(std::string_view conta, int32_t linha) {
+  // Every line of the record (a balance may repeat on the lines after it).
+  void Anota(std::string_view conta, const Acervo &acervo, Id id) {
     auto &lista = linhas[conta];
     if (lista.empty()) ordem.push_back(conta);
-    lista.push_back(linha);
+    for (uint32_t vez = 0; vez < acervo.Vezes(id); ++vez)
+      lista.push_back(acervo.Linha(id) + static_cast<int32_t>(vez));
   }
 };
 
@@ -76,9 +78,9 @@ void conta_analitica(Verificacao &v) {
       const auto conta = v.Valor(id, cod_cta);
       const auto *achada = contas.Procura(conta);
       if (achada == nullptr)
-        fora.Anota(conta, v.acervo().Linha(id));
+        fora.Anota(conta, v.acervo(), id);
       else if (!achada->analitica)
-        sinteticas.Anota(conta, v.acervo().Linha(id));
+        sinteticas.Anota(conta, v.acervo(), id);
     }
     for (const auto conta : fora.ordem)
       v.Achado(fora.linhas[conta].front(), codigo,
@@ -104,7 +106,7 @@ void natureza_patrimonial(Verificacao &v) {
     if (achada == nullptr) continue; // REGRA_CONTA_ANALITICA's finding
     const auto natureza = achada->natureza;
     if (natureza != "01" && natureza != "02" && natureza != "03")
-      outras.Anota(conta, v.acervo().Linha(id));
+      outras.Anota(conta, v.acervo(), id);
   }
   for (const auto conta : outras.ordem)
     v.Achado(outras.linhas[conta].front(), "K155",
@@ -142,11 +144,13 @@ void detalhe_referencial(Verificacao &v) {
     for (const Id id : v.Registros(saldo)) {
       const auto encontrada = mapeadas.find(chave_de(v.Valor(id, conta), v.Valor(id, ccus)));
       if (encontrada == mapeadas.end() || v.acervo().Filhos_Contados(id) > 0) continue;
-      v.Achado(v.acervo().Linha(id), saldo,
-               std::string(detalhe) + " obrigatório sob o "_cp + saldo + ": a conta " +
-                   std::string(v.Valor(id, conta)) + " tem " + std::to_string(encontrada->second) +
-                   " contas referenciais no J051 para o centro de custos \"" +
-                   std::string(v.Valor(id, ccus)) + "\"");
+      for (uint32_t vez = 0; vez < v.acervo().Vezes(id); ++vez)
+        v.Achado(v.acervo().Linha(id) + static_cast<int32_t>(vez), saldo,
+                 std::string(detalhe) + " obrigatório sob o "_cp + saldo + ": a conta " +
+                     std::string(v.Valor(id, conta)) + " tem " +
+                     std::to_string(encontrada->second) +
+                     " contas referenciais no J051 para o centro de custos \"" +
+                     std::string(v.Valor(id, ccus)) + "\"");
     }
   }
 }

@@ -33,6 +33,11 @@ struct Preparo {
   std::vector<std::string_view> contados; // and those they only count
 };
 
+// The accounting balances: a return holds them by the thousand, and one
+// repeated word for word on the next line is kept once, with its count. The
+// rules that read them count each record `Vezes` times.
+constexpr std::string_view repetiveis[] = {"K155", "K355"};
+
 constexpr std::array tabelas_obrigacoes = {Obrigacoes_Parametros, Obrigacoes_Assinaturas,
                                            Obrigacoes_Contas, Obrigacoes_Exterior};
 constexpr std::array conjuntos = {Regras_Obrigacoes, Regras_Contas,   Regras_Somas,
@@ -132,6 +137,11 @@ void verifica_obrigacao(const Obrigacao_Lida &lida, const std::vector<bool> &pre
                : escopos.size();
   };
   const bool todas_as_linhas = linha.quantidade.tipo == Quantidade::Tipo::Maximo;
+  const auto conta = [&](Contagem &contagem, Id id) {
+    for (uint32_t vez = 0; vez < acervo.Vezes(id); ++vez)
+      if (contagem.quantidade++ == 0 || todas_as_linhas)
+        contagem.linhas.push_back(acervo.Linha(id) + static_cast<int32_t>(vez));
+  };
   const bool contados =
       lida.escopo >= 0 || !lida.filtro.Vazia() || linha.quantidade.tipo != Quantidade::Tipo::Minimo;
   if (contados) {
@@ -140,14 +150,10 @@ void verifica_obrigacao(const Obrigacao_Lida &lida, const std::vector<bool> &pre
       if (lida.escopo >= 0) {
         const Id escopo = acervo.Ascendente(id, lida.escopo);
         if (escopo == nenhum) continue; // out of place: no scope to count it in
-        auto &contagem = contagens[lugar(escopo)];
-        if (contagem.quantidade++ == 0 || todas_as_linhas)
-          contagem.linhas.push_back(acervo.Linha(id));
+        conta(contagens[lugar(escopo)], id);
         continue;
       }
-      auto &contagem = contagens.back();
-      if (contagem.quantidade++ == 0 || todas_as_linhas)
-        contagem.linhas.push_back(acervo.Linha(id));
+      conta(contagens.back(), id);
     }
   } else if (acervo.Ocorrencias(lida.registro) > 0) {
     contagens.back() = {acervo.Ocorrencias(lida.registro), {acervo.Primeira_Linha(lida.registro)}};
@@ -282,7 +288,7 @@ void Inicia_Geracao(const leiaute::Leiaute &leiaute) {
   acervo.Encerra();
   if (!Tem_Regras(leiaute)) return;
   ativo = &preparo_de(leiaute);
-  acervo.Inicia(leiaute, ativo->guardar, ativo->contados);
+  acervo.Inicia(leiaute, ativo->guardar, ativo->contados, repetiveis);
 }
 
 Id Recebe(int indice, int32_t linha, std::string_view campos, bool recusado) {

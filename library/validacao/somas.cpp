@@ -159,14 +159,15 @@ void soma_k155(Verificacao &v, const Somas_K155 &linha) {
     int64_t a = 0, b = 0;
     bool legivel = true;
     for (const Id id : grupo->second) {
+      const auto vezes = v.acervo().Vezes(id);
       if (qual == Soma_K155::Debito_Credito) {
         const auto d = Le_Decimal(v.Valor(id, deb)), c = Le_Decimal(v.Valor(id, cred));
-        legivel = legivel && d && c && Acumula(a, *d) && Acumula(b, *c);
+        legivel = legivel && d && c && Acumula(a, *d, vezes) && Acumula(b, *c, vezes);
       } else {
         const auto saldo = qual == Soma_K155::Inicial
                                ? Le_Saldo(v.Valor(id, ini), v.Valor(id, ind_ini))
                                : Le_Saldo(v.Valor(id, fin), v.Valor(id, ind_fin));
-        legivel = legivel && saldo && Acumula(a, *saldo);
+        legivel = legivel && saldo && Acumula(a, *saldo, vezes);
       }
       if (!legivel) break;
     }
@@ -234,12 +235,14 @@ void batimento(Verificacao &v) {
       if (numero == Indice_Textos::ausente || !inicial || *inicial == finais[numero].first)
         continue;
       const auto encontrado = &finais[numero];
-      v.Achado(v.acervo().Linha(id), "K155",
-               descreve_conta(v.Valor(id, cta), v.Valor(id, ccus)) + ": saldo inicial " +
-                   Formata_Saldo(*inicial) + " no período "_cp + periodo_de(v, atual, per_apur) +
-                   " difere do saldo final "_cp + Formata_Saldo(encontrado->first) +
-                   " do período "_cp + periodo_de(v, anterior, per_apur) + ", K155 da linha " +
-                   std::to_string(v.acervo().Linha(encontrado->second)));
+      const auto mensagem = descreve_conta(v.Valor(id, cta), v.Valor(id, ccus)) +
+                            ": saldo inicial " + Formata_Saldo(*inicial) + " no período "_cp +
+                            periodo_de(v, atual, per_apur) + " difere do saldo final "_cp +
+                            Formata_Saldo(encontrado->first) + " do período "_cp +
+                            periodo_de(v, anterior, per_apur) + ", K155 da linha " +
+                            std::to_string(v.acervo().Linha(encontrado->second));
+      for (uint32_t vez = 0; vez < v.acervo().Vezes(id); ++vez)
+        v.Achado(v.acervo().Linha(id) + static_cast<int32_t>(vez), "K155", mensagem);
     }
   }
 }
@@ -291,12 +294,14 @@ void saldo_contabil_menor(Verificacao &v) {
         const auto saldo = Le_Decimal(v.Valor(id, fin));
         if (uso == usos.end() || !uso->second.legivel || !saldo || uso->second.soma <= *saldo)
           continue;
-        v.Achado(v.acervo().Linha(id), "K155",
-                 descreve_conta(v.Valor(id, cta), v.Valor(id, ccus)) + ", período "_cp +
-                     periodo_de(v, contabil->second, per_k030) + ": saldo final " +
-                     Formata(*saldo) + " " + std::string(indicador) + " menor que a soma dos " +
-                     detalhe + " de " + lancamento + " (" + Formata(uso->second.soma) + " " +
-                     std::string(indicador) + ", " + Linhas(uso->second.linhas) + ")");
+        const auto mensagem = descreve_conta(v.Valor(id, cta), v.Valor(id, ccus)) +
+                              ", período "_cp + periodo_de(v, contabil->second, per_k030) +
+                              ": saldo final " + Formata(*saldo) + " " + std::string(indicador) +
+                              " menor que a soma dos " + detalhe + " de " + lancamento + " (" +
+                              Formata(uso->second.soma) + " " + std::string(indicador) + ", " +
+                              Linhas(uso->second.linhas) + ")";
+        for (uint32_t vez = 0; vez < v.acervo().Vezes(id); ++vez)
+          v.Achado(v.acervo().Linha(id) + static_cast<int32_t>(vez), "K155", mensagem);
       }
     }
   }
@@ -579,8 +584,10 @@ void somatorio_n605(Verificacao &v) {
         if (!usados.contains(chave)) continue;
         auto &soma = saldos[chave];
         const auto valor = Le_Decimal(v.Valor(id, k_vl));
-        soma.legivel = soma.legivel && valor && Acumula(soma.valor, *valor);
-        soma.linhas.push_back(v.acervo().Linha(id));
+        const auto vezes = v.acervo().Vezes(id);
+        soma.legivel = soma.legivel && valor && Acumula(soma.valor, *valor, vezes);
+        for (uint32_t vez = 0; vez < vezes; ++vez)
+          soma.linhas.push_back(v.acervo().Linha(id) + static_cast<int32_t>(vez));
       }
     for (const auto &chave : ordem) {
       const auto &usado = usados[chave];

@@ -42,9 +42,12 @@ std::optional<int64_t> Le_Saldo(std::string_view valor, std::string_view indicad
   return std::nullopt;
 }
 
-bool Acumula(int64_t &soma, int64_t parcela) {
-  int64_t resultado = 0;
-  if (__builtin_add_overflow(soma, parcela, &resultado)) return false;
+bool Acumula(int64_t &soma, int64_t parcela, uint32_t vezes) {
+  // Adding the same amount again and again overflows only when the total does.
+  int64_t total = 0, resultado = 0;
+  if (__builtin_mul_overflow(parcela, static_cast<int64_t>(vezes), &total) ||
+      __builtin_add_overflow(soma, total, &resultado))
+    return false;
   soma = resultado;
   return true;
 }

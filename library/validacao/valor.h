@@ -19,8 +19,8 @@ std::optional<int64_t> Le_Decimal(std::string_view texto, int casas = 2);
 // Nothing when either cannot be read.
 std::optional<int64_t> Le_Saldo(std::string_view valor, std::string_view indicador);
 
-// Adds `parcela` to `soma`; false (soma untouched) on overflow.
-bool Acumula(int64_t &soma, int64_t parcela);
+// Adds `parcela` to `soma` (`vezes` times); false (soma untouched) on overflow.
+bool Acumula(int64_t &soma, int64_t parcela, uint32_t vezes = 1);
 
 // Cents as the return writes them, with thousands marks: "-1.234,56".
 std::string Formata(int64_t centavos);
