@@ -476,19 +476,20 @@ TEST_F(Regras, PlanoDeContas) {
   });
 }
 
+// Block K of the lucro real return in two quarters, each account carried
+// from the first to the second.
+void trimestres(Declaracao &d) {
+  d.Campo("K030", "DT_FIN", "31032025")
+      .Campo("K030", "PER_APUR", "T01")
+      .Mais("K030",
+            {"|K030|01042025|30062025|T02|", "|K155|1.01||250000,00|D|0,00|0,00|250000,00|D|",
+             "|K155|2.03||100000,00|C|0,00|0,00|100000,00|C|",
+             "|K155|2.04||150000,00|C|0,00|0,00|150000,00|C|"});
+}
+
 // Sums and balances across registers, compared in exact cents: a cent off
 // is a finding, none at the boundary.
 TEST_F(Regras, SomasESaldos) {
-  // Block K of the lucro real return in two quarters, each account carried
-  // from the first to the second.
-  const auto trimestres = [](Declaracao &d) {
-    d.Campo("K030", "DT_FIN", "31032025")
-        .Campo("K030", "PER_APUR", "T01")
-        .Mais("K030",
-              {"|K030|01042025|30062025|T02|", "|K155|1.01||250000,00|D|0,00|0,00|250000,00|D|",
-               "|K155|2.03||100000,00|C|0,00|0,00|100000,00|C|",
-               "|K155|2.04||150000,00|C|0,00|0,00|150000,00|C|"});
-  };
   const std::string p100 =
       "|P100|1.01.01.01.01|CAIXA|A|5|01|1.01.01.01|100,00|D|0,00|0,00|100,00|D|";
   confere({
@@ -797,14 +798,6 @@ TEST_F(Regras, SaldoRepetidoContaCadaVez) {
                         "26 REGRA_CONTA_ANALITICA K155 erro: Conta 9.99 do K155 não está no "
                         "plano de contas (J050): linhas 26, 27 e 28 (REGRA_CONTA_ANALITICA)"}));
 
-  const auto trimestres = [](Declaracao &d) {
-    d.Campo("K030", "DT_FIN", "31032025")
-        .Campo("K030", "PER_APUR", "T01")
-        .Mais("K030",
-              {"|K030|01042025|30062025|T02|", "|K155|1.01||250000,00|D|0,00|0,00|250000,00|D|",
-               "|K155|2.03||100000,00|C|0,00|0,00|100000,00|C|",
-               "|K155|2.04||150000,00|C|0,00|0,00|150000,00|C|"});
-  };
   const std::string errado = "|K155|1.01||250000,01|D|0,00|0,00|250000,01|D|";
   const std::string referenciais[] = {
       "|K156|1.01.01.01.01|60000,00|D|300000,00|210000,00|150000,00|D|",

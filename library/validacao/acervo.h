@@ -73,6 +73,12 @@ public:
   // How many times the record came, one after the other: lines Linha(id) to
   // Linha(id) + Vezes(id) - 1. Always 1 outside the repeatable registers.
   uint32_t Vezes(Id id) const { return registros_[id].repeticoes + 1; }
+  // Calls `f` with each of the record's lines, in order.
+  template <class F> void Cada_Linha(Id id, F &&f) const {
+    const auto &entrada = registros_[id];
+    for (uint32_t vez = 0; vez <= entrada.repeticoes; ++vez)
+      f(entrada.linha + static_cast<int32_t>(vez));
+  }
   bool Recusado(Id id) const { return registros_[id].recusado; }
   // The record it was written under, or `nenhum` (0000, or a record out of
   // place whose parent register was not the one open above it).

@@ -62,8 +62,7 @@ struct Por_Conta {
   void Anota(std::string_view conta, const Acervo &acervo, Id id) {
     auto &lista = linhas[conta];
     if (lista.empty()) ordem.push_back(conta);
-    for (uint32_t vez = 0; vez < acervo.Vezes(id); ++vez)
-      lista.push_back(acervo.Linha(id) + static_cast<int32_t>(vez));
+    acervo.Cada_Linha(id, [&lista](int32_t linha) { lista.push_back(linha); });
   }
 };
 
@@ -144,13 +143,12 @@ void detalhe_referencial(Verificacao &v) {
     for (const Id id : v.Registros(saldo)) {
       const auto encontrada = mapeadas.find(chave_de(v.Valor(id, conta), v.Valor(id, ccus)));
       if (encontrada == mapeadas.end() || v.acervo().Filhos_Contados(id) > 0) continue;
-      for (uint32_t vez = 0; vez < v.acervo().Vezes(id); ++vez)
-        v.Achado(v.acervo().Linha(id) + static_cast<int32_t>(vez), saldo,
-                 std::string(detalhe) + " obrigatório sob o "_cp + saldo + ": a conta " +
-                     std::string(v.Valor(id, conta)) + " tem " +
-                     std::to_string(encontrada->second) +
-                     " contas referenciais no J051 para o centro de custos \"" +
-                     std::string(v.Valor(id, ccus)) + "\"");
+      const auto mensagem = std::string(detalhe) + " obrigatório sob o "_cp + saldo + ": a conta " +
+                            std::string(v.Valor(id, conta)) + " tem " +
+                            std::to_string(encontrada->second) +
+                            " contas referenciais no J051 para o centro de custos \"" +
+                            std::string(v.Valor(id, ccus)) + "\"";
+      v.acervo().Cada_Linha(id, [&](int32_t linha) { v.Achado(linha, saldo, mensagem); });
     }
   }
 }

@@ -138,9 +138,9 @@ void verifica_obrigacao(const Obrigacao_Lida &lida, const std::vector<bool> &pre
   };
   const bool todas_as_linhas = linha.quantidade.tipo == Quantidade::Tipo::Maximo;
   const auto conta = [&](Contagem &contagem, Id id) {
-    for (uint32_t vez = 0; vez < acervo.Vezes(id); ++vez)
-      if (contagem.quantidade++ == 0 || todas_as_linhas)
-        contagem.linhas.push_back(acervo.Linha(id) + static_cast<int32_t>(vez));
+    acervo.Cada_Linha(id, [&](int32_t linha) {
+      if (contagem.quantidade++ == 0 || todas_as_linhas) contagem.linhas.push_back(linha);
+    });
   };
   const bool contados =
       lida.escopo >= 0 || !lida.filtro.Vazia() || linha.quantidade.tipo != Quantidade::Tipo::Minimo;

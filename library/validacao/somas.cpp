@@ -241,8 +241,7 @@ void batimento(Verificacao &v) {
                             Formata_Saldo(encontrado->first) + " do período "_cp +
                             periodo_de(v, anterior, per_apur) + ", K155 da linha " +
                             std::to_string(v.acervo().Linha(encontrado->second));
-      for (uint32_t vez = 0; vez < v.acervo().Vezes(id); ++vez)
-        v.Achado(v.acervo().Linha(id) + static_cast<int32_t>(vez), "K155", mensagem);
+      v.acervo().Cada_Linha(id, [&](int32_t linha) { v.Achado(linha, "K155", mensagem); });
     }
   }
 }
@@ -300,8 +299,7 @@ void saldo_contabil_menor(Verificacao &v) {
                               " menor que a soma dos " + detalhe + " de " + lancamento + " (" +
                               Formata(uso->second.soma) + " " + std::string(indicador) + ", " +
                               Linhas(uso->second.linhas) + ")";
-        for (uint32_t vez = 0; vez < v.acervo().Vezes(id); ++vez)
-          v.Achado(v.acervo().Linha(id) + static_cast<int32_t>(vez), "K155", mensagem);
+        v.acervo().Cada_Linha(id, [&](int32_t linha) { v.Achado(linha, "K155", mensagem); });
       }
     }
   }
@@ -584,10 +582,8 @@ void somatorio_n605(Verificacao &v) {
         if (!usados.contains(chave)) continue;
         auto &soma = saldos[chave];
         const auto valor = Le_Decimal(v.Valor(id, k_vl));
-        const auto vezes = v.acervo().Vezes(id);
-        soma.legivel = soma.legivel && valor && Acumula(soma.valor, *valor, vezes);
-        for (uint32_t vez = 0; vez < vezes; ++vez)
-          soma.linhas.push_back(v.acervo().Linha(id) + static_cast<int32_t>(vez));
+        soma.legivel = soma.legivel && valor && Acumula(soma.valor, *valor, v.acervo().Vezes(id));
+        v.acervo().Cada_Linha(id, [&soma](int32_t linha) { soma.linhas.push_back(linha); });
       }
     for (const auto &chave : ordem) {
       const auto &usado = usados[chave];
