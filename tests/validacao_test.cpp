@@ -487,6 +487,13 @@ void trimestres(Declaracao &d) {
              "|K155|2.04||150000,00|C|0,00|0,00|150000,00|C|"});
 }
 
+// The two quarters with the second quarter's first balance a cent off the
+// first quarter's final one.
+void trimestres_sem_batimento(Declaracao &d) {
+  trimestres(d);
+  d.Campo("K155", "VL_SLD_INI", "250000,01", 3).Campo("K155", "VL_SLD_FIN", "250000,01", 3);
+}
+
 // Sums and balances across registers, compared in exact cents: a cent off
 // is a finding, none at the boundary.
 TEST_F(Regras, SomasESaldos) {
@@ -537,11 +544,8 @@ TEST_F(Regras, SomasESaldos) {
       {"dois saldos iniciais que não são os finais de antes",
        real,
        [&](auto &d) {
-         trimestres(d);
-         d.Campo("K155", "VL_SLD_INI", "250000,01", 3)
-             .Campo("K155", "VL_SLD_FIN", "250000,01", 3)
-             .Campo("K155", "VL_SLD_INI", "150000,01", 5)
-             .Campo("K155", "VL_SLD_FIN", "150000,01", 5);
+         trimestres_sem_batimento(d);
+         d.Campo("K155", "VL_SLD_INI", "150000,01", 5).Campo("K155", "VL_SLD_FIN", "150000,01", 5);
        },
        {"32 REGRA_BATIMENTO_K155 K155 erro", "34 REGRA_BATIMENTO_K155 K155 erro"}},
       {"parte A que leva mais que o saldo da conta",
@@ -806,10 +810,8 @@ TEST_F(Regras, SaldoRepetidoContaCadaVez) {
       {"saldo inicial errado três vezes: três achados",
        real,
        [&](auto &d) {
-         trimestres(d);
-         d.Campo("K155", "VL_SLD_INI", "250000,01", 3)
-             .Campo("K155", "VL_SLD_FIN", "250000,01", 3)
-             .Mais("K155", {errado, errado}, 3);
+         trimestres_sem_batimento(d);
+         d.Mais("K155", {errado, errado}, 3);
        },
        {"31 REGRA_VALIDACAO_SOMA_SALDO_INICIAL K030 aviso",
         "31 REGRA_VALIDACAO_SOMA_SALDO_FINAL K030 aviso", "32 REGRA_BATIMENTO_K155 K155 erro",
