@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "registers/lista_escritores.h"
+#include "classico/lista_escritores.h"
 #include "texto1252.h"
 
 namespace teste {

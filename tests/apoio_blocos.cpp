@@ -5,7 +5,7 @@
 #include <map>
 #include <ostream>
 
-#include "catalogo.h"
+#include "classico/tabela_registros.h"
 
 namespace teste {
 

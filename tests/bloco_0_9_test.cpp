@@ -1,7 +1,7 @@
 // Block 0 identification, the openers and closers of every block, block 9,
 // and whole runs compared with golden files.
 #include "apoio.h"
-#include "catalogo.h"
+#include "classico/tabela_registros.h"
 
 using namespace teste;
 

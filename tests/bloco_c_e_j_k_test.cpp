@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "apoio_blocos.h"
-#include "catalogo.h"
+#include "classico/tabela_registros.h"
 
 using namespace teste;
 

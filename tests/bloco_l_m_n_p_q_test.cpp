@@ -5,7 +5,7 @@
 #include <set>
 
 #include "apoio_blocos.h"
-#include "catalogo.h"
+#include "classico/tabela_registros.h"
 #include "texto1252.h"
 
 using namespace teste;

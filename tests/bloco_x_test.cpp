@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "apoio_blocos.h"
-#include "catalogo.h"
+#include "classico/tabela_registros.h"
 
 using namespace teste;
 

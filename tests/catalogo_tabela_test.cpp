@@ -5,7 +5,7 @@
 #include <string>
 
 #include "apoio.h"
-#include "catalogo.h"
+#include "classico/tabela_registros.h"
 
 using namespace teste;
 

@@ -1,7 +1,7 @@
 // The register catalog: lookup, set-up and counters.
 #include "apoio.h"
-#include "catalogo.h"
-#include "estado.h"
+#include "classico/tabela_registros.h"
+#include "geracao/ciclo.h"
 
 using namespace teste;
 

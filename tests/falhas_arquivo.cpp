@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "chamadas_arquivo.h"
+#include "base/chamadas_arquivo.h"
 
 namespace teste {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "chamadas_arquivo.h"
+#include "base/chamadas_arquivo.h"
 
 namespace teste {
 

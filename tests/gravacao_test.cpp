@@ -12,7 +12,7 @@
 
 #include "apoio.h"
 #include "falhas_arquivo.h"
-#include "gravacao.h"
+#include "gravacao/gravacao.h"
 
 using namespace teste;
 

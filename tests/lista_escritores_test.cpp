@@ -2,8 +2,8 @@
 #include <type_traits>
 
 #include "apoio.h"
-#include "registers/parametros.h"
-#include "registers/registros.h"
+#include "classico/parametros.h"
+#include "classico/registros.h"
 
 using namespace teste;
 

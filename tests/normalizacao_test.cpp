@@ -1,8 +1,8 @@
 // Field normalisers, character filters and dates.
 #include "apoio.h"
-#include "listas.h"
-#include "normalizacao.h"
-#include "regional.h"
+#include "base/rastro.h"
+#include "base/normalizacao.h"
+#include "base/regional.h"
 
 using namespace teste;
 

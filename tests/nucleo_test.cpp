@@ -1,11 +1,11 @@
 // Run lifecycle, emission and statistics of the core.
 #include "apoio.h"
-#include "arquivos.h"
-#include "catalogo.h"
-#include "emissao.h"
-#include "estado.h"
-#include "estatisticas.h"
-#include "listas.h"
+#include "base/arquivos.h"
+#include "classico/tabela_registros.h"
+#include "classico/conclusao.h"
+#include "geracao/ciclo.h"
+#include "geracao/estatisticas.h"
+#include "base/rastro.h"
 
 using namespace teste;
 

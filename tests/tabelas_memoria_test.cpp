@@ -9,7 +9,7 @@
 
 #include "apoio.h"
 #include "falhas_arquivo.h"
-#include "validation/validadores.h"
+#include "validadores/validadores.h"
 
 using namespace teste;
 namespace fs = std::filesystem;

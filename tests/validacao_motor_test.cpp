@@ -10,7 +10,7 @@
 #include "dinamica/conferencia_linhas.h"
 #include "leiaute/leiaute.h"
 #include "texto1252.h"
-#include "validacao/acervo.h"
+#include "acervo/acervo.h"
 #include "validacao/condicao.h"
 #include "validacao/indice_textos.h"
 #include "validacao/manual.h"

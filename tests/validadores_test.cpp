@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "apoio.h"
-#include "validation/lista_validadores.h"
-#include "validation/validadores.h"
+#include "validadores/lista_validadores.h"
+#include "validadores/validadores.h"
 
 using namespace teste;
 

@@ -6,7 +6,7 @@ import pathlib
 import re
 
 raiz = pathlib.Path(__file__).resolve().parent.parent
-lista = (raiz / "library/registers/lista_escritores.h").read_text().split("#define", 1)[1]
+lista = (raiz / "library/classico/lista_escritores.h").read_text().split("#define", 1)[1]
 cabecalho_arquivo = raiz / "include/fiscarel.h"
 cabecalho = cabecalho_arquivo.read_text()
 

@@ -1,9 +1,9 @@
 #include "achados/erro_txt.h"
 
 #include "achados/achados.h"
-#include "arquivos.h"
-#include "gravacao.h"
-#include "listas.h"
+#include "base/arquivos.h"
+#include "gravacao/gravacao.h"
+#include "base/rastro.h"
 #include "texto1252.h"
 
 namespace fiscarel::achados {

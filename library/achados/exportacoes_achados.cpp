@@ -2,10 +2,10 @@
 // the caller's own findings about its input.
 #include "achados/achados.h"
 #include "achados/erro_txt.h"
-#include "estado.h"
+#include "geracao/ciclo.h"
 #include "fiscarel.h"
-#include "leiaute/geracao.h"
-#include "protecao.h"
+#include "importacao/importacao.h"
+#include "base/protecao.h"
 
 using namespace fiscarel;
 using achados::Etapa, achados::Gravidade;

@@ -4,7 +4,7 @@
 
 #include "achados/achados.h"
 #include "dinamica/fonte_da_geracao.h"
-#include "gravacao.h"
+#include "gravacao/gravacao.h"
 #include "texto1252.h"
 #include "validacao/motor.h"
 

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "leiaute/leiaute.h"
-#include "validacao/acervo.h"
+#include "acervo/acervo.h"
 
 namespace fiscarel::dinamica {
 

@@ -4,10 +4,10 @@
 
 #include "dinamica/calculo.h"
 #include "dinamica/retencao.h"
-#include "estado.h"
+#include "geracao/ciclo.h"
 #include "fiscarel.h"
-#include "mensagens.h"
-#include "protecao.h"
+#include "base/mensagens.h"
+#include "base/protecao.h"
 #include "texto1252.h"
 
 using namespace fiscarel;

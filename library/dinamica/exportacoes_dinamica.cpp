@@ -3,7 +3,7 @@
 #include "dinamica/escolha.h"
 #include "dinamica/tabelas.h"
 #include "fiscarel.h"
-#include "protecao.h"
+#include "base/protecao.h"
 
 using namespace fiscarel;
 using namespace fiscarel::dinamica;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "dinamica/avaliacao.h"
-#include "validacao/acervo.h"
+#include "acervo/acervo.h"
 
 namespace fiscarel::dinamica {
 

@@ -16,7 +16,7 @@
 #include <functional>
 #include <string_view>
 
-#include "validacao/acervo.h"
+#include "acervo/acervo.h"
 
 namespace fiscarel::dinamica {
 

@@ -2,11 +2,11 @@
 // layouts themselves for tools that work without a run.
 #include <string>
 
-#include "estado.h"
+#include "geracao/ciclo.h"
 #include "fiscarel.h"
-#include "leiaute/geracao.h"
-#include "mensagens.h"
-#include "protecao.h"
+#include "importacao/importacao.h"
+#include "base/mensagens.h"
+#include "base/protecao.h"
 #include "texto1252.h"
 
 using namespace fiscarel;

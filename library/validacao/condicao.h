@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "validacao/acervo.h"
+#include "acervo/acervo.h"
 
 namespace fiscarel::validacao {
 

@@ -2,7 +2,7 @@
 // findings are those of Finaliza_SPED (the findings exports).
 #include "fiscarel.h"
 #include "leiaute/leiaute.h"
-#include "protecao.h"
+#include "base/protecao.h"
 #include "validacao/motor.h"
 
 using namespace fiscarel;

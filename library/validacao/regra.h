@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "achados/achados.h"
-#include "validacao/acervo.h"
+#include "acervo/acervo.h"
 
 namespace fiscarel::validacao {
 

@@ -1,6 +1,6 @@
 #include "validacao/valor.h"
 
-#include "regional.h"
+#include "base/regional.h"
 
 namespace fiscarel::validacao {
 
