@@ -11,8 +11,8 @@ namespace teste {
 
 namespace {
 
-const fiscarel::Registro_Info &contadores(std::string_view codigo) {
-  return fiscarel::Tabela_Registros[fiscarel::Indice_Registro(codigo)];
+const fiscarel::classico::Registro_Info &contadores(std::string_view codigo) {
+  return fiscarel::classico::Tabela_Registros[fiscarel::classico::Indice_Registro(codigo)];
 }
 
 std::filesystem::path arquivo_do_bloco(const std::string &bloco) {

@@ -243,7 +243,8 @@ TEST_F(Aberturas, ExcessoDeixaObservacaoEGrava) {
                     cp("\t  Indicador de Movimento: 0 - Bloco com dados informados; 1 - Bloco sem "
                        "dados informados.\tQuantidade de caracteres maior que o permitido - "
                        "Permitido: 1; Passados: 2")}));
-  const auto &info = fiscarel::Tabela_Registros[fiscarel::Indice_Registro("X001")];
+  const auto &info =
+      fiscarel::classico::Tabela_Registros[fiscarel::classico::Indice_Registro("X001")];
   EXPECT_EQ(info.Qtd_OK, 1);
   EXPECT_EQ(info.Qtd_Obs, 1);
 }
@@ -304,7 +305,8 @@ TEST_F(Bloco9, ExecucaoMinimaIgualAosArquivosDeReferencia) {
 TEST_F(Bloco9, LinhasSeguemAOrdemDoCatalogoEDependencia) {
   inicia();
   auto conta = [](const char *codigo, int32_t linhas) {
-    fiscarel::Tabela_Registros[fiscarel::Indice_Registro(codigo)].Qtd_OK = linhas;
+    fiscarel::classico::Tabela_Registros[fiscarel::classico::Indice_Registro(codigo)].Qtd_OK =
+        linhas;
   };
   conta("U030", 1); // written before U100, listed after it
   conta("U100", 1);
@@ -341,7 +343,8 @@ TEST_F(Bloco9, SegundasChamadasSaoRecusadas) {
                         "Registro9990 chamada mais de 1(uma) vez")));
   EXPECT_TRUE(contem(cp("\t  -1   Só deve haver 1(um) Registro9999 no arquivo do SPED : Função "
                         "Registro9999 chamada mais de 1(uma) vez")));
-  const auto &info = fiscarel::Tabela_Registros[fiscarel::Indice_Registro("9999")];
+  const auto &info =
+      fiscarel::classico::Tabela_Registros[fiscarel::classico::Indice_Registro("9999")];
   EXPECT_EQ(info.Qtd_OK, 1);
   EXPECT_EQ(info.Qtd_Erros, 1);
 }
@@ -360,7 +363,8 @@ TEST_F(Bloco9, Segundo9900ERecusadoEOTotalConfereComOArquivo) {
                               cp("\t  -1   Só deve haver 1(um) Registro9900 no arquivo do SPED : "
                                  "Função Registro9900 chamada mais de 1(uma) vez")});
   EXPECT_EQ(erro().substr(0, recusa.size()), recusa);
-  const auto &info = fiscarel::Tabela_Registros[fiscarel::Indice_Registro("9900")];
+  const auto &info =
+      fiscarel::classico::Tabela_Registros[fiscarel::classico::Indice_Registro("9900")];
   EXPECT_EQ(info.Qtd_Erros, 1);
 }
 

@@ -251,7 +251,8 @@ protected:
     EXPECT_EQ(erro(), erro_esperado);
     EXPECT_EQ(existe("erro.txt"), !erro_esperado.empty());
     for (const auto &[codigo, conta] : contagem) {
-      const auto &info = fiscarel::Tabela_Registros[fiscarel::Indice_Registro(codigo)];
+      const auto &info =
+          fiscarel::classico::Tabela_Registros[fiscarel::classico::Indice_Registro(codigo)];
       EXPECT_EQ((std::array<int, 3>{info.Qtd_OK, info.Qtd_Erros, info.Qtd_Obs}), conta) << codigo;
     }
     EXPECT_TRUE(mensagens.empty());

@@ -263,8 +263,8 @@ const std::vector<Rejeicao> bordas_rejeitadas = {
 
 bool do_bloco(const char *codigo, char bloco) { return codigo[0] == bloco; }
 
-const fiscarel::Registro_Info &contadores(std::string_view codigo) {
-  return fiscarel::Tabela_Registros[fiscarel::Indice_Registro(codigo)];
+const fiscarel::classico::Registro_Info &contadores(std::string_view codigo) {
+  return fiscarel::classico::Tabela_Registros[fiscarel::classico::Indice_Registro(codigo)];
 }
 
 class Blocos : public Execucao {

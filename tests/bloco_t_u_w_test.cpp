@@ -94,8 +94,8 @@ std::string com_erros(std::vector<std::string> bloco, std::initializer_list<cons
   return linhas(bloco);
 }
 
-const fiscarel::Registro_Info &info(const std::string &codigo) {
-  return fiscarel::Tabela_Registros[fiscarel::Indice_Registro(codigo)];
+const fiscarel::classico::Registro_Info &info(const std::string &codigo) {
+  return fiscarel::classico::Tabela_Registros[fiscarel::classico::Indice_Registro(codigo)];
 }
 
 // An accepted call: the arguments and the exact line written.

@@ -16,8 +16,8 @@ class CatalogoInteiro : public Execucao {};
 TEST_F(CatalogoInteiro, CadaPosicaoConfereComAFixture) {
   inicia();
   std::string tabela;
-  for (std::size_t posicao = 0; posicao < fiscarel::Tabela_Registros.size(); ++posicao) {
-    const auto &registro = fiscarel::Tabela_Registros[posicao];
+  for (std::size_t posicao = 0; posicao < fiscarel::classico::Tabela_Registros.size(); ++posicao) {
+    const auto &registro = fiscarel::classico::Tabela_Registros[posicao];
     tabela += std::to_string(posicao) + '\t' + registro.Codigo + '\t' + registro.Bloco + '\t' +
               registro.Ocorrencia + '\t' + (registro.Obrigatorio ? "obrigatorio" : "facultativo") +
               '\n';

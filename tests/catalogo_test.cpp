@@ -15,12 +15,12 @@ TEST_F(Catalogo, IndiceRegistro) {
       {"C040", 11}, {"9999", 176}, {"U100", 104}, {"U030", 105}, {"0000", 1},
       {"c040", 0},  {"C0400", 0},  {"", 0},       {"Z999", 0},   {"K357", 44}};
   for (const auto &[codigo, posicao] : casos)
-    EXPECT_EQ(fiscarel::Indice_Registro(codigo), posicao) << codigo;
+    EXPECT_EQ(fiscarel::classico::Indice_Registro(codigo), posicao) << codigo;
 }
 
 TEST_F(Catalogo, ConfiguracaoDoInicio) {
   inicia();
-  const auto &tabela = fiscarel::Tabela_Registros;
+  const auto &tabela = fiscarel::classico::Tabela_Registros;
   std::vector<std::string> obrigatorios;
   for (const auto &registro : tabela) {
     EXPECT_EQ(registro.Qtd_OK + registro.Qtd_Erros + registro.Qtd_Obs, 0);
@@ -31,12 +31,12 @@ TEST_F(Catalogo, ConfiguracaoDoInicio) {
   EXPECT_EQ(obrigatorios.back(), "9999");
   EXPECT_EQ(tabela[0].Codigo, "");
   EXPECT_EQ(tabela[0].Bloco, "");
-  EXPECT_EQ(tabela[fiscarel::Indice_Registro("0930")].Bloco, "0");
-  EXPECT_EQ(tabela[fiscarel::Indice_Registro("Y800")].Bloco, "Y");
-  EXPECT_EQ(tabela[fiscarel::Indice_Registro("0930")].Ocorrencia, "2:N");
-  EXPECT_EQ(tabela[fiscarel::Indice_Registro("L300")].Ocorrencia, "0");
-  EXPECT_EQ(tabela[fiscarel::Indice_Registro("E990")].Ocorrencia, "1:1");
-  EXPECT_EQ(tabela[fiscarel::Indice_Registro("J001")].Ocorrencia, "1:1");
+  EXPECT_EQ(tabela[fiscarel::classico::Indice_Registro("0930")].Bloco, "0");
+  EXPECT_EQ(tabela[fiscarel::classico::Indice_Registro("Y800")].Bloco, "Y");
+  EXPECT_EQ(tabela[fiscarel::classico::Indice_Registro("0930")].Ocorrencia, "2:N");
+  EXPECT_EQ(tabela[fiscarel::classico::Indice_Registro("L300")].Ocorrencia, "0");
+  EXPECT_EQ(tabela[fiscarel::classico::Indice_Registro("E990")].Ocorrencia, "1:1");
+  EXPECT_EQ(tabela[fiscarel::classico::Indice_Registro("J001")].Ocorrencia, "1:1");
   for (int posicao : {0, 44, 106, 175})
     EXPECT_EQ(tabela[posicao].Ocorrencia, "") << posicao;
 }
@@ -44,8 +44,8 @@ TEST_F(Catalogo, ConfiguracaoDoInicio) {
 TEST_F(Catalogo, OcorrenciaUnicaPeloMaximo) {
   inicia();
   auto unica = [](const char *codigo) {
-    return fiscarel::Ocorrencia_Unica(
-        fiscarel::Tabela_Registros[fiscarel::Indice_Registro(codigo)]);
+    return fiscarel::classico::Ocorrencia_Unica(
+        fiscarel::classico::Tabela_Registros[fiscarel::classico::Indice_Registro(codigo)]);
   };
   for (const char *codigo : {"0000", "0990", "E990", "J001", "W100", "9001", "M365"})
     EXPECT_TRUE(unica(codigo)) << codigo;
@@ -55,11 +55,11 @@ TEST_F(Catalogo, OcorrenciaUnicaPeloMaximo) {
 
 TEST_F(Catalogo, InicioFalhoMantemContadores) {
   inicia();
-  fiscarel::Tabela_Registros[3].Qtd_Erros = 4;
+  fiscarel::classico::Tabela_Registros[3].Qtd_Erros = 4;
   Finaliza_SPED();
   std::filesystem::remove(entrada / "pais.res");
   EXPECT_EQ(Inicia_SPED(saida.string().c_str(), entrada.string().c_str()), -2);
-  EXPECT_EQ(fiscarel::Tabela_Registros[3].Qtd_Erros, 4);
+  EXPECT_EQ(fiscarel::classico::Tabela_Registros[3].Qtd_Erros, 4);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ const std::string linha_0001 = "|0001|0|\r\n";
 // The K155 lines that make up a batch: the first whose call leaves 64 KiB
 // or more waiting writes them all.
 const std::size_t linhas_por_lote =
-    (fiscarel::tamanho_lote + linha_k155.size() - 1) / linha_k155.size();
+    (fiscarel::gravacao::tamanho_lote + linha_k155.size() - 1) / linha_k155.size();
 
 std::string vezes(std::size_t quantas, const std::string &texto) {
   std::string saida;
@@ -144,8 +144,8 @@ TEST_F(Gravacao, LoteGravaOsMesmosArquivosQueLinhaALinha) {
   }
   EXPECT_TRUE(mensagens.empty());
   // Several batches of each file were written.
-  EXPECT_GT(gravados[0].sped.size(), 2 * fiscarel::tamanho_lote);
-  EXPECT_GT(gravados[0].erro.size(), 2 * fiscarel::tamanho_lote);
+  EXPECT_GT(gravados[0].sped.size(), 2 * fiscarel::gravacao::tamanho_lote);
+  EXPECT_GT(gravados[0].erro.size(), 2 * fiscarel::gravacao::tamanho_lote);
   EXPECT_EQ(gravados[1].sped, gravados[0].sped);
   EXPECT_EQ(gravados[1].erro, gravados[0].erro);
   EXPECT_EQ(gravados[1].log, gravados[0].log);
@@ -496,7 +496,7 @@ TEST_F(Gravacao, ProcessoQueTerminaSemFinalizaPerdeSoOQueEspera) {
     EXPECT_EQ(sped(), vezes(linhas_por_lote, linha_k155));
     // erro.txt too holds its batches written, whole blocks only.
     const auto blocos = erro().size() / bloco.size();
-    EXPECT_GE(blocos * bloco.size(), fiscarel::tamanho_lote);
+    EXPECT_GE(blocos * bloco.size(), fiscarel::gravacao::tamanho_lote);
     EXPECT_EQ(erro(), vezes(blocos, bloco));
     EXPECT_FALSE(existe("log.txt"));
   }

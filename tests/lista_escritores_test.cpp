@@ -21,8 +21,8 @@ FISCAREL_ESCRITORES(CONFERE_PROTOTIPO, CONFERE_TOTALIZADOR)
 TEST(ListaDeEscritores, DadosDeCadaRegistroConferemComALista) {
   int quantidade = 0;
 #define CONFERE_DADOS(c, n)                                                                        \
-  EXPECT_STREQ(fiscarel::registros::R##c.codigo, #c);                                              \
-  EXPECT_EQ(fiscarel::registros::R##c.campos.size(), std::size_t{n}) << #c;                        \
+  EXPECT_STREQ(fiscarel::classico::registros::R##c.codigo, #c);                                    \
+  EXPECT_EQ(fiscarel::classico::registros::R##c.campos.size(), std::size_t{n}) << #c;              \
   ++quantidade;
 #define CONTA(c) ++quantidade;
   FISCAREL_ESCRITORES(CONFERE_DADOS, CONTA)

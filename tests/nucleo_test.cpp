@@ -1,11 +1,12 @@
 // Run lifecycle, emission and statistics of the core.
 #include "apoio.h"
 #include "base/arquivos.h"
-#include "classico/tabela_registros.h"
+#include "base/execucao.h"
+#include "base/rastro.h"
 #include "classico/conclusao.h"
+#include "classico/tabela_registros.h"
 #include "geracao/ciclo.h"
 #include "geracao/estatisticas.h"
-#include "base/rastro.h"
 
 using namespace teste;
 
@@ -24,12 +25,12 @@ TEST_F(Ciclo, VersaoNaoPrecisaDeExecucao) {
 
 TEST_F(Ciclo, SegundoInicioRetornaMenosUmENadaMuda) {
   inicia();
-  fiscarel::Tabela_Registros[1].Qtd_OK = 5;
+  fiscarel::classico::Tabela_Registros[1].Qtd_OK = 5;
   EXPECT_EQ(Inicia_SPED(saida.string().c_str(), entrada.string().c_str()), -1);
-  EXPECT_EQ(fiscarel::Tabela_Registros[1].Qtd_OK, 5);
+  EXPECT_EQ(fiscarel::classico::Tabela_Registros[1].Qtd_OK, 5);
   Finaliza_SPED();
   inicia();
-  EXPECT_EQ(fiscarel::Tabela_Registros[1].Qtd_OK, 0);
+  EXPECT_EQ(fiscarel::classico::Tabela_Registros[1].Qtd_OK, 0);
 }
 
 TEST_F(Ciclo, ArquivosAnterioresSaoSubstituidosComNotas) {
@@ -86,7 +87,7 @@ TEST_F(Ciclo, InicioFalhoNaoDeixaExecucaoAberta) {
     SCOPED_TRACE(caso.mensagem);
     // A first run raises a counter that a failed start must leave alone.
     inicia();
-    fiscarel::Tabela_Registros[1].Qtd_OK = 3;
+    fiscarel::classico::Tabela_Registros[1].Qtd_OK = 3;
     fiscarel::Iniciado = false; // ends without a log, keeping the counters
     std::string guardado;
     if (!caso.apagar.empty()) {
@@ -97,7 +98,7 @@ TEST_F(Ciclo, InicioFalhoNaoDeixaExecucaoAberta) {
     EXPECT_EQ(Inicia_SPED(caso.saida.c_str(), caso.entrada.c_str()), -2);
     EXPECT_EQ(mensagens, std::vector<std::string>{caso.mensagem});
     EXPECT_FALSE(fiscarel::Iniciado);
-    EXPECT_EQ(fiscarel::Tabela_Registros[1].Qtd_OK, 3);
+    EXPECT_EQ(fiscarel::classico::Tabela_Registros[1].Qtd_OK, 3);
     EXPECT_EQ(Inicia_SPED(caso.saida.c_str(), caso.entrada.c_str()), -2);
     if (!caso.apagar.empty()) grava_arquivo(entrada / caso.apagar, guardado);
     grava_arquivo(saida / "SPEDECF.txt", "velho");
@@ -221,10 +222,10 @@ TEST_F(Emissao, BlocoDeErrosEObservacoes) {
   fiscarel::Lista_Campos.Adiciona_Campo("Campo A", "  a", "a|");
   fiscarel::Lista_Erros = {"-1   Erro um :: a|", "-2   Erro dois :: a|"};
   fiscarel::Lista_Obs = {"Campo A\tobs"};
-  fiscarel::Grava_Erros();
+  fiscarel::gravacao::Grava_Erros();
   fiscarel::Lista_Campos.Adiciona_Cabecalho("C050");
   fiscarel::Lista_Obs = {"obs"};
-  EXPECT_TRUE(fiscarel::Grava_Linha("|C050|"));
+  EXPECT_TRUE(fiscarel::gravacao::Grava_Linha("|C050|"));
   EXPECT_EQ(erro(),
             linhas({"", " REGISTRO C040", "\tCampo A\t  a -> a|", "",
                     "\tErro(s) do Registro:", "\t  -1   Erro um :: a|", "\t  -2   Erro dois :: a|",
@@ -237,7 +238,7 @@ TEST_F(Emissao, PastaRemovidaDuranteAExecucao) {
   inicia();
   std::filesystem::remove_all(saida);
   fiscarel::Lista_Obs = {"obs"};
-  EXPECT_FALSE(fiscarel::Grava_Linha("|0001|0|"));
+  EXPECT_FALSE(fiscarel::gravacao::Grava_Linha("|0001|0|"));
   Finaliza_SPED();
   const auto caminho = [&](const char *nome) { return (saida / nome).string(); };
   EXPECT_EQ(mensagens, (std::vector<std::string>{
@@ -262,9 +263,9 @@ TEST_F(Estatisticas, ExecucaoVazia) {
 
 TEST_F(Estatisticas, LinhasEmOrdemDoCatalogo) {
   inicia();
-  auto &tabela = fiscarel::Tabela_Registros;
-  tabela[fiscarel::Indice_Registro("C040")] = {"C040", "C", 0, 2, 1, false, "0:12"};
-  tabela[fiscarel::Indice_Registro("0000")].Qtd_OK = 1;
+  auto &tabela = fiscarel::classico::Tabela_Registros;
+  tabela[fiscarel::classico::Indice_Registro("C040")] = {"C040", "C", 0, 2, 1, false, "0:12"};
+  tabela[fiscarel::classico::Indice_Registro("0000")].Qtd_OK = 1;
   Finaliza_SPED();
   EXPECT_EQ(log(), cabecalho_log + linhas({"Registro 0000\t1\t0\t0\t0,00%\t1",
                                            "Registro C040\t0\t1\t2\t100,00%\t2",
@@ -288,8 +289,8 @@ TEST(Percentual, Arredondamentos) {
   };
   for (const auto &caso : casos) {
     SCOPED_TRACE(std::to_string(caso.erros) + "/" + std::to_string(caso.total));
-    EXPECT_EQ(fiscarel::Percentual_Linha(caso.erros, caso.total), caso.linha);
-    EXPECT_EQ(fiscarel::Percentual_Total(caso.erros, caso.total), caso.total_formatado);
+    EXPECT_EQ(fiscarel::geracao::Percentual_Linha(caso.erros, caso.total), caso.linha);
+    EXPECT_EQ(fiscarel::geracao::Percentual_Total(caso.erros, caso.total), caso.total_formatado);
   }
 }
 

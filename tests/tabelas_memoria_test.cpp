@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using fiscarel::validacao::vCOD_CFOP;
-using fiscarel::validacao::vCOD_PAIS;
+using fiscarel::validadores::vCOD_CFOP;
+using fiscarel::validadores::vCOD_PAIS;
 
 const std::string cabecalho_pais = "PAIS;NOME\r\n";
 const std::string pais_original = cabecalho_pais + "105 ;BRASIL\r\n249 ;ESTADOS UNIDOS\r\n";

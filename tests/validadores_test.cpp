@@ -22,7 +22,7 @@ struct Caso {
   bool esperado;
 };
 
-#define V(nome) #nome, fiscarel::validacao::nome
+#define V(nome) #nome, fiscarel::validadores::nome
 
 void confere(const std::vector<Caso> &casos) {
   for (const auto &caso : casos)
@@ -103,8 +103,8 @@ TEST(ValidadoresIdentificacao, DigitosVerificadoresCepUfEMovimento) {
       {V(vMovimento), "", false},
       {V(vMovimento), "   ", false},
   });
-  EXPECT_TRUE(fiscarel::validacao::vInscEst("", ""));
-  EXPECT_TRUE(fiscarel::validacao::vInscEst("qualquer", "coisa"));
+  EXPECT_TRUE(fiscarel::validadores::vInscEst("", ""));
+  EXPECT_TRUE(fiscarel::validadores::vInscEst("qualquer", "coisa"));
 }
 
 TEST(ValidadoresCodificados, PreparacoesETestes) {
@@ -293,25 +293,28 @@ TEST_F(TabelasReferencia, FormatosDeLinha) {
     std::string valor;
     bool esperado;
   } casos[] = {
-      {"cfop.res", "CFOP\n5101;x\n5102", fiscarel::validacao::vCOD_CFOP, "5102|", true},
-      {"cfop.res", "CFOP\n5101;x\n5102", fiscarel::validacao::vCOD_CFOP, "5101|", true},
-      {"cfop.res", "5101;x\r\n", fiscarel::validacao::vCOD_CFOP, "5101|", false},
-      {"cfop.res", "CFOP\r\n510\r\n", fiscarel::validacao::vCOD_CFOP, "5101", true},
-      {"cfop.res", "CFOP\n510\n", fiscarel::validacao::vCOD_CFOP, "510|", true},
-      {"cfop.res", "CFOP\r\n 5101;x\r\n", fiscarel::validacao::vCOD_CFOP, "5101|", false},
-      {"cfop.res", "CFOP\r\n\r\n5101\r\n", fiscarel::validacao::vCOD_CFOP, "|", true},
-      {"cfop.res", "CFOP\r\n\r\n5101\r\n", fiscarel::validacao::vCOD_CFOP, "", true},
-      {"cfop.res", "CFOP\r\n" + longa + "5101\r\n", fiscarel::validacao::vCOD_CFOP, "7777|", true},
-      {"cfop.res", "CFOP\r\n" + longa + "5101\r\n", fiscarel::validacao::vCOD_CFOP, "5101|", true},
-      {"cfop.res", "CFOP\r\n" + longa + "5101\r\n", fiscarel::validacao::vCOD_CFOP, "9999|", false},
-      {"cfop.res", "", fiscarel::validacao::vCOD_CFOP, "|", false},
-      {"pais.res", "PAIS\r\n013\t;X\r\n", fiscarel::validacao::vCOD_PAIS, "013|", true},
-      {"pais.res", "PAIS\r\n 13 ;X\r\n", fiscarel::validacao::vCOD_PAIS, "13|", true},
-      {"pais.res", "PAIS\r\n    ;X\r\n", fiscarel::validacao::vCOD_PAIS, "|", true},
-      {"pais.res", "PAIS\r\n105\r\n", fiscarel::validacao::vCOD_PAIS, "105|", true},
-      {"ncm.res", "NCM\r\n01012100\r\n", fiscarel::validacao::vCOD_NCM, "01012100|", true},
-      {"ncm.res", "NCM\r\n0101210\r\n", fiscarel::validacao::vCOD_NCM, "01012100|", false},
-      {"municipio.res", "M\n3550308", fiscarel::validacao::vCod_Municipio, "3550308|", true},
+      {"cfop.res", "CFOP\n5101;x\n5102", fiscarel::validadores::vCOD_CFOP, "5102|", true},
+      {"cfop.res", "CFOP\n5101;x\n5102", fiscarel::validadores::vCOD_CFOP, "5101|", true},
+      {"cfop.res", "5101;x\r\n", fiscarel::validadores::vCOD_CFOP, "5101|", false},
+      {"cfop.res", "CFOP\r\n510\r\n", fiscarel::validadores::vCOD_CFOP, "5101", true},
+      {"cfop.res", "CFOP\n510\n", fiscarel::validadores::vCOD_CFOP, "510|", true},
+      {"cfop.res", "CFOP\r\n 5101;x\r\n", fiscarel::validadores::vCOD_CFOP, "5101|", false},
+      {"cfop.res", "CFOP\r\n\r\n5101\r\n", fiscarel::validadores::vCOD_CFOP, "|", true},
+      {"cfop.res", "CFOP\r\n\r\n5101\r\n", fiscarel::validadores::vCOD_CFOP, "", true},
+      {"cfop.res", "CFOP\r\n" + longa + "5101\r\n", fiscarel::validadores::vCOD_CFOP, "7777|",
+       true},
+      {"cfop.res", "CFOP\r\n" + longa + "5101\r\n", fiscarel::validadores::vCOD_CFOP, "5101|",
+       true},
+      {"cfop.res", "CFOP\r\n" + longa + "5101\r\n", fiscarel::validadores::vCOD_CFOP, "9999|",
+       false},
+      {"cfop.res", "", fiscarel::validadores::vCOD_CFOP, "|", false},
+      {"pais.res", "PAIS\r\n013\t;X\r\n", fiscarel::validadores::vCOD_PAIS, "013|", true},
+      {"pais.res", "PAIS\r\n 13 ;X\r\n", fiscarel::validadores::vCOD_PAIS, "13|", true},
+      {"pais.res", "PAIS\r\n    ;X\r\n", fiscarel::validadores::vCOD_PAIS, "|", true},
+      {"pais.res", "PAIS\r\n105\r\n", fiscarel::validadores::vCOD_PAIS, "105|", true},
+      {"ncm.res", "NCM\r\n01012100\r\n", fiscarel::validadores::vCOD_NCM, "01012100|", true},
+      {"ncm.res", "NCM\r\n0101210\r\n", fiscarel::validadores::vCOD_NCM, "01012100|", false},
+      {"municipio.res", "M\n3550308", fiscarel::validadores::vCod_Municipio, "3550308|", true},
   };
   inicia();
   for (const auto &caso : casos) {
@@ -324,10 +327,10 @@ TEST_F(TabelasReferencia, FormatosDeLinha) {
 
 TEST_F(TabelasReferencia, TabelaRelidaACadaConsulta) {
   inicia();
-  EXPECT_FALSE(fiscarel::validacao::vCOD_CFOP("5102|"));
+  EXPECT_FALSE(fiscarel::validadores::vCOD_CFOP("5102|"));
   grava_arquivo(entrada / "cfop.res", "CFOP\r\n5102;Nova\r\n");
-  EXPECT_TRUE(fiscarel::validacao::vCOD_CFOP("5102|"));
-  EXPECT_FALSE(fiscarel::validacao::vCOD_CFOP("5101|"));
+  EXPECT_TRUE(fiscarel::validadores::vCOD_CFOP("5102|"));
+  EXPECT_FALSE(fiscarel::validadores::vCOD_CFOP("5101|"));
 }
 
 TEST_F(TabelasReferencia, TabelaAusenteRespondeZeroEAvisa) {

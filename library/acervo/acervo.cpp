@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-namespace fiscarel::validacao {
+namespace fiscarel::acervo {
 
 namespace {
 
@@ -242,4 +242,4 @@ std::size_t Acervo::Memoria() const {
   return bytes;
 }
 
-} // namespace fiscarel::validacao
+} // namespace fiscarel::acervo

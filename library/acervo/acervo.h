@@ -18,7 +18,7 @@
 
 #include "leiaute/leiaute.h"
 
-namespace fiscarel::validacao {
+namespace fiscarel::acervo {
 
 // A record's number in the store, in the order the run gave them.
 using Id = uint32_t;
@@ -152,4 +152,4 @@ private:
                std::span<const std::string_view> repetiveis);
 };
 
-} // namespace fiscarel::validacao
+} // namespace fiscarel::acervo

@@ -2,8 +2,8 @@
 
 #include "achados/achados.h"
 #include "base/arquivos.h"
-#include "gravacao/gravacao.h"
 #include "base/rastro.h"
+#include "gravacao/gravacao.h"
 #include "texto1252.h"
 
 namespace fiscarel::achados {
@@ -81,7 +81,7 @@ void Grava_Achados(int32_t linha, std::string_view registro, bool com_rastro) {
     }
     anexa_achados(texto, do_proprio);
   }
-  Grava_Erro(texto);
+  gravacao::Grava_Erro(texto);
 }
 
 } // namespace fiscarel::achados

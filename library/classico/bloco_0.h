@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -33,7 +33,7 @@ inline constexpr Registro R0000{
         Data_Valida_Se_Preenchida(8, "-3   Data da Situação Especial Inválida (DDMMAAAA) :: "_cp),
         Data_Valida(9, "-4   Data Inicial Inválida (DDMMAAAA) :: "_cp),
         Data_Valida(10, "-5   Data Final Inválida (DDMMAAAA) :: "_cp),
-        Valida(2, validacao::vCod_Leiaute, "-6   Código da versão do leiaute Inválida ::"_cp),
+        Valida(2, validadores::vCod_Leiaute, "-6   Código da versão do leiaute Inválida ::"_cp),
         Um_De(5, "0 1 2 3 4", "-7   Indicador do Início do Período Inválido ::"_cp),
         Um_De(6, "0 1 2 3 4 5 6 7 8 9", "-8   Indicador de Situação Especial e Outros Eventos Inválido ::"_cp),
         Um_De(11, "S N F", "-9  Escrituração Retificadora Inválido ::"_cp),
@@ -47,7 +47,7 @@ inline constexpr Registro R0001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) Registro0001 no arquivo do SPEDECF :: Função Registro0001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vIND_MOV, "-2   Indicador de movimento Inválido :: "_cp),
+        Valida(1, validadores::vIND_MOV, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
 inline constexpr Registro R0010{
@@ -212,8 +212,8 @@ inline constexpr Registro R0030{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) Registro0030 no arquivo do SPEDECF :: Função Registro0030 chamada mais de 1(uma) vez"_cp),
-        Valida(7, validacao::vUF, "-1   UF Inválido :: "_cp),
-        Valida(8, validacao::vCod_Municipio, "-2   Código do Município Inválido :: "_cp),
+        Valida(7, validadores::vUF, "-1   UF Inválido :: "_cp),
+        Valida(8, validadores::vCod_Municipio, "-2   Código do Município Inválido :: "_cp),
     }};
 
 inline constexpr Registro R0035{
@@ -249,4 +249,4 @@ inline constexpr Registro R0990{
     }};
 // clang-format on
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

@@ -5,7 +5,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -18,7 +18,7 @@ inline constexpr Registro R9001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) Registro9001 no arquivo do SPEDECF : Função Registro9001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vMovimento, "-2   Indicador de movimento inválido: "_cp),
+        Valida(1, validadores::vMovimento, "-2   Indicador de movimento inválido: "_cp),
     }};
 
 inline constexpr Registro R9100{
@@ -68,4 +68,4 @@ inline constexpr Registro R9999{
     }};
 // clang-format on
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "base/arquivos.h"
-#include "classico/tabela_registros.h"
-#include "classico/conclusao.h"
-#include "geracao/ciclo.h"
-#include "importacao/importacao.h"
-#include "base/rastro.h"
+#include "base/execucao.h"
 #include "base/normalizacao.h"
+#include "base/rastro.h"
+#include "classico/conclusao.h"
 #include "classico/registros.h"
+#include "classico/tabela_registros.h"
+#include "importacao/importacao.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -73,7 +73,7 @@ bool escreve_9900(Registro_Info &registro) {
         versao, 4,
         "Versão da tabela dinâmica utilizada. Será preenchido somente para registros dinâmicos"_cp);
     Formata_Texto(tabela, 255, "Identificação da Tabela Dinâmica Utilizada:"_cp);
-    if (Grava_Linha("|9900|" + codigo + quantidade + versao + tabela))
+    if (gravacao::Grava_Linha("|9900|" + codigo + quantidade + versao + tabela))
       ++registro.Qtd_OK;
     else
       todas_escritas = false;
@@ -81,14 +81,14 @@ bool escreve_9900(Registro_Info &registro) {
   const std::string finais[] = {"|9900|9900|" + std::to_string(registro.Qtd_OK + 2) + "|||",
                                 "|9900|9990|1|||", "|9900|9999|1|||"};
   for (const auto &linha : finais)
-    todas_escritas = Grava_Linha(linha) && todas_escritas;
+    todas_escritas = gravacao::Grava_Linha(linha) && todas_escritas;
   return todas_escritas;
 }
 
 } // namespace
 
 int32_t Escreve_9900() {
-  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(R9900.codigo)) return -1;
+  if (!Verifica_Inicio() || !importacao::Escritor_Fixo_Permitido(R9900.codigo)) return -1;
   Lista_Campos.Adiciona_Cabecalho(R9900.codigo);
   auto &registro = Info_Registro(R9900);
   // A second block of counts would repeat every 9900 line and make the 9999
@@ -99,7 +99,7 @@ int32_t Escreve_9900() {
 }
 
 int32_t Escreve_9990() {
-  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(R9990.codigo)) return -1;
+  if (!Verifica_Inicio() || !importacao::Escritor_Fixo_Permitido(R9990.codigo)) return -1;
   Lista_Campos.Adiciona_Cabecalho(R9990.codigo);
   int32_t linhas_bloco = 1;
   for (const auto &entrada : Tabela_Registros)
@@ -112,7 +112,7 @@ int32_t Escreve_9990() {
 }
 
 int32_t Escreve_9999() {
-  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(R9999.codigo)) return -1;
+  if (!Verifica_Inicio() || !importacao::Escritor_Fixo_Permitido(R9999.codigo)) return -1;
   int32_t linhas_arquivo = 2; // the 9900/9900 line and this one
   for (const auto &entrada : Tabela_Registros)
     linhas_arquivo += entrada.Qtd_OK;
@@ -141,4 +141,4 @@ int32_t Escreve_9999() {
   return Conclui_Chamada(contadores(registro), linha_unica(R9999, quantidade));
 }
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -16,7 +16,7 @@ inline constexpr Registro RC001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroC001 no arquivo do SPEDECF :: Função RegistroC001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
+        Valida(1, validadores::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
     }};
 
 inline constexpr Registro RC040{
@@ -52,7 +52,7 @@ inline constexpr Registro RC050{
         Texto(255, "Nome da Conta Analítica."_cp),
     },
     {
-        Valida(3, validacao::vIND_CTA, "-1   Indicador do Tipo de Conta Inválida:: "_cp),
+        Valida(3, validadores::vIND_CTA, "-1   Indicador do Tipo de Conta Inválida:: "_cp),
         Data_Valida(1, "-2   Data de Atualização (inclusão/ alteração) Inválida (DDMMAAAA) :: "_cp),
     }};
 
@@ -161,4 +161,4 @@ inline constexpr Registro RC990{
     }};
 // clang-format on
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

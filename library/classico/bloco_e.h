@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -16,7 +16,7 @@ inline constexpr Registro RE001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroE001 no arquivo do SPEDECF :: Função RegistroE001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
+        Valida(1, validadores::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
     }};
 
 inline constexpr Registro RE010{
@@ -117,4 +117,4 @@ inline constexpr Registro RE990{
     }};
 // clang-format on
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

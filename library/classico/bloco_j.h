@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -16,7 +16,7 @@ inline constexpr Registro RJ001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroJ001 no arquivo do SPEDECF :: Função RegistroJ001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
+        Valida(1, validadores::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
     }};
 
 inline constexpr Registro RJ050{
@@ -33,7 +33,7 @@ inline constexpr Registro RJ050{
     {
         Data_Valida(1, "-1   Data de Atualização (Inclusão/ Alteração) Inválida (DDMMAAAA) :: "_cp),
         Um_De(2, "01 02 03 04 05 09", "-2   Código da Natureza da Conta Analítica ou Sintética Inválida:: "_cp),
-        Valida(3, validacao::vIND_CTA, "-3   Indicador do Tipo de Conta Inválida:: "_cp),
+        Valida(3, validadores::vIND_CTA, "-3   Indicador do Tipo de Conta Inválida:: "_cp),
     }};
 
 inline constexpr Registro RJ051{
@@ -76,4 +76,4 @@ inline constexpr Registro RJ990{
     }};
 // clang-format on
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

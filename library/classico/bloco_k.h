@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -16,7 +16,7 @@ inline constexpr Registro RK001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroK001 no arquivo do SPEDECF :: Função RegistroK001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválida:: "_cp),
+        Valida(1, validadores::vMovimento, "-2   Indicador de movimento Inválida:: "_cp),
     }};
 
 inline constexpr Registro RK030{
@@ -140,4 +140,4 @@ inline constexpr Registro RK990{
     }};
 // clang-format on
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

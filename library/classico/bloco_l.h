@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -16,7 +16,7 @@ inline constexpr Registro RL001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroL001 no arquivo do SPEDECF :: Função RegistroL001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
+        Valida(1, validadores::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
     }};
 
 inline constexpr Registro RL030{
@@ -99,4 +99,4 @@ inline constexpr Registro RL990{
     }};
 // clang-format on
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

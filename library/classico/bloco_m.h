@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -16,7 +16,7 @@ inline constexpr Registro RM001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroM001 no arquivo do SPEDECF :: Função RegistroM001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
+        Valida(1, validadores::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
     }};
 
 inline constexpr Registro RM010{
@@ -222,4 +222,4 @@ inline constexpr Registro RM990{
     }};
 // clang-format on
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

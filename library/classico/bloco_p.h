@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -16,7 +16,7 @@ inline constexpr Registro RP001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroP001 no arquivo do SPEDECF :: Função RegistroP001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
+        Valida(1, validadores::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
 inline constexpr Registro RP030{
@@ -143,4 +143,4 @@ inline constexpr Registro RP990{
     }};
 // clang-format on
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

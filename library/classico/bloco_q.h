@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -16,7 +16,7 @@ inline constexpr Registro RQ001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroQ001 no arquivo do SPEDECF :: Função RegistroQ001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vIND_MOV, "-2   Indicador de movimento Inválido :: "_cp),
+        Valida(1, validadores::vIND_MOV, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
 inline constexpr Registro RQ100{
@@ -43,4 +43,4 @@ inline constexpr Registro RQ990{
     }};
 // clang-format on
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -16,7 +16,7 @@ inline constexpr Registro RT001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroT001 no arquivo do SPEDECF :: Função RegistroT001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
+        Valida(1, validadores::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
 inline constexpr Registro RT030{
@@ -81,4 +81,4 @@ inline constexpr Registro RT990{
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroT990 no arquivo do SPEDECF :: Função RegistroT990 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

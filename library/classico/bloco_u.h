@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -16,7 +16,7 @@ inline constexpr Registro RU001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroU001 no arquivo do SPEDECF :: Função RegistroU001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
+        Valida(1, validadores::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
 // Unlike the other period registers, the dates are not converted: only the
@@ -102,4 +102,4 @@ inline constexpr Registro RU990{
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroU990 no arquivo do SPEDECF :: Função RegistroU990 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -16,7 +16,7 @@ inline constexpr Registro RW001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroW001 no arquivo do SPEDECF :: Função RegistroW001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
+        Valida(1, validadores::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
 // Every register here carries the single-occurrence check, but only W100's
@@ -133,4 +133,4 @@ inline constexpr Registro RW990{
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroW990 no arquivo do SPEDECF :: Função RegistroW990 chamada mais de 1(uma) vez"_cp),
     }};
 // clang-format on
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -16,7 +16,7 @@ inline constexpr Registro RX001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroX001 no arquivo do SPEDECF :: Função RegistroX001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
+        Valida(1, validadores::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
 inline constexpr Registro RX280{
@@ -29,7 +29,7 @@ inline constexpr Registro RX280{
         Data("Prazo de Vigência - Fim Informar a data de encerramento do prazo de fruição do benefício conforme consignada no Ato Concessório."_cp),
     },
     {
-        Valida(1, validacao::vIND_ATIV, "-1   Benefício fiscal Inválido :: "_cp),
+        Valida(1, validadores::vIND_ATIV, "-1   Benefício fiscal Inválido :: "_cp),
         Um_De(2, "00 01 02 03 04 05 06 07 08 09 10 11 99", "-2   Projeto Inválido :: "_cp),
         Data_Valida(4, "-3   Prazo de Vigência - Data Início Inválida (DDMMAAAA) :: "_cp),
         Data_Valida(5, "-4   Prazo de Vigência - Data Final Inválida (DDMMAAAA) :: "_cp),
@@ -130,7 +130,7 @@ inline constexpr Registro RX330{
         Numero(2, "Condição da Pessoa Envolvida na Operação"_cp),
     },
     {
-        Valida(2, validacao::vCOD_PAIS, "-1   Código do País Inválido :: "_cp),
+        Valida(2, validadores::vCOD_PAIS, "-1   Código do País Inválido :: "_cp),
         Um_De(4, "01 02 03", "-2   Condição da Pessoa Envolvida na Operação Inválido :: "_cp),
     }};
 
@@ -148,11 +148,11 @@ inline constexpr Registro RX340{
     },
     {
         Um_De(3, "1 2 3 4 5 6", "-1   Indicador de Controle Inválido :: "_cp),
-        Valida(4, validacao::vCOD_PAIS, "-2   Código do País Inválido :: "_cp),
+        Valida(4, validadores::vCOD_PAIS, "-2   Código do País Inválido :: "_cp),
         Um_De(5, "S N", "-3   Indicador de Prospecção Inválido :: "_cp),
         Um_De(6, "S N", "-4   Indicador de Consolidação Inválido :: "_cp),
         Um_De(7, "1 2 3 4 5 6", "-5   Motivo da Não Consolidação Inválido :: "_cp),
-        Valida(8, validacao::vCNPJ, "-6   CNPJ Inválido :: "_cp),
+        Valida(8, validadores::vCNPJ, "-6   CNPJ Inválido :: "_cp),
     }};
 
 inline constexpr Registro RX350{
@@ -294,7 +294,7 @@ inline constexpr Registro RX410{
         Texto(1, "Indicador de Disponibilidade de Servidor: S - Sim  N - Não"_cp),
     },
     {
-        Valida(1, validacao::vCOD_PAIS, "-1   Código do país Inválido :: "_cp),
+        Valida(1, validadores::vCOD_PAIS, "-1   Código do país Inválido :: "_cp),
         Um_De(2, "S N", "-2   Indicador de Homepage Disponível Inválido :: "_cp),
         Um_De(3, "S N", "-3   Indicador de Disponibilidade de Servido Inválido :: "_cp),
     }};
@@ -314,7 +314,7 @@ inline constexpr Registro RX420{
     },
     {
         Um_De(1, "R P", "-1   Indicar se são roylaties Inválido :: "_cp),
-        Valida(2, validacao::vCOD_PAIS, "-2   Código País Inválido :: "_cp),
+        Valida(2, validadores::vCOD_PAIS, "-2   Código País Inválido :: "_cp),
     }};
 
 inline constexpr Registro RX430{
@@ -329,7 +329,7 @@ inline constexpr Registro RX430{
         Numero(19, "Valor dos Dividendos                                                                                                     "_cp),
     },
     {
-        Valida(1, validacao::vCOD_PAIS, "-1   Código País Inválido :: "_cp),
+        Valida(1, validadores::vCOD_PAIS, "-1   Código País Inválido :: "_cp),
     }};
 
 inline constexpr Registro RX450{
@@ -346,7 +346,7 @@ inline constexpr Registro RX450{
         Numero(19, "Dividendos Pagos a Pessoa Jurídica                                                                                      "_cp),
     },
     {
-        Valida(1, validacao::vCOD_PAIS, "-1   Código País Inválido :: "_cp),
+        Valida(1, validadores::vCOD_PAIS, "-1   Código País Inválido :: "_cp),
     }};
 
 inline constexpr Registro RX460{
@@ -419,4 +419,4 @@ inline constexpr Registro RX990{
     }};
 // clang-format on
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

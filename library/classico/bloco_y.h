@@ -3,7 +3,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 using namespace literais;
 
@@ -16,7 +16,7 @@ inline constexpr Registro RY001{
     },
     {
         Unica_Ocorrencia("-1   Só deve haver 1(um) RegistroY001 no arquivo do SPEDECF :: Função RegistroY001 chamada mais de 1(uma) vez"_cp),
-        Valida(1, validacao::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
+        Valida(1, validadores::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
 inline constexpr Registro RY520{
@@ -30,7 +30,7 @@ inline constexpr Registro RY520{
     },
     {
         Um_De(1, "R P", "-1   Tipo Inválido :: "_cp),
-        Valida(2, validacao::vCOD_PAIS, "-2   Código do País Inválido :: "_cp),
+        Valida(2, validadores::vCOD_PAIS, "-2   Código do País Inválido :: "_cp),
         Um_De(3, "1 2 3 4 5 6", "-3   Forma de Recebimento/Pagamento Inválido :: "_cp),
     }};
 
@@ -42,7 +42,7 @@ inline constexpr Registro RY540{
         Numero(7, "CNAE              "_cp),
     },
     {
-        Valida_Se_Numerico(1, validacao::vCNPJ, "-1   CNPJ ou CPF Inválido :: "_cp),
+        Valida_Se_Numerico(1, validadores::vCNPJ, "-1   CNPJ ou CPF Inválido :: "_cp),
     }};
 
 inline constexpr Registro RY550{
@@ -108,7 +108,7 @@ inline constexpr Registro RY590{
         Numero(19, "Valor Atual                           "_cp),
     },
     {
-        Valida(2, validacao::vCOD_PAIS, "-1   Código do País Inválido :: "_cp),
+        Valida(2, validadores::vCOD_PAIS, "-1   Código do País Inválido :: "_cp),
     }};
 
 inline constexpr Registro RY600{
@@ -134,7 +134,7 @@ inline constexpr Registro RY600{
     {
         Data_Valida(1, "-1   Data Inicial Inválida (DDMMAAAA) :: "_cp),
         Data_Valida(2, "-2   Data Final Inválida (DDMMAAAA) :: "_cp),
-        Valida(3, validacao::vCOD_PAIS, "-3   Código do País Inválido :: "_cp),
+        Valida(3, validadores::vCOD_PAIS, "-3   Código do País Inválido :: "_cp),
         Um_De(4, "PF PJ FI", "-4   Indicador de Qualificação do Sócio Inválido :: "_cp),
         Cnpj_Ou_Cpf(5, "-5   CNPJ ou CPF Inválido :: "_cp),
         Um_De(7, "01 02 03 04 05 06 07 08 09", "-6   Qualificação do Sócio ou Titular Inválido :: "_cp),
@@ -152,7 +152,7 @@ inline constexpr Registro RY612{
         Numero(19, "IR Retido na Fonte"_cp),
     },
     {
-        Valida_Se_Numerico(1, validacao::vCPF, "-1   CPF Inválido :: "_cp),
+        Valida_Se_Numerico(1, validadores::vCPF, "-1   CPF Inválido :: "_cp),
         Um_De(3, "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 17", "-2   Qualificação: Qualificação do dirigente ou conselheiro Inválido :: "_cp),
     }};
 
@@ -178,10 +178,10 @@ inline constexpr Registro RY620{
     },
     {
         Data_Valida(1, "-1   Data do Evento Inválida (DDMMAAAA) :: "_cp),
-        Valida(3, validacao::vCOD_PAIS, "-2   Código do País Inválido :: "_cp),
+        Valida(3, validadores::vCOD_PAIS, "-2   Código do País Inválido :: "_cp),
         Um_De(12, "S N", "-3   Sumário em Cartório Inválido :: "_cp),
         Um_De(15, "S N", "-4   Laudo Protocolado na RFB Inválido :: "_cp),
-        Valida_Se_Numerico(4, validacao::vCNPJ, "-5   CNPJ Inválido :: "_cp),
+        Valida_Se_Numerico(4, validadores::vCNPJ, "-5   CNPJ Inválido :: "_cp),
         Data_Valida(11, "-6   Data da Primeira Aquisição da Participação Societária Inválida (DDMMAAAA) :: "_cp),
     }};
 
@@ -196,7 +196,7 @@ inline constexpr Registro RY630{
         Data("Data de Encerramento"_cp),
     },
     {
-        Valida_Se_Numerico(1, validacao::vCNPJ, "-1   CNPJ ou CPF Inválido :: "_cp),
+        Valida_Se_Numerico(1, validadores::vCNPJ, "-1   CNPJ ou CPF Inválido :: "_cp),
         Data_Valida(5, "-2   Data Inicial Inválida (DDMMAAAA) :: "_cp),
         Data_Valida(6, "-3   Data Final Inválida (DDMMAAAA) :: "_cp),
     }};
@@ -211,9 +211,9 @@ inline constexpr Registro RY640{
         Numero(19, "Receita do Declarante no Consórcio"_cp),
     },
     {
-        Valida_Se_Numerico(1, validacao::vCNPJ, "-1   CNPJ do consórcio no qual a pessoa jurídica participou no período a que se refere esta declaração Inválido :: "_cp),
+        Valida_Se_Numerico(1, validadores::vCNPJ, "-1   CNPJ do consórcio no qual a pessoa jurídica participou no período a que se refere esta declaração Inválido :: "_cp),
         Um_De(2, "1 2", "-2   Condição do Declarante no Consórcio Inválido :: "_cp),
-        Valida_Se_Numerico(4, validacao::vCNPJ, "-3   CNPJ da Empresa Líder do Consórcio Inválido :: "_cp),
+        Valida_Se_Numerico(4, validadores::vCNPJ, "-3   CNPJ da Empresa Líder do Consórcio Inválido :: "_cp),
     }};
 
 inline constexpr Registro RY650{
@@ -223,7 +223,7 @@ inline constexpr Registro RY650{
         Numero(19, "Receita do Participante do Consórcio.      "_cp),
     },
     {
-        Valida_Se_Numerico(1, validacao::vCNPJ, "-1   CNPJ da Empresa Participante do Consórcio Inválido :: "_cp),
+        Valida_Se_Numerico(1, validadores::vCNPJ, "-1   CNPJ da Empresa Participante do Consórcio Inválido :: "_cp),
     }};
 
 inline constexpr Registro RY660{
@@ -356,4 +356,4 @@ inline constexpr Registro RY990{
     }};
 // clang-format on
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

@@ -1,4 +1,5 @@
-// Emission of accepted lines and of diagnostics blocks.
+// The end every classic writer's call shares: its findings, its counters,
+// its line or its diagnostics block.
 #pragma once
 
 #include <concepts>
@@ -8,26 +9,11 @@
 #include <vector>
 
 #include "achados/achados.h"
-#include "gravacao/gravacao.h"
 #include "base/rastro.h"
+#include "gravacao/emissao.h"
+#include "gravacao/gravacao.h"
 
-namespace fiscarel {
-
-// Appends the line and CR LF to SPEDECF.txt and, when there are
-// observations, their block to erro.txt; empties the work lists. False when
-// the line could not be written (the caller then counts the call as rejected).
-bool Grava_Linha(std::string_view linha);
-// The same for a line that already ends in CR LF.
-bool Emite_Linha(std::string_view linha);
-
-// Writes the pending diagnostics block to erro.txt and empties the lists.
-void Grava_Erros();
-
-// Writes a diagnostics block about a register already written (no trace):
-// the heading, then these errors and observations. The work lists of the
-// call in progress are left alone.
-void Grava_Bloco_Registro(std::string_view codigo, const std::vector<std::string> &erros,
-                          const std::vector<std::string> &observacoes);
+namespace fiscarel::classico {
 
 // The counters of one classic register in the run.
 struct Contadores {
@@ -57,23 +43,24 @@ int32_t Conclui_Chamada(Contadores contadores, Escrita escreve, int32_t linhas =
     Registra_Achados_Classicos(contadores.codigo, linha);
   if (!Lista_Obs.empty()) ++contadores.obs;
   if (!Lista_Erros.empty()) {
-    Grava_Erros();
+    gravacao::Grava_Erros();
     ++contadores.erros;
     return -1;
   }
   const int32_t antes = contadores.ok; // the 9900 lines count themselves as they go
   if (!escreve()) {
-    Registro_Nao_Gravado(contadores.erros);
+    gravacao::Registro_Nao_Gravado(contadores.erros);
     return -1;
   }
   contadores.ok += linhas;
-  return Confirma_Registro(contadores.ok, contadores.erros, contadores.ok - antes) ? 0 : -1;
+  return gravacao::Confirma_Registro(contadores.ok, contadores.erros, contadores.ok - antes) ? 0
+                                                                                             : -1;
 }
 
 // The same for one text that already ends in CR LF (it may hold `linhas` lines).
 inline int32_t Conclui_Chamada(Contadores contadores, std::string_view linha, int32_t linhas = 1) {
   return Conclui_Chamada(
-      contadores, [linha] { return Emite_Linha(linha); }, linhas);
+      contadores, [linha] { return gravacao::Emite_Linha(linha); }, linhas);
 }
 
-} // namespace fiscarel
+} // namespace fiscarel::classico

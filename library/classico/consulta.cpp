@@ -4,12 +4,13 @@
 #include <array>
 
 #include "achados/achados.h"
-#include "fiscarel.h"
-#include "importacao/importacao.h"
 #include "base/protecao.h"
 #include "classico/registros.h"
+#include "fiscarel.h"
+#include "importacao/importacao.h"
 
 using namespace fiscarel;
+using namespace fiscarel::classico;
 
 namespace {
 
@@ -130,8 +131,8 @@ FISCAREL_API int32_t FISCAREL_CALL Grava_Registro_Linha(const char *codigo,
                                                         int32_t quantidade, int32_t linha) {
   return Protege(-1, [&] {
     achados::Inicia_Chamada(linha);
-    if (leiaute::Leiaute_Geracao() != nullptr)
-      return leiaute::Grava(Argumento(codigo), campos, quantidade);
+    if (importacao::Leiaute_Geracao() != nullptr)
+      return importacao::Grava(Argumento(codigo), campos, quantidade);
     const auto *escritor = procura(codigo);
     if (escritor == nullptr || quantidade != escritor->aridade ||
         (quantidade > 0 && campos == nullptr))

@@ -1,11 +1,12 @@
 // The exported writers, one per entry of the list of writers.
 #include "achados/achados.h"
-#include "fiscarel.h"
-#include "classico/parametros.h"
 #include "base/protecao.h"
+#include "classico/parametros.h"
 #include "classico/registros.h"
+#include "fiscarel.h"
 
 using namespace fiscarel;
+using namespace fiscarel::classico;
 
 #define FISCAREL_EXPORTA_REGISTRO(codigo, aridade)                                                 \
   extern "C" FISCAREL_API int32_t FISCAREL_CALL Registro##codigo(FISCAREL_PARAMETROS_##aridade) {  \

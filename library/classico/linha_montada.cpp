@@ -3,7 +3,7 @@
 #include "base/arquivos.h"
 #include "base/normalizacao.h"
 
-namespace fiscarel {
+namespace fiscarel::classico {
 
 namespace {
 
@@ -58,4 +58,4 @@ void Linha_Montada::monta(const Registro &registro, const char *const *argumento
   tamanho_ = static_cast<std::size_t>(destino - buffer_.data());
 }
 
-} // namespace fiscarel
+} // namespace fiscarel::classico

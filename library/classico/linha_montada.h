@@ -7,7 +7,7 @@
 
 #include "classico/registro.h"
 
-namespace fiscarel {
+namespace fiscarel::classico {
 
 // "|" + code + "|" + every field normalised, untraced, + CR LF, built once,
 // straight from the arguments; each field (with its "|") is seen in it for
@@ -30,4 +30,4 @@ private:
   std::string data_;                        // a date field while it is converted
 };
 
-} // namespace fiscarel
+} // namespace fiscarel::classico

@@ -3,18 +3,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include "classico/tabela_registros.h"
-#include "classico/conclusao.h"
-#include "geracao/ciclo.h"
-#include "importacao/importacao.h"
-#include "classico/linha_montada.h"
-#include "base/rastro.h"
+#include "base/execucao.h"
 #include "base/normalizacao.h"
+#include "base/rastro.h"
+#include "classico/conclusao.h"
+#include "classico/linha_montada.h"
 #include "classico/registro.h"
+#include "classico/tabela_registros.h"
+#include "importacao/importacao.h"
 #include "validadores/lista_codigos.h"
 #include "validadores/tabelas_referencia.h"
 
-namespace fiscarel {
+namespace fiscarel::classico {
 
 using namespace literais;
 
@@ -32,15 +32,15 @@ bool regra_falha(const Regra &regra, const Registro &registro, const Registro_In
   case Tipo_Regra::Unica_Ocorrencia:
     return Ocorrencia_Maxima_Um(registro.ocorrencia) && info.Qtd_OK > 0;
   case Tipo_Regra::Um_De:
-    return !validacao::Prefixo_Na_Lista(valor, regra.codigos);
+    return !validadores::Prefixo_Na_Lista(valor, regra.codigos);
   case Tipo_Regra::Um_De_Se_Preenchido:
-    return valor != "|" && !validacao::Prefixo_Na_Lista(valor, regra.codigos);
+    return valor != "|" && !validadores::Prefixo_Na_Lista(valor, regra.codigos);
   case Tipo_Regra::Data_Valida:
     return !Valida_Data(valor);
   case Tipo_Regra::Data_Valida_Se_Preenchida:
     return valor != "|" && !Valida_Data(valor);
   case Tipo_Regra::Cnpj_Ou_Cpf:
-    return tem_caractere_numerico(valor) && !validacao::vCNPJ(valor) && !validacao::vCPF(valor);
+    return tem_caractere_numerico(valor) && !validadores::vCNPJ(valor) && !validadores::vCPF(valor);
   case Tipo_Regra::Validador_Rejeita:
     return !regra.validador(valor);
   case Tipo_Regra::Validador_Rejeita_Numerico:
@@ -50,7 +50,7 @@ bool regra_falha(const Regra &regra, const Registro &registro, const Registro_In
     // when the field holds exactly five characters before its "|".
     const auto largura = valor.size() == 6 ? 5 : 3;
     const auto prefixo = valor.substr(0, largura);
-    return Apara(prefixo).empty() || !validacao::Na_Lista(prefixo, regra.codigos);
+    return Apara(prefixo).empty() || !validadores::Na_Lista(prefixo, regra.codigos);
   }
   }
   return false;
@@ -85,7 +85,7 @@ std::string erro_tabela_nao_lida(std::string_view mensagem, const std::string &t
 }
 
 std::string erro_da_regra(const Regra &regra, std::string_view valor) {
-  const auto *tabela = validacao::Tabela_Nao_Lida();
+  const auto *tabela = validadores::Tabela_Nao_Lida();
   std::string erro = tabela != nullptr ? erro_tabela_nao_lida(regra.mensagem, *tabela)
                                        : std::string(regra.mensagem);
   if (regra.anexa_valor) erro += valor;
@@ -114,7 +114,7 @@ void Confere_Regras(const Registro &registro, const Registro_Info &info,
                     const std::string_view *valores) {
   for (const auto &regra : registro.regras) {
     const std::string_view valor = regra.campo > 0 ? valores[regra.campo - 1] : std::string_view();
-    validacao::Esquece_Tabela_Nao_Lida();
+    validadores::Esquece_Tabela_Nao_Lida();
     if (regra_falha(regra, registro, info, valor))
       Lista_Erros.push_back(erro_da_regra(regra, valor));
   }
@@ -140,7 +140,7 @@ void normaliza_campos(const Registro &registro, const char *const *argumentos,
 } // namespace
 
 int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos) {
-  if (!Verifica_Inicio() || !leiaute::Escritor_Fixo_Permitido(registro.codigo)) return -1;
+  if (!Verifica_Inicio() || !importacao::Escritor_Fixo_Permitido(registro.codigo)) return -1;
 
   // Kept from call to call: once grown, an accepted call allocates nothing.
   static Linha_Montada linha;
@@ -163,7 +163,7 @@ int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos
   }
 
   return Conclui_Chamada({info.Qtd_OK, info.Qtd_Erros, info.Qtd_Obs, registro.codigo},
-                         [&] { return Emite_Linha(linha.texto()); });
+                         [&] { return gravacao::Emite_Linha(linha.texto()); });
 }
 
-} // namespace fiscarel
+} // namespace fiscarel::classico

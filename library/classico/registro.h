@@ -26,7 +26,7 @@
 #include "texto1252.h"
 #include "validadores/validadores.h"
 
-namespace fiscarel {
+namespace fiscarel::classico {
 
 enum class Normalizador : uint8_t {
   Texto,           // Formata_Texto
@@ -154,4 +154,4 @@ inline constexpr const char *Periodos =
     "A00 A01 A02 A03 A04 A05 A06 A07 A08 A09 A10 A11 A12 T01 T02 T03 T04";
 
 } // namespace registros
-} // namespace fiscarel
+} // namespace fiscarel::classico

@@ -20,7 +20,7 @@
 #include "classico/bloco_y.h"
 #include "classico/lista_escritores.h"
 
-namespace fiscarel::registros {
+namespace fiscarel::classico::registros {
 
 // A single-occurrence check on a register that may repeat could never fire.
 constexpr bool unica_ocorrencia_coerente(const Registro &registro) {
@@ -62,4 +62,4 @@ FISCAREL_ESCRITORES(FISCAREL_SO_TOTALIZADORES, FISCAREL_DECLARA_TOTALIZADOR)
 #undef FISCAREL_SO_TOTALIZADORES
 #undef FISCAREL_DECLARA_TOTALIZADOR
 
-} // namespace fiscarel::registros
+} // namespace fiscarel::classico::registros

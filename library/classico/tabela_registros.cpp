@@ -4,7 +4,7 @@
 
 #include "classico/registros.h"
 
-namespace fiscarel {
+namespace fiscarel::classico {
 
 std::array<Registro_Info, Tamanho_Tabela_Registros> Tabela_Registros;
 
@@ -79,4 +79,4 @@ bool Ocorrencia_Unica(const Registro_Info &registro) {
   return Ocorrencia_Maxima_Um(registro.Ocorrencia);
 }
 
-} // namespace fiscarel
+} // namespace fiscarel::classico

@@ -10,7 +10,7 @@
 
 #include "classico/lista_escritores.h"
 
-namespace fiscarel {
+namespace fiscarel::classico {
 
 struct Registro_Info {
   std::string Codigo;
@@ -45,4 +45,4 @@ void Configura_Tabela_Registros();
 // occurrence is 1).
 bool Ocorrencia_Unica(const Registro_Info &registro);
 
-} // namespace fiscarel
+} // namespace fiscarel::classico

@@ -12,7 +12,7 @@
 namespace fiscarel::dinamica {
 
 using namespace literais;
-using validacao::Id, validacao::nenhum;
+using acervo::Id, acervo::nenhum;
 
 namespace {
 

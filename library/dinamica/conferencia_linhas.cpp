@@ -6,13 +6,12 @@
 #include "dinamica/fonte_da_geracao.h"
 #include "gravacao/gravacao.h"
 #include "texto1252.h"
-#include "validacao/motor.h"
 
 namespace fiscarel::dinamica {
 
 using namespace literais;
+using acervo::Id, acervo::nenhum;
 using achados::Etapa, achados::Gravidade;
-using validacao::Id, validacao::nenhum;
 
 namespace detalhe {
 const uint8_t *com_tabela = nullptr;
@@ -86,10 +85,9 @@ std::vector<std::string_view> Registros_Lidos(const leiaute::Leiaute &leiaute) {
   return codigos;
 }
 
-void Inicia_Geracao(const leiaute::Leiaute &leiaute) {
+void Inicia_Geracao(const leiaute::Leiaute &leiaute, const acervo::Acervo &acervo) {
   Encerra_Geracao();
   const auto *tabelas = Procura_Leiaute_Dinamico(leiaute.codigo);
-  const auto &acervo = validacao::Acervo_Da_Geracao();
   if (tabelas == nullptr || !acervo.Ativo()) return;
   Fonte_Ativa().Inicia(acervo, *tabelas);
   com_tabela.assign(leiaute.quantidade_registros, 0);
@@ -125,7 +123,7 @@ void Confere_Linha(Id id) {
   const auto escolha = fonte.Tabelas_Do_Registro(registro, pai);
   int ordem = -1;
   const auto encontrada = fonte.Linha_Da_Tabela(id, lugar, escolha, ordem);
-  const bool so_confere = Modo_Gravacao_Atual() == Modo_Gravacao::Nenhuma;
+  const bool so_confere = gravacao::Modo_Gravacao_Atual() == gravacao::Modo_Gravacao::Nenhuma;
   if (encontrada.tabela == nullptr) {
     std::string mensagem =
         escolha.quantidade == 0

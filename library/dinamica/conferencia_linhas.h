@@ -26,8 +26,8 @@
 #include <string_view>
 #include <vector>
 
-#include "leiaute/leiaute.h"
 #include "acervo/acervo.h"
+#include "leiaute/leiaute.h"
 
 namespace fiscarel::dinamica {
 
@@ -43,9 +43,8 @@ extern const uint8_t *com_tabela;
 // without tables.
 std::vector<std::string_view> Registros_Lidos(const leiaute::Leiaute &leiaute);
 
-// The run's lifecycle, driven by leiaute/geracao.cpp once the store has
-// started (validacao::Inicia_Geracao).
-void Inicia_Geracao(const leiaute::Leiaute &leiaute);
+// The run's lifecycle (geracao/ciclo.cpp), once the store has started.
+void Inicia_Geracao(const leiaute::Leiaute &leiaute, const acervo::Acervo &acervo);
 void Encerra_Geracao();
 
 // Whether register `indice` (of the run's layout) has dynamic tables: the
@@ -57,7 +56,7 @@ inline bool Com_Tabela(int indice) {
 // A line of a table register the store has just received, written (not
 // rejected): its findings join the call's, and a line the tables have is
 // kept for the formulas.
-void Confere_Linha(validacao::Id id);
+void Confere_Linha(acervo::Id id);
 
 // The manual's rule names these checks implement.
 std::span<const char *const> Regras_Conferidas();

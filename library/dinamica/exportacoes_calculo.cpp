@@ -2,12 +2,12 @@
 // one line while a run is open, and the taxes due a run leaves behind.
 #include <string>
 
-#include "dinamica/calculo.h"
-#include "dinamica/retencao.h"
-#include "geracao/ciclo.h"
-#include "fiscarel.h"
+#include "base/execucao.h"
 #include "base/mensagens.h"
 #include "base/protecao.h"
+#include "dinamica/calculo.h"
+#include "dinamica/retencao.h"
+#include "fiscarel.h"
 #include "texto1252.h"
 
 using namespace fiscarel;

@@ -6,7 +6,7 @@
 
 namespace fiscarel::dinamica {
 
-using validacao::Id, validacao::nenhum;
+using acervo::Id, acervo::nenhum;
 
 namespace {
 
@@ -31,7 +31,7 @@ std::string chave(std::string_view registro, Id grupo, std::string_view periodo,
 
 } // namespace
 
-void Fonte_Da_Geracao::Inicia(const validacao::Acervo &acervo, const Leiaute_Dinamico &tabelas) {
+void Fonte_Da_Geracao::Inicia(const acervo::Acervo &acervo, const Leiaute_Dinamico &tabelas) {
   Encerra();
   acervo_ = &acervo;
   tabelas_ = &tabelas;

@@ -1,5 +1,5 @@
 // The return of the open catalogue run as the formulas read it: a Fonte over
-// the records the validation stage's store keeps (validacao::Acervo), so
+// the records the validation stage's store keeps (acervo::Acervo), so
 // that the dynamic tables need no second copy of the return.
 //
 // A line of a table register belongs to a period: the PER_APUR of the
@@ -17,22 +17,22 @@
 #include <unordered_map>
 #include <vector>
 
-#include "dinamica/avaliacao.h"
 #include "acervo/acervo.h"
+#include "dinamica/avaliacao.h"
 
 namespace fiscarel::dinamica {
 
 // Where a table line sits.
 struct Lugar {
-  std::string periodo;                     // "A00", "T01", "A05"; "" out of place
-  validacao::Id grupo = validacao::nenhum; // the record of its group, or nenhum
+  std::string periodo;               // "A00", "T01", "A05"; "" out of place
+  acervo::Id grupo = acervo::nenhum; // the record of its group, or nenhum
 };
 
 // A table line the formulas read: a record whose code the applicable tables
 // have, the first of its code in its period and group.
 struct Linha_Indexada {
-  validacao::Id id;
-  validacao::Id grupo;
+  acervo::Id id;
+  acervo::Id grupo;
   std::string periodo;
   Linha_Aplicavel linha;
 };
@@ -41,14 +41,14 @@ class Fonte_Da_Geracao : public Fonte {
 public:
   // A run of a layout with dynamic tables begins; its records arrive in the
   // store as they are given.
-  void Inicia(const validacao::Acervo &acervo, const Leiaute_Dinamico &tabelas);
+  void Inicia(const acervo::Acervo &acervo, const Leiaute_Dinamico &tabelas);
   void Encerra();
   bool Ativa() const { return acervo_ != nullptr; }
   const Leiaute_Dinamico &Tabelas() const { return *tabelas_; }
-  const validacao::Acervo &Acervo() const { return *acervo_; }
+  const acervo::Acervo &Acervo() const { return *acervo_; }
 
   // The period and group of a record of a table register.
-  Lugar Lugar_De(validacao::Id id) const;
+  Lugar Lugar_De(acervo::Id id) const;
   // Whether 0000.DT_INI and DT_FIN make a period: without one no line has
   // dates to be in force in, and the fault is 0000's finding already.
   bool Escrituracao_Valida() const;
@@ -56,20 +56,20 @@ public:
   Empresa Da_Empresa() const;
   // The tables of the register that apply to the record: for X375, by the
   // method of the X370 above it.
-  Escolha Tabelas_Do_Registro(std::string_view registro, validacao::Id pai) const;
+  Escolha Tabelas_Do_Registro(std::string_view registro, acervo::Id pai) const;
 
   // The row of the applicable tables for a record's code in force in its
   // period (tabela null when none), and its place in table order: the
   // table's among the applicable ones, then the row's; -1 when none.
-  Linha_Aplicavel Linha_Da_Tabela(validacao::Id id, const Lugar &lugar, const Escolha &escolha,
+  Linha_Aplicavel Linha_Da_Tabela(acervo::Id id, const Lugar &lugar, const Escolha &escolha,
                                   int &ordem) const;
 
   // Keeps a line for the formulas; a code already kept in the same period
   // and group stays the first (the official program drops the repeat).
-  void Indexa(validacao::Id id, const Lugar &lugar, Linha_Aplicavel linha);
+  void Indexa(acervo::Id id, const Lugar &lugar, Linha_Aplicavel linha);
   const std::vector<Linha_Indexada> &Indexadas() const { return indexadas_; }
   // The first line of the code in the period and group; null when none.
-  const Linha_Indexada *Procura(std::string_view registro, validacao::Id grupo,
+  const Linha_Indexada *Procura(std::string_view registro, acervo::Id grupo,
                                 std::string_view periodo, std::string_view codigo) const;
 
   // Whether the return has the period for the register: a record above its
@@ -78,22 +78,22 @@ public:
   bool Tem_Periodo(std::string_view registro, std::string_view periodo) const;
   // The group the formulas of a grouped register read: the one of the last
   // record of that kind the run has received, unless told otherwise.
-  validacao::Id Grupo_Corrente(std::string_view registro) const;
+  acervo::Id Grupo_Corrente(std::string_view registro) const;
 
   // The group the next evaluations read (nenhum: the lines of no group).
-  void Le_Grupo(validacao::Id grupo) { grupo_ = grupo; }
+  void Le_Grupo(acervo::Id grupo) { grupo_ = grupo; }
 
   std::optional<Decimal> Valor(std::string_view registro, std::string_view periodo,
                                std::string_view codigo) const override;
   std::string_view Campo(std::string_view registro, std::string_view campo) const override;
 
   // The value a record carries (valor_linha.h); null when it has none.
-  std::optional<Decimal> Valor_Do_Registro(validacao::Id id) const;
+  std::optional<Decimal> Valor_Do_Registro(acervo::Id id) const;
 
 private:
-  const validacao::Acervo *acervo_ = nullptr;
+  const acervo::Acervo *acervo_ = nullptr;
   const Leiaute_Dinamico *tabelas_ = nullptr;
-  validacao::Id grupo_ = validacao::nenhum;
+  acervo::Id grupo_ = acervo::nenhum;
   std::vector<Linha_Indexada> indexadas_;
   std::unordered_map<std::string, std::size_t> por_chave_; // into indexadas_
 

@@ -11,7 +11,7 @@
 
 namespace fiscarel::dinamica {
 
-using validacao::Id, validacao::nenhum;
+using acervo::Id, acervo::nenhum;
 
 namespace detalhe {
 bool retendo = false;

@@ -45,7 +45,7 @@ bool Continua(int indice);
 // waits with the others (a table line while calculation is on, or a record
 // under one), false when it is to be written now. `id` is its number in the
 // store (nenhum when not kept).
-bool Retem(int indice, validacao::Id id, std::string_view texto);
+bool Retem(int indice, acervo::Id id, std::string_view texto);
 
 // Every waiting line and the calculated ones, in order, each handed to
 // `escreve` with its register, its text and whether a call gave it (false:

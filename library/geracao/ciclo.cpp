@@ -1,40 +1,29 @@
 #include "geracao/ciclo.h"
 
+#include "base/execucao.h"
+
 #include "achados/achados.h"
+#include "achados/erro_txt.h"
 #include "base/arquivos.h"
+#include "base/mensagens.h"
+#include "base/rastro.h"
+#include "base/remocao.h"
 #include "classico/tabela_registros.h"
 #include "dinamica/calculo.h"
+#include "dinamica/conferencia_linhas.h"
 #include "dinamica/retencao.h"
-#include "classico/conclusao.h"
 #include "geracao/estatisticas.h"
+#include "gravacao/emissao.h"
 #include "gravacao/gravacao.h"
 #include "importacao/importacao.h"
-#include "base/rastro.h"
-#include "base/mensagens.h"
-#include "base/remocao.h"
+#include "leiaute/leiaute.h"
 #include "texto1252.h"
+#include "validacao/motor.h"
 #include "validadores/tabelas_referencia.h"
 
-namespace fiscarel {
+namespace fiscarel::geracao {
 
 using namespace literais;
-
-bool Iniciado = false;
-
-std::string Arquivo_SPED;
-std::string Arquivo_Erro;
-std::string Arquivo_Log;
-std::string Arquivo_CFOP;
-std::string Arquivo_Municipio;
-std::string Arquivo_NCM;
-std::string Arquivo_Pais;
-
-bool Verifica_Inicio() {
-  if (!Iniciado)
-    Mostra_Mensagem(
-        "-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro"_cp);
-  return Iniciado;
-}
 
 namespace {
 
@@ -109,7 +98,7 @@ bool remove_saidas_anteriores(std::string_view saida) {
 
 } // namespace
 
-int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
+int32_t Inicia(std::string_view saida, std::string_view entrada, const leiaute::Leiaute *leiaute) {
   if (Iniciado) return -1;
   Limpa_Listas();
 
@@ -123,7 +112,7 @@ int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
 
   // A start that cannot be completed leaves no run open, so that the caller
   // sees the failure in the result and old files stay where they were.
-  const bool grava = Modo_Gravacao_Atual() != Modo_Gravacao::Nenhuma;
+  const bool grava = gravacao::Modo_Gravacao_Atual() != gravacao::Modo_Gravacao::Nenhuma;
   if ((grava && !diretorio_presente(saida, "Erro. Diretório de saída informado inexistente. "_cp,
                                     "Erro. Diretório de saída não informado."_cp)) ||
       !diretorio_presente(entrada, "Erro. Diretório de entrada informado inexistente. "_cp,
@@ -135,35 +124,61 @@ int32_t Inicia_SPED(std::string_view saida, std::string_view entrada) {
     return -2;
   }
 
+  // Each room starts, lowest first.
   Iniciado = true;
+  Prepara_Arquivos_Da_Execucao();
+  validadores::Prepara_Tabelas_Da_Execucao();
+  gravacao::Prepara_Gravacao();
   achados::Inicia_Geracao();
   // What the last catalogue run computed or added is no longer this run's.
   dinamica::Limpa_Calculados();
+  if (leiaute != nullptr) {
+    // The store keeps what the rules and the dynamic tables read; the
+    // tables' line checks read the same store.
+    validacao::Inicia_Geracao(*leiaute);
+    dinamica::Inicia_Geracao(*leiaute, validacao::Acervo_Da_Geracao());
+    importacao::Inicia_Geracao(*leiaute);
+  }
   dinamica::Inicia_Retencao();
-  Prepara_Arquivos_Da_Execucao();
-  Prepara_Gravacao();
-  validacao::Prepara_Tabelas_Da_Execucao();
-  if (!Lista_Obs.empty()) Grava_Erros();
-  Configura_Tabela_Registros();
+  classico::Configura_Tabela_Registros();
+  // The notes on the files the run replaced.
+  if (!Lista_Obs.empty()) gravacao::Grava_Erros();
   return 0;
 }
 
-void Finaliza_SPED() {
+void Finaliza() {
   achados::Inicia_Chamada();
+  if (Iniciado && importacao::Leiaute_Geracao() != nullptr) {
+    // The lines still waiting, the structure still open; then, as in the
+    // official program, only a file that would be imported has its
+    // calculated lines redone and its content validated: anything else
+    // would only repeat the import's faults.
+    importacao::Conclui_Geracao();
+    const auto importacao = achados::Etapa::Importacao;
+    const auto erro = achados::Gravidade::Erro;
+    if (achados::Total(&importacao, &erro) == 0) {
+      dinamica::Conclui_Geracao();
+      validacao::Conclui_Geracao(importacao::Presentes());
+    }
+    achados::Grava_Achados(0, "", false);
+  }
   if (Iniciado) {
-    leiaute::Conclui_Geracao();
     // Before log.txt, whose counts must tell any batch that could not be written.
-    Conclui_Lotes();
+    gravacao::Conclui_Lotes();
     Gera_Estatisticas();
     Libera_Listas();
   }
-  leiaute::Encerra_Geracao();
+  // Each room ends, highest first.
+  importacao::Encerra_Geracao();
+  dinamica::Encerra_Retencao();
+  dinamica::Encerra_Geracao();
+  validacao::Encerra_Geracao();
   Iniciado = false;
 }
 
 int32_t Define_Modo(int32_t modo) {
-  if (modo < static_cast<int32_t>(Modo_Gravacao::Linha) ||
-      modo > static_cast<int32_t>(Modo_Gravacao::Nenhuma)) {
+  if (modo < static_cast<int32_t>(gravacao::Modo_Gravacao::Linha) ||
+      modo > static_cast<int32_t>(gravacao::Modo_Gravacao::Nenhuma)) {
     Mostra_Mensagem("Erro. Modo de gravação desconhecido: "_cp + std::to_string(modo) +
                     "; os modos são 0 (linha a linha), 1 (em lote) e 2 (sem gravar nada)."_cp);
     return -3;
@@ -174,8 +189,8 @@ int32_t Define_Modo(int32_t modo) {
         "Erro. O modo de gravação não muda durante uma geração: chame Define_Modo_Gravacao antes de Inicia_SPED ou depois de Finaliza_SPED."_cp);
     return -1;
   }
-  Define_Modo_Gravacao(static_cast<Modo_Gravacao>(modo));
+  gravacao::Define_Modo_Gravacao(static_cast<gravacao::Modo_Gravacao>(modo));
   return 0;
 }
 
-} // namespace fiscarel
+} // namespace fiscarel::geracao

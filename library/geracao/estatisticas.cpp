@@ -2,15 +2,15 @@
 
 #include "achados/achados.h"
 #include "base/arquivos.h"
-#include "classico/tabela_registros.h"
-#include "geracao/ciclo.h"
-#include "gravacao/gravacao.h"
-#include "importacao/importacao.h"
+#include "base/execucao.h"
 #include "base/rastro.h"
 #include "base/regional.h"
+#include "classico/tabela_registros.h"
+#include "gravacao/gravacao.h"
+#include "importacao/importacao.h"
 #include "texto1252.h"
 
-namespace fiscarel {
+namespace fiscarel::geracao {
 
 using namespace literais;
 
@@ -70,12 +70,12 @@ void Gera_Estatisticas() {
           Percentual_Linha(erros, total) + "%\t" + std::to_string(total));
   };
   // A catalogue run counts the registers of its own layout.
-  if (const auto *leiaute = leiaute::Leiaute_Geracao(); leiaute != nullptr) {
-    const auto contagens = leiaute::Contagens();
+  if (const auto *leiaute = importacao::Leiaute_Geracao(); leiaute != nullptr) {
+    const auto contagens = importacao::Contagens();
     for (std::size_t i = 0; i < contagens.size(); ++i)
       registro(leiaute->registros[i].codigo, contagens[i].ok, contagens[i].obs, contagens[i].erros);
   } else {
-    for (const auto &info : Tabela_Registros)
+    for (const auto &info : classico::Tabela_Registros)
       registro(info.Codigo, info.Qtd_OK, info.Qtd_Obs, info.Qtd_Erros);
   }
   linha(regua);
@@ -84,13 +84,13 @@ void Gera_Estatisticas() {
         std::to_string(soma_erros) + "\t" + Percentual_Total(soma_erros, total) + "%\t" +
         std::to_string(total));
   // A catalogue run that misses required registers must not look clean.
-  if (leiaute::Leiaute_Geracao() != nullptr) {
+  if (importacao::Leiaute_Geracao() != nullptr) {
     using achados::Etapa, achados::Gravidade;
     const auto total = [](Etapa etapa, const Gravidade *gravidade) {
       return std::to_string(achados::Total(&etapa, gravidade));
     };
     const auto erro = Gravidade::Erro, aviso = Gravidade::Aviso;
-    linha("Erros de estrutura do arquivo: " + std::to_string(leiaute::Erros_Estrutura()));
+    linha("Erros de estrutura do arquivo: " + std::to_string(importacao::Erros_Estrutura()));
     linha("Erros de importação: "_cp + total(Etapa::Importacao, &erro));
     linha("Erros de validação: "_cp + total(Etapa::Validacao, &erro));
     linha("Avisos: " + std::to_string(achados::Total(nullptr, &aviso)));
@@ -105,8 +105,8 @@ void Gera_Estatisticas() {
     }
   }
 
-  Grava_Log(texto);
+  gravacao::Grava_Log(texto);
   Limpa_Listas();
 }
 
-} // namespace fiscarel
+} // namespace fiscarel::geracao

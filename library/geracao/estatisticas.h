@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace fiscarel {
+namespace fiscarel::geracao {
 
 void Gera_Estatisticas();
 
@@ -12,4 +12,4 @@ void Gera_Estatisticas();
 std::string Percentual_Linha(int64_t erros, int64_t total);
 std::string Percentual_Total(int64_t erros, int64_t total);
 
-} // namespace fiscarel
+} // namespace fiscarel::geracao

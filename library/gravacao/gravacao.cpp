@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "base/arquivos.h"
-#include "geracao/ciclo.h"
+#include "base/execucao.h"
 #include "base/mensagens.h"
 #include "texto1252.h"
 
-namespace fiscarel {
+namespace fiscarel::gravacao {
 
 using namespace literais;
 
@@ -150,4 +150,4 @@ void Prepara_Gravacao() {
 int32_t Registros_Nao_Gravados() { return nao_gravados; }
 int32_t Blocos_Diagnostico() { return blocos; }
 
-} // namespace fiscarel
+} // namespace fiscarel::gravacao

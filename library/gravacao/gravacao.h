@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace fiscarel {
+namespace fiscarel::gravacao {
 
 enum class Modo_Gravacao : int32_t { Linha = 0, Lote = 1, Nenhuma = 2 };
 
@@ -62,4 +62,4 @@ void Prepara_Gravacao();
 int32_t Registros_Nao_Gravados();
 int32_t Blocos_Diagnostico();
 
-} // namespace fiscarel
+} // namespace fiscarel::gravacao

@@ -5,7 +5,7 @@
 #include "achados/achados.h"
 #include "texto1252.h"
 
-namespace fiscarel::leiaute {
+namespace fiscarel::importacao {
 
 using namespace literais;
 using achados::Etapa, achados::Gravidade;
@@ -256,4 +256,4 @@ void Estrutura::Conclui() {
                       Gravidade::Aviso);
 }
 
-} // namespace fiscarel::leiaute
+} // namespace fiscarel::importacao

@@ -18,7 +18,10 @@
 
 #include "leiaute/leiaute.h"
 
-namespace fiscarel::leiaute {
+namespace fiscarel::importacao {
+
+using leiaute::Leiaute;
+using leiaute::Registro;
 
 class Estrutura {
 public:
@@ -78,4 +81,4 @@ private:
             int32_t causa = 0);
 };
 
-} // namespace fiscarel::leiaute
+} // namespace fiscarel::importacao

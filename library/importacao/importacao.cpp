@@ -8,20 +8,20 @@
 #include "achados/achados.h"
 #include "achados/erro_txt.h"
 #include "base/arquivos.h"
+#include "base/mensagens.h"
+#include "base/protecao.h"
+#include "base/rastro.h"
+#include "classico/conclusao.h"
 #include "dinamica/calculo.h"
 #include "dinamica/conferencia_linhas.h"
 #include "dinamica/retencao.h"
-#include "classico/conclusao.h"
 #include "gravacao/gravacao.h"
 #include "importacao/estrutura.h"
 #include "importacao/verificacao_campo.h"
-#include "base/rastro.h"
-#include "base/mensagens.h"
-#include "base/protecao.h"
 #include "texto1252.h"
 #include "validacao/motor.h"
 
-namespace fiscarel::leiaute {
+namespace fiscarel::importacao {
 
 using namespace literais;
 using achados::Etapa, achados::Gravidade;
@@ -197,30 +197,30 @@ int32_t termina_registro(int indice, int32_t numero_linha, bool rejeitado,
   // Computing the calculated lines, a table's lines wait for the rest of
   // their period (dinamica/retencao.h).
   if ((de_tabela || dinamica::Retendo()) && dinamica::Retem(indice, id, linha)) return 0;
-  if (!Emite_Linha(linha)) {
-    Registro_Nao_Gravado(contagem.erros);
+  if (!gravacao::Emite_Linha(linha)) {
+    gravacao::Registro_Nao_Gravado(contagem.erros);
     return -1;
   }
   contagem.ok += linhas;
   // Batched, a full batch is written now; this record may be among those
   // taken back.
-  return Confirma_Registro(contagem.ok, contagem.erros, linhas) ? 0 : -1;
+  return gravacao::Confirma_Registro(contagem.ok, contagem.erros, linhas) ? 0 : -1;
 }
 
 // A line that waited for its period's calculated lines (or one of them),
 // counted for its register as it is written.
 void escreve_retida(int indice, std::string_view texto, bool dada) {
   auto &contagem = contagens[indice];
-  if (!Emite_Linha(texto)) {
+  if (!gravacao::Emite_Linha(texto)) {
     // A line of the program's was no caller's call.
     if (dada)
-      Registro_Nao_Gravado(contagem.erros);
+      gravacao::Registro_Nao_Gravado(contagem.erros);
     else
       ++contagem.erros;
     return;
   }
   ++contagem.ok;
-  Confirma_Registro(contagem.ok, contagem.erros, 1);
+  gravacao::Confirma_Registro(contagem.ok, contagem.erros, 1);
 }
 
 void libera_retidas() { dinamica::Libera(escreve_retida); }
@@ -270,34 +270,19 @@ void Inicia_Geracao(const Leiaute &leiaute) {
   contagens.assign(leiaute.quantidade_registros, Contagem{});
   dados_no_bloco.fill(0);
   estrutura.Inicia(leiaute);
-  validacao::Inicia_Geracao(leiaute);
-  dinamica::Inicia_Geracao(leiaute);
-  dinamica::Inicia_Retencao();
 }
 
 void Conclui_Geracao() {
   if (ativo == nullptr) return;
-  achados::Inicia_Chamada();
   libera_retidas();
   estrutura.Conclui();
-  // As in the official program, a file that would not be imported is not
-  // validated, nor are its calculated lines redone: that would only repeat
-  // the import's faults.
-  const auto importacao = achados::Etapa::Importacao;
-  const auto erro = achados::Gravidade::Erro;
-  if (achados::Total(&importacao, &erro) == 0) {
-    dinamica::Conclui_Geracao();
-    validacao::Conclui_Geracao(estrutura.Presentes());
-  }
-  achados::Grava_Achados(0, "", false);
 }
+
+const std::vector<bool> &Presentes() { return estrutura.Presentes(); }
 
 int32_t Erros_Estrutura() { return ativo == nullptr ? 0 : estrutura.Erros(); }
 
 void Encerra_Geracao() {
-  dinamica::Encerra_Retencao();
-  dinamica::Encerra_Geracao();
-  validacao::Encerra_Geracao();
   ativo = nullptr;
   contagens = {};
   linha = {};
@@ -379,4 +364,4 @@ bool Escritor_Fixo_Permitido(const char *codigo) {
   return false;
 }
 
-} // namespace fiscarel::leiaute
+} // namespace fiscarel::importacao

@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "leiaute/leiaute.h"
 
-namespace fiscarel::leiaute {
+namespace fiscarel::importacao {
+
+using leiaute::Campo;
+using leiaute::Leiaute;
+using leiaute::Registro;
 
 struct Contagem {
   int32_t ok = 0;
@@ -25,6 +30,9 @@ void Inicia_Geracao(const Leiaute &leiaute);
 // (a missing required child, a block without its closer, no 9999).
 void Conclui_Geracao();
 void Encerra_Geracao();
+// Per register: placed by the structure, or taken as present after one of
+// its faults (whose finding a missing register already is).
+const std::vector<bool> &Presentes();
 
 // Structure errors of the run so far: registers out of place or beyond
 // their occurrence, required registers missing, no 9999.
@@ -48,4 +56,4 @@ void Linha_Ilegivel(int32_t linha, std::string_view codigo);
 // Every accepted call asks: the code is read only for the message.
 bool Escritor_Fixo_Permitido(const char *codigo);
 
-} // namespace fiscarel::leiaute
+} // namespace fiscarel::importacao

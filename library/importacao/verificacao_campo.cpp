@@ -9,9 +9,10 @@
 #include "validadores/documentos.h"
 #include "validadores/validadores.h"
 
-namespace fiscarel::leiaute {
+namespace fiscarel::importacao {
 
 using namespace literais;
+using leiaute::Documento, leiaute::Tabela, leiaute::Tipo_Campo;
 
 namespace {
 
@@ -139,11 +140,11 @@ bool digitos_repetidos(std::string_view valor) {
 }
 
 bool cnpj_exato(std::string_view valor, bool alfanumerico) {
-  return !digitos_repetidos(valor) && validacao::Cnpj_Exato(valor, alfanumerico);
+  return !digitos_repetidos(valor) && validadores::Cnpj_Exato(valor, alfanumerico);
 }
 
 bool cpf_exato(std::string_view valor) {
-  return !digitos_repetidos(valor) && validacao::Cpf_Exato(valor);
+  return !digitos_repetidos(valor) && validadores::Cpf_Exato(valor);
 }
 
 constexpr std::string_view estados[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
@@ -181,8 +182,8 @@ Falha tabela(const Campo &campo, std::string_view valor) {
   std::string codigo(valor);
   codigo += '|';
   if (campo.tabela == Tabela::Municipio)
-    return validacao::vCod_Municipio(codigo) ? Falha::Nenhuma : Falha::Municipio;
-  return validacao::vCOD_PAIS(codigo) ? Falha::Nenhuma : Falha::Pais;
+    return validadores::vCod_Municipio(codigo) ? Falha::Nenhuma : Falha::Municipio;
+  return validadores::vCOD_PAIS(codigo) ? Falha::Nenhuma : Falha::Pais;
 }
 
 } // namespace
@@ -321,4 +322,4 @@ const char *Regra_Da_Falha(Falha falha) {
   return "";
 }
 
-} // namespace fiscarel::leiaute
+} // namespace fiscarel::importacao

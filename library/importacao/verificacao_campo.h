@@ -7,7 +7,9 @@
 
 #include "leiaute/leiaute.h"
 
-namespace fiscarel::leiaute {
+namespace fiscarel::importacao {
+
+using leiaute::Campo;
 
 enum class Falha : uint8_t {
   Nenhuma,
@@ -43,4 +45,4 @@ std::string Descreve_Falha(const Campo &campo, Falha falha, std::string_view val
 // The name of the failed rule, as findings carry it.
 const char *Regra_Da_Falha(Falha falha);
 
-} // namespace fiscarel::leiaute
+} // namespace fiscarel::importacao

@@ -1,12 +1,8 @@
-// Exports of the catalogue layouts: starting a run of a layout, and the
-// layouts themselves for tools that work without a run.
-#include <string>
-
-#include "geracao/ciclo.h"
-#include "fiscarel.h"
-#include "importacao/importacao.h"
-#include "base/mensagens.h"
+// Exports of the catalogue layouts: the layouts themselves, their registers
+// and fields, for tools that work with or without a run.
 #include "base/protecao.h"
+#include "fiscarel.h"
+#include "leiaute/leiaute.h"
 #include "texto1252.h"
 
 using namespace fiscarel;
@@ -15,20 +11,6 @@ using namespace fiscarel::leiaute;
 namespace {
 
 using namespace literais;
-
-// The first layouts are written by the fixed writers.
-bool leiaute_classico(std::string_view codigo) {
-  return codigo == "0001" || codigo == "0002" || codigo == "0003" || codigo == "0004";
-}
-
-std::string leiautes_suportados() {
-  std::string lista = "0001, 0002, 0003, 0004";
-  for (const auto &leiaute : Leiautes()) {
-    lista += ", ";
-    lista += leiaute.codigo;
-  }
-  return lista;
-}
 
 const Registro *registro_de(const char *leiaute, const char *codigo) {
   const auto *encontrado = Procura_Leiaute(Argumento(leiaute));
@@ -51,36 +33,6 @@ int32_t atributo_de(const char *leiaute, const char *codigo, int32_t numero, Atr
 } // namespace
 
 extern "C" {
-
-FISCAREL_API int32_t FISCAREL_CALL Inicia_ECF(const char *diretorio_saida,
-                                              const char *diretorio_entrada, const char *leiaute) {
-  return Protege(-2, [&]() -> int32_t {
-    const auto codigo = Argumento(leiaute);
-    if (leiaute_classico(codigo))
-      return fiscarel::Inicia_SPED(Argumento(diretorio_saida), Argumento(diretorio_entrada));
-    const auto *escolhido = Procura_Leiaute(codigo);
-    if (escolhido == nullptr) {
-      Mostra_Mensagem("Erro. Leiaute não suportado: \""_cp + std::string(codigo) +
-                      "\". Leiautes suportados: " + leiautes_suportados() + ".");
-      return -3;
-    }
-    const auto resultado =
-        fiscarel::Inicia_SPED(Argumento(diretorio_saida), Argumento(diretorio_entrada));
-    if (resultado == 0) Inicia_Geracao(*escolhido);
-    return resultado;
-  });
-}
-
-FISCAREL_API const char *FISCAREL_CALL Info_Leiaute_Geracao(void) {
-  return Protege<const char *>("", [&]() -> const char * {
-    const auto *leiaute = Leiaute_Geracao();
-    return leiaute == nullptr ? "" : leiaute->codigo;
-  });
-}
-
-FISCAREL_API int32_t FISCAREL_CALL Info_Erros_Estrutura(void) {
-  return Protege<int32_t>(0, [&]() -> int32_t { return Erros_Estrutura(); });
-}
 
 FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Leiautes(void) {
   return Protege<int32_t>(0, [&]() -> int32_t { return static_cast<int32_t>(Leiautes().size()); });

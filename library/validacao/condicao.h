@@ -28,6 +28,11 @@
 
 namespace fiscarel::validacao {
 
+// The records the rules read come from the run's store.
+using acervo::Acervo;
+using acervo::Id;
+using acervo::nenhum;
+
 class Condicao {
 public:
   // The condition of `texto` in `leiaute`; nothing, with the reason in

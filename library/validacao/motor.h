@@ -12,10 +12,15 @@
 #include <string_view>
 #include <vector>
 
-#include "leiaute/leiaute.h"
 #include "acervo/acervo.h"
+#include "leiaute/leiaute.h"
 
 namespace fiscarel::validacao {
+
+// The records the rules read come from the run's store.
+using acervo::Acervo;
+using acervo::Id;
+using acervo::nenhum;
 
 // Whether the stage has rules for the layout: Leiautes 11 and 12.
 bool Tem_Regras(const leiaute::Leiaute &leiaute);

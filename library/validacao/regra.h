@@ -21,10 +21,15 @@
 #include <string_view>
 #include <vector>
 
-#include "achados/achados.h"
 #include "acervo/acervo.h"
+#include "achados/achados.h"
 
 namespace fiscarel::validacao {
+
+// The records the rules read come from the run's store.
+using acervo::Acervo;
+using acervo::Id;
+using acervo::nenhum;
 
 using achados::Gravidade;
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "validadores/lista_codigos.h"
 #include "base/normalizacao.h"
+#include "validadores/lista_codigos.h"
 #include "validadores/validadores.h"
 
-namespace fiscarel::validacao {
+namespace fiscarel::validadores {
 
 namespace {
 
@@ -221,4 +221,4 @@ bool avalia(const Codificado &linha, std::string_view valor) {
 FISCAREL_VALIDADORES_CODIFICADOS(FISCAREL_DEFINE_CODIFICADO)
 #undef FISCAREL_DEFINE_CODIFICADO
 
-} // namespace fiscarel::validacao
+} // namespace fiscarel::validadores

@@ -5,7 +5,7 @@
 #include "base/normalizacao.h"
 #include "validadores/validadores.h"
 
-namespace fiscarel::validacao {
+namespace fiscarel::validadores {
 
 namespace {
 
@@ -61,4 +61,4 @@ bool vCNPJ_Alfanumerico(std::string_view valor) {
   return Cnpj_Exato(sem_pontuacao(valor), true);
 }
 
-} // namespace fiscarel::validacao
+} // namespace fiscarel::validadores

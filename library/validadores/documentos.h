@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace fiscarel::validacao {
+namespace fiscarel::validadores {
 
 // 14 characters: 12 digits (or, when `alfanumerico`, digits and capital
 // letters) and 2 check digits. Each character weighs its code minus 48, with
@@ -14,4 +14,4 @@ bool Cnpj_Exato(std::string_view valor, bool alfanumerico);
 // 11 digits whose last two check the first nine.
 bool Cpf_Exato(std::string_view valor);
 
-} // namespace fiscarel::validacao
+} // namespace fiscarel::validadores

@@ -5,8 +5,8 @@
 
 #include "fiscarel.h"
 
-#include "validadores/lista_validadores.h"
 #include "base/protecao.h"
+#include "validadores/lista_validadores.h"
 #include "validadores/validadores.h"
 
 using fiscarel::Argumento;
@@ -16,14 +16,14 @@ extern "C" {
 
 #define FISCAREL_EXPORTA_VALIDADOR(nome)                                                           \
   FISCAREL_API uint8_t FISCAREL_CALL nome(const char *valor) {                                     \
-    return Protege<uint8_t>(0, [&] { return fiscarel::validacao::nome(Argumento(valor)); });       \
+    return Protege<uint8_t>(0, [&] { return fiscarel::validadores::nome(Argumento(valor)); });     \
   }
 FISCAREL_VALIDADORES(FISCAREL_EXPORTA_VALIDADOR)
 #undef FISCAREL_EXPORTA_VALIDADOR
 
 FISCAREL_API uint8_t FISCAREL_CALL vInscEst(const char *inscricao, const char *outro) {
   return Protege<uint8_t>(
-      0, [&] { return fiscarel::validacao::vInscEst(Argumento(inscricao), Argumento(outro)); });
+      0, [&] { return fiscarel::validadores::vInscEst(Argumento(inscricao), Argumento(outro)); });
 }
 
 } // extern "C"

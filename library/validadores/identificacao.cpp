@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <string>
 
-#include "validadores/lista_codigos.h"
 #include "base/normalizacao.h"
+#include "validadores/lista_codigos.h"
 #include "validadores/validadores.h"
 
-namespace fiscarel::validacao {
+namespace fiscarel::validadores {
 
 namespace {
 
@@ -103,4 +103,4 @@ bool vMovimento(std::string_view valor) {
   return valor.front() == '0' || valor.front() == '1';
 }
 
-} // namespace fiscarel::validacao
+} // namespace fiscarel::validadores

@@ -2,7 +2,7 @@
 
 #include "base/normalizacao.h"
 
-namespace fiscarel::validacao {
+namespace fiscarel::validadores {
 
 namespace {
 
@@ -66,4 +66,4 @@ bool Prefixo_Na_Lista(std::string_view valor, std::string_view codigos) {
   return Na_Lista(prefixo, codigos);
 }
 
-} // namespace fiscarel::validacao
+} // namespace fiscarel::validadores

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace fiscarel::validacao {
+namespace fiscarel::validadores {
 
 // True when `codigo` equals one of the listed codes, byte for byte.
 bool Na_Lista(std::string_view codigo, std::string_view codigos);
@@ -22,4 +22,4 @@ bool Na_Lista_Sem_Caixa(std::string_view codigo, std::string_view codigos);
 // Length of the first listed code.
 std::size_t Largura_Codigos(std::string_view codigos);
 
-} // namespace fiscarel::validacao
+} // namespace fiscarel::validadores

@@ -6,7 +6,7 @@
 
 #include "base/normalizacao.h"
 
-namespace fiscarel::validacao {
+namespace fiscarel::validadores {
 
 namespace {
 
@@ -134,4 +134,4 @@ void Tabela_Codigos::termina_linha() {
   ultimo_byte_ = 0;
 }
 
-} // namespace fiscarel::validacao
+} // namespace fiscarel::validadores

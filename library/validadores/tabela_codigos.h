@@ -11,7 +11,7 @@
 
 #include "base/chamadas_arquivo.h"
 
-namespace fiscarel::validacao {
+namespace fiscarel::validadores {
 
 // How the code column of a table line is compared.
 enum class Coluna {
@@ -68,4 +68,4 @@ private:
   bool cabecalho_ = true;
 };
 
-} // namespace fiscarel::validacao
+} // namespace fiscarel::validadores

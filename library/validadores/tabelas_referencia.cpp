@@ -1,13 +1,13 @@
 // Lookups of a code in the reference tables of the run's input folder.
 #include "validadores/tabelas_referencia.h"
 
-#include "geracao/ciclo.h"
+#include "base/execucao.h"
 #include "base/mensagens.h"
-#include "validadores/tabela_codigos.h"
 #include "texto1252.h"
+#include "validadores/tabela_codigos.h"
 #include "validadores/validadores.h"
 
-namespace fiscarel::validacao {
+namespace fiscarel::validadores {
 
 using namespace literais;
 
@@ -79,4 +79,4 @@ bool vCod_Municipio(std::string_view valor) { return consta_na_tabela(valor, mun
 
 bool vCOD_PAIS(std::string_view valor) { return consta_na_tabela(valor, pais); }
 
-} // namespace fiscarel::validacao
+} // namespace fiscarel::validadores

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace fiscarel::validacao {
+namespace fiscarel::validadores {
 
 // The table the last lookup could not read; null when it read it, or when no
 // lookup ran since Esquece_Tabela_Nao_Lida.
@@ -16,4 +16,4 @@ void Esquece_Tabela_Nao_Lida();
 // A new run starts: each table may show its message again.
 void Prepara_Tabelas_Da_Execucao();
 
-} // namespace fiscarel::validacao
+} // namespace fiscarel::validadores

@@ -7,7 +7,7 @@
 
 #include "validadores/lista_validadores.h"
 
-namespace fiscarel::validacao {
+namespace fiscarel::validadores {
 
 #define FISCAREL_DECLARA_VALIDADOR(nome) bool nome(std::string_view valor);
 FISCAREL_VALIDADORES(FISCAREL_DECLARA_VALIDADOR)
@@ -15,4 +15,4 @@ FISCAREL_VALIDADORES(FISCAREL_DECLARA_VALIDADOR)
 
 bool vInscEst(std::string_view inscricao, std::string_view outro);
 
-} // namespace fiscarel::validacao
+} // namespace fiscarel::validadores
