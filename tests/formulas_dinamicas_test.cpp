@@ -199,8 +199,6 @@ TEST(FuncoesDinamicas, Significados) {
   EXPECT_EQ(Mes("2025-03-01"), "A03");
   EXPECT_EQ(Mes("2025-12-31"), "A12");
   EXPECT_EQ(Mes("01032025"), "");
-  EXPECT_EQ(Data_Formula("31122024"), "2024-12-31");
-  EXPECT_EQ(Data_Formula(""), "");
 }
 
 TEST(FormulasDinamicas, CasoACaso) {

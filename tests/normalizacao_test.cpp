@@ -1,7 +1,8 @@
 // Field normalisers, character filters and dates.
 #include "apoio.h"
-#include "base/rastro.h"
+#include "base/datas.h"
 #include "base/normalizacao.h"
+#include "base/rastro.h"
 #include "base/regional.h"
 
 using namespace teste;

@@ -32,13 +32,6 @@ char *Normaliza_Numero(std::string_view recebido, char *destino, int maximo, con
 char *Normaliza_Numero_Com_Sinal(std::string_view recebido, char *destino, int maximo,
                                  const char *descricao);
 
-// A date typed dd/mm/yyyy (optionally with a time of day) becomes "DDMMYYYY";
-// anything unreadable becomes empty; a blank value stays as it is.
-void Converte_Data(std::string &valor);
-
-// True for a normalised "DDMMYYYY|" that names a real day.
-bool Valida_Data(std::string_view valor);
-
 // Blanks and control characters (bytes up to 0x20) trimmed at both ends.
 std::string_view Apara(std::string_view valor);
 

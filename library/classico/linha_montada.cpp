@@ -1,6 +1,7 @@
 #include "classico/linha_montada.h"
 
 #include "base/arquivos.h"
+#include "base/datas.h"
 #include "base/normalizacao.h"
 
 namespace fiscarel::classico {

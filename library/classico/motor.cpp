@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/datas.h"
 #include "base/execucao.h"
 #include "base/normalizacao.h"
 #include "base/rastro.h"

@@ -1,5 +1,7 @@
 #include "dinamica/avaliacao.h"
 
+#include "base/datas.h"
+
 #include <algorithm>
 
 #include "dinamica/programa.h"
@@ -333,7 +335,9 @@ Resultado Avaliador::Executa(const uint8_t *programa, std::string_view periodo) 
       if (const auto *layout = leiaute::Procura_Leiaute(leiaute_.codigo); layout != nullptr)
         if (const auto *definicao = layout->Procura(registro); definicao != nullptr)
           for (const auto &campo : definicao->Campos())
-            if (nome == campo.nome && campo.data) valor = Data_Formula(valor);
+            // A date as the formulas compare it, as text written year first:
+            // P500 2 asks "0000.DT_INI() >= \"2022-01-01\"".
+            if (nome == campo.nome && campo.data) valor = Data_Iso(valor);
       pilha.push_back(Valor_Pilha::De_Texto(std::move(valor)));
       break;
     }

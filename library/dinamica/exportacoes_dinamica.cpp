@@ -1,9 +1,11 @@
 // Exports of the dynamic tables: their tables, rows and columns, for ERPs
 // that build their mapping screens and for the tool's `tabela`.
 #include "dinamica/escolha.h"
+
+#include "base/datas.h"
+#include "base/protecao.h"
 #include "dinamica/tabelas.h"
 #include "fiscarel.h"
-#include "base/protecao.h"
 
 using namespace fiscarel;
 using namespace fiscarel::dinamica;

@@ -1,5 +1,7 @@
 #include "dinamica/fonte_da_geracao.h"
 
+#include "base/datas.h"
+
 #include <array>
 
 #include "dinamica/valor_linha.h"

@@ -1,5 +1,7 @@
 #include "dinamica/funcoes.h"
 
+#include "base/datas.h"
+
 #include <algorithm>
 
 namespace fiscarel::dinamica {
@@ -134,22 +136,12 @@ std::string Bal_Red(std::string_view mes_bal_red, std::string_view periodo) {
 // month takes the opening balance, the others the closing balance of the
 // month before. So MES gives the period of the month of a date.
 std::string Mes(std::string_view data) {
-  if (data.size() != 10 || data[4] != '-' || data[7] != '-') return "";
-  const int mes = numero_de(data.substr(5, 2));
-  return mes >= 1 && mes <= 12 ? codigo_de('A', mes) : "";
+  const int mes = Mes_Da_Data_Iso(data);
+  return mes > 0 ? codigo_de('A', mes) : "";
 }
 
 // Dates of block 0. P500 2 asks "0000.DT_INI() >= "2022-01-01"" and M300B 1
 // "0000.DT_INI() > "2024-12-31"": the formulas compare dates as texts
 // written year first.
-std::string Data_Formula(std::string_view ddmmaaaa) {
-  if (ddmmaaaa.size() != 8 || numero_de(ddmmaaaa) < 0) return std::string(ddmmaaaa);
-  std::string data(ddmmaaaa.substr(4));
-  data += '-';
-  data += ddmmaaaa.substr(2, 2);
-  data += '-';
-  data += ddmmaaaa.substr(0, 2);
-  return data;
-}
 
 } // namespace fiscarel::dinamica

@@ -53,8 +53,4 @@ std::string Bal_Red(std::string_view mes_bal_red, std::string_view periodo);
 // "" for anything else.
 std::string Mes(std::string_view data);
 
-// A date of block 0 as the formulas compare it: "31122024" -> "2024-12-31".
-// Anything but eight digits is left as it is.
-std::string Data_Formula(std::string_view ddmmaaaa);
-
 } // namespace fiscarel::dinamica

@@ -1,5 +1,7 @@
 #include "dinamica/tabelas.h"
 
+#include "base/datas.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -114,18 +116,6 @@ int Compara_Codigos(std::string_view a, std::string_view b) {
     if (resultado != 0) return resultado < 0 ? -1 : 1;
   }
   return 0;
-}
-
-uint32_t Data_Numerica(std::string_view ddmmaaaa) {
-  if (ddmmaaaa.size() != 8 || !digitos(ddmmaaaa)) return 0;
-  uint32_t dia = 0, mes = 0, ano = 0;
-  for (int i = 0; i < 2; ++i)
-    dia = dia * 10 + static_cast<uint32_t>(ddmmaaaa[i] - '0');
-  for (int i = 2; i < 4; ++i)
-    mes = mes * 10 + static_cast<uint32_t>(ddmmaaaa[i] - '0');
-  for (int i = 4; i < 8; ++i)
-    ano = ano * 10 + static_cast<uint32_t>(ddmmaaaa[i] - '0');
-  return ano * 10000 + mes * 100 + dia;
 }
 
 int Procura_Codigo(const Tabela &tabela, std::string_view codigo, uint32_t inicio, uint32_t fim) {

@@ -140,9 +140,6 @@ private:
 // order, so a bound need not be a code of the table.
 int Compara_Codigos(std::string_view a, std::string_view b);
 
-// "ddmmaaaa" as aaaammdd; 0 when it is not eight digits.
-uint32_t Data_Numerica(std::string_view ddmmaaaa);
-
 // Position in the table of the first row of the code in force on some day of
 // [inicio, fim] (aaaammdd; 0 and 0 take any row); -1 when there is none. A
 // code may appear twice (M350A 13 in both spreadsheets): the first row in

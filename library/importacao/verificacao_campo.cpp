@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/datas.h"
 #include "base/normalizacao.h"
 #include "texto1252.h"
 #include "validadores/documentos.h"

@@ -25,23 +25,4 @@ int Trimestre_Do_Periodo(std::string_view periodo) {
   return trimestre >= 1 && trimestre <= 4 ? trimestre : 0;
 }
 
-// Days from 1 March of year 0 (proleptic Gregorian), as in the civil calendar
-// algorithms: months counted from March, so that February's length is last.
-std::optional<int32_t> Dia(std::string_view data) {
-  if (data.size() != 8) return std::nullopt;
-  const int dia = dois_digitos(data, 0), mes = dois_digitos(data, 2);
-  const int seculo = dois_digitos(data, 4), resto = dois_digitos(data, 6);
-  if (dia < 1 || mes < 1 || mes > 12 || seculo < 0 || resto < 0) return std::nullopt;
-  int ano = seculo * 100 + resto;
-  static constexpr int dias_no_mes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
-  if (dia > dias_no_mes[mes - 1] + (mes == 2 && bissexto ? 1 : 0)) return std::nullopt;
-  if (mes <= 2) --ano;
-  const int era = ano / 400;
-  const int ano_da_era = ano - era * 400;
-  const int dia_do_ano = (153 * (mes > 2 ? mes - 3 : mes + 9) + 2) / 5 + dia - 1;
-  const int dia_da_era = ano_da_era * 365 + ano_da_era / 4 - ano_da_era / 100 + dia_do_ano;
-  return era * 146097 + dia_da_era;
-}
-
 } // namespace fiscarel::validacao

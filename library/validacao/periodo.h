@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "base/datas.h"
+
 namespace fiscarel::validacao {
 
 // The month of a monthly period ("A05": 5); 0 for any other.
@@ -13,9 +15,5 @@ int Mes_Do_Periodo(std::string_view periodo);
 // The quarter a period falls in ("T02": 2, "A05": 2); 0 for the year (A00)
 // and for anything else.
 int Trimestre_Do_Periodo(std::string_view periodo);
-
-// A ddmmaaaa date as a count of days (consecutive dates, consecutive
-// counts); nothing when it is not a date.
-std::optional<int32_t> Dia(std::string_view data);
 
 } // namespace fiscarel::validacao
