@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro R0000{
+inline constexpr Registro_Fixo R0000{
     "0000", "1:1", Obrigatorio,
     {
         Texto(4, "Texto Fixo Contendo a Identificação do Tipo de Sped (LECF). "_cp),
@@ -40,7 +40,7 @@ inline constexpr Registro R0000{
         Um_De(13, "0 1 2", "-10  Indicador do Tipo da ECF ::"_cp),
     }};
 
-inline constexpr Registro R0001{
+inline constexpr Registro_Fixo R0001{
     "0001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de movimento:0 - Bloco com dados informados.1 - Bloco sem dados informados. "_cp),
@@ -50,7 +50,7 @@ inline constexpr Registro R0001{
         Valida(1, validadores::vIND_MOV, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
-inline constexpr Registro R0010{
+inline constexpr Registro_Fixo R0010{
     "0010", "1:1", Obrigatorio,
     {
         Texto(40, "Hashcode da ECF do Período Imediatamente Anterior a Ser Recuperado."_cp),
@@ -86,7 +86,7 @@ inline constexpr Registro R0010{
 inline constexpr std::initializer_list<uint8_t> Ordem_0020_Exterior_Antes_Do_Enquadramento = {
     1, 2, 3, 4, 5, 6, 8, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
-inline constexpr Registro R0020{
+inline constexpr Registro_Fixo R0020{
     "0020", "1:1", Obrigatorio,
     {
         Texto(1, "PJ Sujeita à Alíquota da CSLL de 15%:S - Sim; N - Não"_cp),
@@ -155,7 +155,7 @@ inline constexpr Registro R0020{
     },
     Ordem_0020_Exterior_Antes_Do_Enquadramento};
 
-inline constexpr Registro R0021{
+inline constexpr Registro_Fixo R0021{
     "0021", "1:1", Facultativo,
     {
         Texto(1, "Regime Especial de Tributação para a Plataforma de Exportação de Serviços de Tecnologia da Informação (Repes): S - Sim N - Não"_cp),
@@ -195,7 +195,7 @@ inline constexpr Registro R0021{
         Um_De(16, "S N", "-17  Habilitada para fins de fruição dos benefícios fiscais, relativos à realização, no Brasil,  Inválido :: "_cp),
     }};
 
-inline constexpr Registro R0030{
+inline constexpr Registro_Fixo R0030{
     "0030", "1:1", Obrigatorio,
     {
         Numero(4, "Código da natureza jurídica, conforme tabela do Sped (Disponibilizada no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).                 "_cp),
@@ -216,7 +216,7 @@ inline constexpr Registro R0030{
         Valida(8, validadores::vCod_Municipio, "-2   Código do Município Inválido :: "_cp),
     }};
 
-inline constexpr Registro R0035{
+inline constexpr Registro_Fixo R0035{
     "0035", "1:N", Facultativo,
     {
         Texto(14, "Identificação da SCP (CNPJ – Art. 52 da Instrução Normativa RFB no 1.470, de 30 de maio de 2014) "_cp),
@@ -225,7 +225,7 @@ inline constexpr Registro R0035{
     {
     }};
 
-inline constexpr Registro R0930{
+inline constexpr Registro_Fixo R0930{
     "0930", "2:N", Facultativo,
     {
         Texto(255, "Nome do Signatário."_cp),
@@ -239,7 +239,7 @@ inline constexpr Registro R0930{
         Cnpj_Ou_Cpf(2, "-1   CNPJ ou CPF Inválido :: "_cp),
     }};
 
-inline constexpr Registro R0990{
+inline constexpr Registro_Fixo R0990{
     "0990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade total de registros do Bloco 0        "_cp),

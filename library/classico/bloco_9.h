@@ -11,7 +11,7 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro R9001{
+inline constexpr Registro_Fixo R9001{
     "9001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de movimento:"_cp),
@@ -21,7 +21,7 @@ inline constexpr Registro R9001{
         Valida(1, validadores::vMovimento, "-2   Indicador de movimento inválido: "_cp),
     }};
 
-inline constexpr Registro R9100{
+inline constexpr Registro_Fixo R9100{
     "9100", "0:N", Facultativo,
     {
         Texto(255, "Identificação da regra"_cp),
@@ -43,7 +43,7 @@ inline constexpr Registro R9100{
     },
     {
     }};
-inline constexpr Registro R9900{
+inline constexpr Registro_Fixo R9900{
     "9900", "1:1", Obrigatorio,
     {
     },
@@ -51,7 +51,7 @@ inline constexpr Registro R9900{
         Unica_Ocorrencia("-1   Só deve haver 1(um) Registro9900 no arquivo do SPED : Função Registro9900 chamada mais de 1(uma) vez"_cp),
     }};
 
-inline constexpr Registro R9990{
+inline constexpr Registro_Fixo R9990{
     "9990", "1:1", Obrigatorio,
     {
     },
@@ -59,7 +59,7 @@ inline constexpr Registro R9990{
         Unica_Ocorrencia("-1   Só deve haver 1(um) Registro9990 no arquivo do SPED : Função Registro9990 chamada mais de 1(uma) vez"_cp),
     }};
 
-inline constexpr Registro R9999{
+inline constexpr Registro_Fixo R9999{
     "9999", "1:1", Obrigatorio,
     {
     },

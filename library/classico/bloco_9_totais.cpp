@@ -37,7 +37,7 @@ Contadores contadores(Registro_Info &registro) {
 }
 
 // The single line of 9990 or 9999, ready for SPEDECF.txt.
-std::string linha_unica(const Registro &registro, const std::string &quantidade) {
+std::string linha_unica(const Registro_Fixo &registro, const std::string &quantidade) {
   std::string linha = "|";
   linha += registro.codigo;
   linha += '|';

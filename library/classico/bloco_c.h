@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RC001{
+inline constexpr Registro_Fixo RC001{
     "C001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de Movimento:0- Bloco com dados informados;1- Bloco sem dados informados. "_cp),
@@ -19,7 +19,7 @@ inline constexpr Registro RC001{
         Valida(1, validadores::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
     }};
 
-inline constexpr Registro RC040{
+inline constexpr Registro_Fixo RC040{
     "C040", "0:12", Facultativo,
     {
         Texto(40, "Hashcode ECD Utilizada"_cp),
@@ -40,7 +40,7 @@ inline constexpr Registro RC040{
         Um_De(10, "G R B S", "-4   Indicador da Forma de Escrituração Contábil Inválido :: "_cp),
     }};
 
-inline constexpr Registro RC050{
+inline constexpr Registro_Fixo RC050{
     "C050", "0:N", Facultativo,
     {
         Data("Data de Atualização (inclusão/ alteração)."_cp),
@@ -56,7 +56,7 @@ inline constexpr Registro RC050{
         Data_Valida(1, "-2   Data de Atualização (inclusão/ alteração) Inválida (DDMMAAAA) :: "_cp),
     }};
 
-inline constexpr Registro RC051{
+inline constexpr Registro_Fixo RC051{
     "C051", "0:N", Facultativo,
     {
         Texto(2, "Código da Instituição Responsável pela Manutenção do Plano de Contas Referencial. "_cp),
@@ -66,7 +66,7 @@ inline constexpr Registro RC051{
     {
     }};
 
-inline constexpr Registro RC053{
+inline constexpr Registro_Fixo RC053{
     "C053", "0:N", Facultativo,
     {
         Texto(6, "Código de Identificação do Grupo de Conta-Subconta(a)."_cp),
@@ -76,7 +76,7 @@ inline constexpr Registro RC053{
     {
     }};
 
-inline constexpr Registro RC100{
+inline constexpr Registro_Fixo RC100{
     "C100", "0:N", Facultativo,
     {
         Data("Data da Inclusão/Alteração. "_cp),
@@ -87,7 +87,7 @@ inline constexpr Registro RC100{
         Data_Valida(1, "-1   Data da Inclusão/Alteração Inválida (DDMMAAAA) :: "_cp),
     }};
 
-inline constexpr Registro RC150{
+inline constexpr Registro_Fixo RC150{
     "C150", "0:13", Facultativo,
     {
         Data("Data do Início do período.   "_cp),
@@ -98,7 +98,7 @@ inline constexpr Registro RC150{
         Data_Valida(2, "-2   Data Final Inválida (DDMMAAAA) :: "_cp),
     }};
 
-inline constexpr Registro RC155{
+inline constexpr Registro_Fixo RC155{
     "C155", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta Analítica."_cp),
@@ -116,7 +116,7 @@ inline constexpr Registro RC155{
         Um_De(8, "D C", "-2   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RC157{
+inline constexpr Registro_Fixo RC157{
     "C157", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta Analítica."_cp),
@@ -129,7 +129,7 @@ inline constexpr Registro RC157{
         Um_De(4, "D C", "-1   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RC350{
+inline constexpr Registro_Fixo RC350{
     "C350", "0:N", Facultativo,
     {
         Data("Data da Apuração do Resultado    "_cp),
@@ -138,7 +138,7 @@ inline constexpr Registro RC350{
         Data_Valida(1, "-1   Data da Apuração do Resultado  Inválida (DDMMAAAA) :: "_cp),
     }};
 
-inline constexpr Registro RC355{
+inline constexpr Registro_Fixo RC355{
     "C355", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta Analítica de Resultado. "_cp),
@@ -151,7 +151,7 @@ inline constexpr Registro RC355{
         Um_De(4, "D C", "-1   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RC990{
+inline constexpr Registro_Fixo RC990{
     "C990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade Total de Registros do Bloco C.  "_cp),

@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RE001{
+inline constexpr Registro_Fixo RE001{
     "E001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de Movimento:0 - Bloco com dados informados;1 - Bloco sem dados informados.  "_cp),
@@ -19,7 +19,7 @@ inline constexpr Registro RE001{
         Valida(1, validadores::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
     }};
 
-inline constexpr Registro RE010{
+inline constexpr Registro_Fixo RE010{
     "E010", "0:N", Facultativo,
     {
         Texto(4, "Natureza da Conta."_cp),
@@ -32,7 +32,7 @@ inline constexpr Registro RE010{
         Um_De(5, "D C", "-1   Indicador do Valor Total da Conta Referencial Inválida:: "_cp),
     }};
 
-inline constexpr Registro RE015{
+inline constexpr Registro_Fixo RE015{
     "E015", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta Contábil Analítica (K155)."_cp),
@@ -45,7 +45,7 @@ inline constexpr Registro RE015{
         Um_De(5, "D C", "-1   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RE020{
+inline constexpr Registro_Fixo RE020{
     "E020", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta da Parte B: Código unívoco atribuído pela empresa à conta no e-Lalur."_cp),
@@ -65,7 +65,7 @@ inline constexpr Registro RE020{
         Um_De(9, "D C", "-4   Indicador de Saldo Final do Período Anterior Inválida:: "_cp),
     }};
 
-inline constexpr Registro RE030{
+inline constexpr Registro_Fixo RE030{
     "E030", "0:13", Facultativo,
     {
         Data("Data do Início do Período   "_cp),
@@ -78,7 +78,7 @@ inline constexpr Registro RE030{
         Data_Valida(2, "-3   Data Final do Período Inválida (DDMMAAAA) :: "_cp),
     }};
 
-inline constexpr Registro RE155{
+inline constexpr Registro_Fixo RE155{
     "E155", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta Analítica. "_cp),
@@ -95,7 +95,7 @@ inline constexpr Registro RE155{
         Um_De(8, "D C", "-2   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RE355{
+inline constexpr Registro_Fixo RE355{
     "E355", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta Analítica de Resultado  "_cp),
@@ -107,7 +107,7 @@ inline constexpr Registro RE355{
         Um_De(4, "D C", "-1   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RE990{
+inline constexpr Registro_Fixo RE990{
     "E990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade Total de Registros do Bloco E    "_cp),

@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RJ001{
+inline constexpr Registro_Fixo RJ001{
     "J001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de Movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados  "_cp),
@@ -19,7 +19,7 @@ inline constexpr Registro RJ001{
         Valida(1, validadores::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
     }};
 
-inline constexpr Registro RJ050{
+inline constexpr Registro_Fixo RJ050{
     "J050", "1:N", Facultativo,
     {
         Data("Data de Atualização (Inclusão/ Alteração)."_cp),
@@ -36,7 +36,7 @@ inline constexpr Registro RJ050{
         Valida(3, validadores::vIND_CTA, "-3   Indicador do Tipo de Conta Inválida:: "_cp),
     }};
 
-inline constexpr Registro RJ051{
+inline constexpr Registro_Fixo RJ051{
     "J051", "1:N", Facultativo,
     {
         Texto(255, "Código do Centro de Custos."_cp),
@@ -45,7 +45,7 @@ inline constexpr Registro RJ051{
     {
     }};
 
-inline constexpr Registro RJ053{
+inline constexpr Registro_Fixo RJ053{
     "J053", "0:N", Facultativo,
     {
         Texto(6, "Código de Identificação do Grupo Formado por Conta-Subconta(s). (Criado pela pessoa jurídica). "_cp),
@@ -55,7 +55,7 @@ inline constexpr Registro RJ053{
     {
     }};
 
-inline constexpr Registro RJ100{
+inline constexpr Registro_Fixo RJ100{
     "J100", "1:N", Facultativo,
     {
         Data("Data da Alteração (Inclusão/Alteração)."_cp),
@@ -66,7 +66,7 @@ inline constexpr Registro RJ100{
         Data_Valida(1, "-1   Data da Alteração (Inclusão/Alteração) Inválida (DDMMAAAA) :: "_cp),
     }};
 
-inline constexpr Registro RJ990{
+inline constexpr Registro_Fixo RJ990{
     "J990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade total de registros do Bloco J. "_cp),

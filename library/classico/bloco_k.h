@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RK001{
+inline constexpr Registro_Fixo RK001{
     "K001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados "_cp),
@@ -19,7 +19,7 @@ inline constexpr Registro RK001{
         Valida(1, validadores::vMovimento, "-2   Indicador de movimento Inválida:: "_cp),
     }};
 
-inline constexpr Registro RK030{
+inline constexpr Registro_Fixo RK030{
     "K030", "1:13", Facultativo,
     {
         Data("Data do Início do Período.  "_cp),
@@ -32,7 +32,7 @@ inline constexpr Registro RK030{
         Um_De(3, Periodos, "-3   Período de Apuração Inválida:: "_cp),
     }};
 
-inline constexpr Registro RK155{
+inline constexpr Registro_Fixo RK155{
     "K155", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta Analítica Patrimonial"_cp),
@@ -49,7 +49,7 @@ inline constexpr Registro RK155{
         Um_De(8, "D C", "-2   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RK156{
+inline constexpr Registro_Fixo RK156{
     "K156", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta no Plano de Contas Referencial, conforme tabela do Sped. (Disponibilizada no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas).  "_cp),
@@ -59,7 +59,7 @@ inline constexpr Registro RK156{
     {
     }};
 
-inline constexpr Registro RK355{
+inline constexpr Registro_Fixo RK355{
     "K355", "1:13", Facultativo,
     {
         Texto(255, "Código da Conta Analítica de Resultado"_cp),
@@ -71,7 +71,7 @@ inline constexpr Registro RK355{
         Um_De(4, "D C", "-1   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RK356{
+inline constexpr Registro_Fixo RK356{
     "K356", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta no Plano de Contas Referencial, conforme tabela do Sped (Disponibilizada no programa da ECF no diretório Arquivos de Programas/Programas  Sped/ECf/SpedEcf/Recursos/Tabelas).  "_cp),
@@ -82,7 +82,7 @@ inline constexpr Registro RK356{
         Um_De(3, "D C", "-1   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RK915{
+inline constexpr Registro_Fixo RK915{
     "K915", "1:N", Facultativo,
     {
         Texto(3, "Período de Apuração "_cp),
@@ -111,7 +111,7 @@ inline constexpr Registro RK915{
         Um_De(16, "D C", "-5  Indicador de situação do saldo final preenchido no registro K155 Inválido: "_cp),
     }};
 
-inline constexpr Registro RK935{
+inline constexpr Registro_Fixo RK935{
     "K935", "1:N", Facultativo,
     {
         Texto(3, "Período de Apuração "_cp),
@@ -130,7 +130,7 @@ inline constexpr Registro RK935{
         Um_De(8, "D C", "-3  Indicador de situação do saldo final preenchido no registro K155 Inválido: "_cp),
     }};
 
-inline constexpr Registro RK990{
+inline constexpr Registro_Fixo RK990{
     "K990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade total de registros do Bloco K.                                                          "_cp),

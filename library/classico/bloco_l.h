@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RL001{
+inline constexpr Registro_Fixo RL001{
     "L001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados "_cp),
@@ -19,7 +19,7 @@ inline constexpr Registro RL001{
         Valida(1, validadores::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
     }};
 
-inline constexpr Registro RL030{
+inline constexpr Registro_Fixo RL030{
     "L030", "1:13", Facultativo,
     {
         Data("Data do Início do Período.  "_cp),
@@ -32,7 +32,7 @@ inline constexpr Registro RL030{
         Um_De(3, Periodos, "-3  Período de Apuração Inválida:: "_cp),
     }};
 
-inline constexpr Registro RL100{
+inline constexpr Registro_Fixo RL100{
     "L100", "1:N", Facultativo,
     {
         Texto(50, "Código da Conta Referencial (Analíticas e Sintéticas), conforme tabela dinâmica do Sped.  "_cp),
@@ -52,7 +52,7 @@ inline constexpr Registro RL100{
         Um_De(3, "S A", "-1  Indicador do Tipo de Conta Inválida:: "_cp),
     }};
 
-inline constexpr Registro RL200{
+inline constexpr Registro_Fixo RL200{
     "L200", "0:N", Facultativo,
     {
         Texto(1, "Método de Avaliação do Estoque Final"_cp),
@@ -61,7 +61,7 @@ inline constexpr Registro RL200{
         Um_De(1, "1 2 3 4 5 6 7", "-1  Método de Avaliação do Estoque Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RL210{
+inline constexpr Registro_Fixo RL210{
     "L210", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta de Custos (Analítica), conforme tabela dinâmica do Sped. "_cp),
@@ -71,7 +71,7 @@ inline constexpr Registro RL210{
     {
     }};
 
-inline constexpr Registro RL300{
+inline constexpr Registro_Fixo RL300{
     "L300", "0", Facultativo,
     {
         Texto(50, "Código da Conta Referencial"_cp),
@@ -89,7 +89,7 @@ inline constexpr Registro RL300{
         Um_De(8, "D C", "-3  Indicador do Sinal do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RL990{
+inline constexpr Registro_Fixo RL990{
     "L990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade total de registros do Bloco L.  "_cp),

@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RM001{
+inline constexpr Registro_Fixo RM001{
     "M001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados. "_cp),
@@ -19,7 +19,7 @@ inline constexpr Registro RM001{
         Valida(1, validadores::vMovimento, "-2   Indicador de Movimento Inválido :: "_cp),
     }};
 
-inline constexpr Registro RM010{
+inline constexpr Registro_Fixo RM010{
     "M010", "1:N", Facultativo,
     {
         Texto(255, "Código Unívoco Atribuído pela Pessoa Jurídica à Conta no e-Lalur e e-Lacs"_cp),
@@ -38,7 +38,7 @@ inline constexpr Registro RM010{
         Data_Valida_Se_Preenchida(3, "-3   Data final do período de apuração em que a conta foi criada Inválida (DDMMAAAA) :: "_cp),
     }};
 
-inline constexpr Registro RM030{
+inline constexpr Registro_Fixo RM030{
     "M030", "1:13", Facultativo,
     {
         Data("Data do Início do Período.  "_cp),
@@ -51,7 +51,7 @@ inline constexpr Registro RM030{
         Um_De(3, Periodos, "-3  Período de Apuração Inválida :: "_cp),
     }};
 
-inline constexpr Registro RM300{
+inline constexpr Registro_Fixo RM300{
     "M300", "1:N", Facultativo,
     {
         Texto(255, "Código do Lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)"_cp),
@@ -67,7 +67,7 @@ inline constexpr Registro RM300{
         Um_De(4, "1 2 3 4", "-2   Indicador de Relacionamento do Lançamento da Parte A Inválida:: "_cp),
     }};
 
-inline constexpr Registro RM305{
+inline constexpr Registro_Fixo RM305{
     "M305", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta na Parte B: Código unívoco atribuído pelo contribuinte à conta no e-Lalur no registro M010"_cp),
@@ -78,7 +78,7 @@ inline constexpr Registro RM305{
         Um_De(3, "D C", "-1   Indicador do Valor Total dos Lançamentos Inválida:: "_cp),
     }};
 
-inline constexpr Registro RM310{
+inline constexpr Registro_Fixo RM310{
     "M310", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta Contábil (Plano de Contas da Pessoa Jurídica): Código da conta ou subconta contábil onde está registrado o valor a ser adicionado ou excluído, quando possível sua identificação (deve existir no J050). "_cp),
@@ -90,7 +90,7 @@ inline constexpr Registro RM310{
         Um_De(4, "D C", "-1   Indicador do Valor do Lançamento Inválida:: "_cp),
     }};
 
-inline constexpr Registro RM312{
+inline constexpr Registro_Fixo RM312{
     "M312", "1:N", Facultativo,
     {
         Texto(50, "Número do Lançamento Descrito na ECD (Escrituração Contábil Digital) no campo 2 (NUM_LCTO) registro I200  Lançamento Contábil” "_cp),
@@ -98,7 +98,7 @@ inline constexpr Registro RM312{
     {
     }};
 
-inline constexpr Registro RM315{
+inline constexpr Registro_Fixo RM315{
     "M315", "0:N", Facultativo,
     {
         Texto(1, "Tipo do Processo: 1 - Judicial  2 - Administrativo  "_cp),
@@ -107,7 +107,7 @@ inline constexpr Registro RM315{
     {
     }};
 
-inline constexpr Registro RM350{
+inline constexpr Registro_Fixo RM350{
     "M350", "1:N", Facultativo,
     {
         Texto(255, "Código do Lançamento no e-Lalur, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
@@ -122,7 +122,7 @@ inline constexpr Registro RM350{
         Um_De(4, "1 2 3 4", "-2   Indicador de Relacionamento do Lançamento da Parte A Inválida:: "_cp),
     }};
 
-inline constexpr Registro RM355{
+inline constexpr Registro_Fixo RM355{
     "M355", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta na Parte B: Código unívoco atribuído pelo contribuinte à conta no e-Lacs no registro M010."_cp),
@@ -133,7 +133,7 @@ inline constexpr Registro RM355{
         Um_De(3, "D C", "-1   Indicador do Valor Total dos Lançamentos Inválida:: "_cp),
     }};
 
-inline constexpr Registro RM360{
+inline constexpr Registro_Fixo RM360{
     "M360", "1:N", Facultativo,
     {
         Texto(255, "Código da Conta Contábil (Plano de Contas da Pessoa Jurídica): Código da conta ou subconta contábil onde está registrado o valor a ser adicionado ou excluído, quando possível sua identificação (deve existir no J050) "_cp),
@@ -145,7 +145,7 @@ inline constexpr Registro RM360{
         Um_De(4, "D C", "-1   Indicador do Valor do Lançamento Inválida:: "_cp),
     }};
 
-inline constexpr Registro RM362{
+inline constexpr Registro_Fixo RM362{
     "M362", "1:N", Facultativo,
     {
         Texto(50, "Número do Lançamento Descrito na ECD (Escrituração Contábil Digital) no campo 2 (NUM_LCTO) registro “I200 – Lançamento Contábil”. "_cp),
@@ -153,7 +153,7 @@ inline constexpr Registro RM362{
     {
     }};
 
-inline constexpr Registro RM365{
+inline constexpr Registro_Fixo RM365{
     "M365", "0:1", Facultativo,
     {
         Texto(1, "Tipo do Processo: 1 - Judicial 2 - Administrativo "_cp),
@@ -162,7 +162,7 @@ inline constexpr Registro RM365{
     {
     }};
 
-inline constexpr Registro RM410{
+inline constexpr Registro_Fixo RM410{
     "M410", "0:N", Facultativo,
     {
         Texto(255, "Código da Conta do Lançamento (conta da Parte B"_cp),
@@ -180,7 +180,7 @@ inline constexpr Registro RM410{
         Um_De(7, "S N", "-3   Lançamento para Realização de Valores Cuja Tributação Tenha Sido Diferida Inválido :: "_cp),
     }};
 
-inline constexpr Registro RM415{
+inline constexpr Registro_Fixo RM415{
     "M415", "0:N", Facultativo,
     {
         Texto(1, "Tipo do Processo: 1 - Judicial  2 - Administrativo "_cp),
@@ -190,7 +190,7 @@ inline constexpr Registro RM415{
         Um_De(1, "1 2", "-1  Tipo do Processo Inválida:: "_cp),
     }};
 
-inline constexpr Registro RM500{
+inline constexpr Registro_Fixo RM500{
     "M500", "0:N", Facultativo,
     {
         Texto(255, "Código Unívoco Atribuído Pelo Contribuinte à Conta no e-Lalur e no e-Lacs (deve existir no M010.COD_CTA_B) "_cp),
@@ -212,7 +212,7 @@ inline constexpr Registro RM500{
         Um_De(10, "D C", "-5  Indicador de Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RM990{
+inline constexpr Registro_Fixo RM990{
     "M990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade total de registros do Bloco M. "_cp),

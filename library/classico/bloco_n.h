@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RN001{
+inline constexpr Registro_Fixo RN001{
     "N001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de movimento:  0 - Bloco com dados informados;  1 - Bloco sem dados informados "_cp),
@@ -19,7 +19,7 @@ inline constexpr Registro RN001{
         Valida(1, validadores::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
-inline constexpr Registro RN030{
+inline constexpr Registro_Fixo RN030{
     "N030", "1:13", Facultativo,
     {
         Data("Data do Início do Período N 008 - - Sim "_cp),
@@ -32,7 +32,7 @@ inline constexpr Registro RN030{
         Um_De(3, Periodos, "-3  Período de Apuração Inválida :: "_cp),
     }};
 
-inline constexpr Registro RN500{
+inline constexpr Registro_Fixo RN500{
     "N500", "1:13", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped "_cp),
@@ -42,7 +42,7 @@ inline constexpr Registro RN500{
     {
     }};
 
-inline constexpr Registro RN600{
+inline constexpr Registro_Fixo RN600{
     "N600", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped "_cp),
@@ -52,7 +52,7 @@ inline constexpr Registro RN600{
     {
     }};
 
-inline constexpr Registro RN610{
+inline constexpr Registro_Fixo RN610{
     "N610", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped "_cp),
@@ -62,7 +62,7 @@ inline constexpr Registro RN610{
     {
     }};
 
-inline constexpr Registro RN615{
+inline constexpr Registro_Fixo RN615{
     "N615", "1:1", Facultativo,
     {
         Numero(21, "Base de Cálculo: Base de cálculo dos incentivos fiscais"_cp),
@@ -75,7 +75,7 @@ inline constexpr Registro RN615{
     {
     }};
 
-inline constexpr Registro RN620{
+inline constexpr Registro_Fixo RN620{
     "N620", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped."_cp),
@@ -85,7 +85,7 @@ inline constexpr Registro RN620{
     {
     }};
 
-inline constexpr Registro RN630{
+inline constexpr Registro_Fixo RN630{
     "N630", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped."_cp),
@@ -95,7 +95,7 @@ inline constexpr Registro RN630{
     {
     }};
 
-inline constexpr Registro RN650{
+inline constexpr Registro_Fixo RN650{
     "N650", "1:13", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped "_cp),
@@ -105,7 +105,7 @@ inline constexpr Registro RN650{
     {
     }};
 
-inline constexpr Registro RN660{
+inline constexpr Registro_Fixo RN660{
     "N660", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped"_cp),
@@ -115,7 +115,7 @@ inline constexpr Registro RN660{
     {
     }};
 
-inline constexpr Registro RN670{
+inline constexpr Registro_Fixo RN670{
     "N670", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped"_cp),
@@ -125,7 +125,7 @@ inline constexpr Registro RN670{
     {
     }};
 
-inline constexpr Registro RN990{
+inline constexpr Registro_Fixo RN990{
     "N990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade Total de Registros do Bloco N. "_cp),

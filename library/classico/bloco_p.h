@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RP001{
+inline constexpr Registro_Fixo RP001{
     "P001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de movimento:  0 - Bloco com dados informados;  1 - Bloco sem dados informados "_cp),
@@ -19,7 +19,7 @@ inline constexpr Registro RP001{
         Valida(1, validadores::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
-inline constexpr Registro RP030{
+inline constexpr Registro_Fixo RP030{
     "P030", "1:4", Facultativo,
     {
         Data("Data do Início do Período."_cp),
@@ -33,7 +33,7 @@ inline constexpr Registro RP030{
         Um_De(3, "A00 T01 T02 T03 T04", "-3  Período de Apuração Inválida :: "_cp),
     }};
 
-inline constexpr Registro RP100{
+inline constexpr Registro_Fixo RP100{
     "P100", "1:N", Facultativo,
     {
         Texto(50, "Código da Conta Referencial (Analíticas e Sintéticas), conforme tabela dinâmica do Sped  "_cp),
@@ -55,7 +55,7 @@ inline constexpr Registro RP100{
         Um_De(12, "D C", "-3   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RP130{
+inline constexpr Registro_Fixo RP130{
     "P130", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped"_cp),
@@ -65,7 +65,7 @@ inline constexpr Registro RP130{
     {
     }};
 
-inline constexpr Registro RP150{
+inline constexpr Registro_Fixo RP150{
     "P150", "1:N", Facultativo,
     {
         Texto(50, "Código da Conta Referencial (Analíticas e Sintéticas), conforme tabela dinâmica do Sped (Disponibilizada no Capítulo 5 deste e no programa da ECF, no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas"_cp),
@@ -83,7 +83,7 @@ inline constexpr Registro RP150{
         Um_De(8, "D C", "-3  Indicador do Sinal do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RP200{
+inline constexpr Registro_Fixo RP200{
     "P200", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
@@ -93,7 +93,7 @@ inline constexpr Registro RP200{
     {
     }};
 
-inline constexpr Registro RP230{
+inline constexpr Registro_Fixo RP230{
     "P230", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
@@ -103,7 +103,7 @@ inline constexpr Registro RP230{
     {
     }};
 
-inline constexpr Registro RP300{
+inline constexpr Registro_Fixo RP300{
     "P300", "1:1", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
@@ -113,7 +113,7 @@ inline constexpr Registro RP300{
     {
     }};
 
-inline constexpr Registro RP400{
+inline constexpr Registro_Fixo RP400{
     "P400", "1:1", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
@@ -123,7 +123,7 @@ inline constexpr Registro RP400{
     {
     }};
 
-inline constexpr Registro RP500{
+inline constexpr Registro_Fixo RP500{
     "P500", "1:1", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
@@ -133,7 +133,7 @@ inline constexpr Registro RP500{
     {
     }};
 
-inline constexpr Registro RP990{
+inline constexpr Registro_Fixo RP990{
     "P990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade Total de Registros do Bloco P."_cp),

@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RQ001{
+inline constexpr Registro_Fixo RQ001{
     "Q001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de movimento:0 - Bloco com dados informados.1 - Bloco sem dados informados. "_cp),
@@ -19,7 +19,7 @@ inline constexpr Registro RQ001{
         Valida(1, validadores::vIND_MOV, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
-inline constexpr Registro RQ100{
+inline constexpr Registro_Fixo RQ100{
     "Q100", "0:N", Facultativo,
     {
         Data("Data da entrada ou da saída dos recursos."_cp),
@@ -33,7 +33,7 @@ inline constexpr Registro RQ100{
         Data_Valida(1, "-1   Data da entrada ou da saída dos recursos Inválida(DDMMAAAA) :: "_cp),
     }};
 
-inline constexpr Registro RQ990{
+inline constexpr Registro_Fixo RQ990{
     "Q990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade Total de Registros do Bloco Q."_cp),

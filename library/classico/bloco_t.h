@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per layout table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RT001{
+inline constexpr Registro_Fixo RT001{
     "T001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de movimento: 0 - Bloco com dados informados;  1 - Bloco sem dados informados "_cp),
@@ -19,7 +19,7 @@ inline constexpr Registro RT001{
         Valida(1, validadores::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
-inline constexpr Registro RT030{
+inline constexpr Registro_Fixo RT030{
     "T030", "1:4", Facultativo,
     {
         Data("Data do Início do Período."_cp),
@@ -32,7 +32,7 @@ inline constexpr Registro RT030{
         Um_De(3, "T01 T02 T03 T04", "-3  Período de Apuração Inválida :: "_cp),
     }};
 
-inline constexpr Registro RT120{
+inline constexpr Registro_Fixo RT120{
     "T120", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped "_cp),
@@ -42,7 +42,7 @@ inline constexpr Registro RT120{
     {
     }};
 
-inline constexpr Registro RT150{
+inline constexpr Registro_Fixo RT150{
     "T150", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped.   "_cp),
@@ -52,7 +52,7 @@ inline constexpr Registro RT150{
     {
     }};
 
-inline constexpr Registro RT170{
+inline constexpr Registro_Fixo RT170{
     "T170", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped    "_cp),
@@ -62,7 +62,7 @@ inline constexpr Registro RT170{
     {
     }};
 
-inline constexpr Registro RT181{
+inline constexpr Registro_Fixo RT181{
     "T181", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)."_cp),
@@ -72,7 +72,7 @@ inline constexpr Registro RT181{
     {
     }};
 
-inline constexpr Registro RT990{
+inline constexpr Registro_Fixo RT990{
     "T990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade Total de Registros do Bloco T."_cp),

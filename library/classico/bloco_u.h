@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per layout table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RU001{
+inline constexpr Registro_Fixo RU001{
     "U001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados"_cp),
@@ -21,7 +21,7 @@ inline constexpr Registro RU001{
 
 // Unlike the other period registers, the dates are not converted: only the
 // numeric normaliser runs, so "10/11/2016" is checked as "10112016".
-inline constexpr Registro RU030{
+inline constexpr Registro_Fixo RU030{
     "U030", "1:4", Facultativo,
     {
         Numero(8, "Data do Início do Período."_cp),
@@ -34,7 +34,7 @@ inline constexpr Registro RU030{
         Um_De(3, "A00 A01 A02 A03 A04 A05 A06 A07 A08 A09 A10 A11 A12 T01 T02 T03 T04", "-3  Período de Apuração Inválida :: "_cp),
     }};
 
-inline constexpr Registro RU100{
+inline constexpr Registro_Fixo RU100{
     "U100", "1:N", Facultativo,
     {
         Texto(50, "Código da Conta Referencial (Analíticas e Sintéticas) "_cp),
@@ -56,7 +56,7 @@ inline constexpr Registro RU100{
         Um_De(12, "D C", "-3   Indicador da Situação do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RU150{
+inline constexpr Registro_Fixo RU150{
     "U150", "1:N", Facultativo,
     {
         Texto(50, "Código da Conta Referencial (Analíticas e Sintéticas)"_cp),
@@ -73,7 +73,7 @@ inline constexpr Registro RU150{
         Um_De(8, "D C", "-2  Indicador do Sinal do Saldo Final Inválida:: "_cp),
     }};
 
-inline constexpr Registro RU180{
+inline constexpr Registro_Fixo RU180{
     "U180", "1:N", Facultativo,
     {
         Texto(255, "Código"_cp),
@@ -83,7 +83,7 @@ inline constexpr Registro RU180{
     {
     }};
 
-inline constexpr Registro RU182{
+inline constexpr Registro_Fixo RU182{
     "U182", "1:N", Facultativo,
     {
         Texto(6, "Código"_cp),
@@ -93,7 +93,7 @@ inline constexpr Registro RU182{
     {
     }};
 
-inline constexpr Registro RU990{
+inline constexpr Registro_Fixo RU990{
     "U990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade Total de Registros do Bloco U"_cp),

@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per layout table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RW001{
+inline constexpr Registro_Fixo RW001{
     "W001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de Movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados."_cp),
@@ -21,7 +21,7 @@ inline constexpr Registro RW001{
 
 // Every register here carries the single-occurrence check, but only W100's
 // occurrence ("0:1") makes it fire. Its dates are converted and never checked.
-inline constexpr Registro RW100{
+inline constexpr Registro_Fixo RW100{
     "W100", "0:1", Facultativo,
     {
         Texto(255, "Nome do Grupo Multinacional"_cp),
@@ -44,7 +44,7 @@ inline constexpr Registro RW100{
     }};
 
 // Fields 4, 8 and 9 are text: their signs and points are kept.
-inline constexpr Registro RW200{
+inline constexpr Registro_Fixo RW200{
     "W200", "0:N", Facultativo,
     {
         Texto(2, "Jurisdição de Residência Tributária, conforme tabela do Sped."_cp),
@@ -71,7 +71,7 @@ inline constexpr Registro RW200{
     {
     }};
 
-inline constexpr Registro RW250{
+inline constexpr Registro_Fixo RW250{
     "W250", "1:N", Facultativo,
     {
         Texto(2, "Jurisdição Tributária de Organização ou Corporação, se diferente da jurisdição de residência tributária, conforme tabela do Sped"_cp),
@@ -104,7 +104,7 @@ inline constexpr Registro RW250{
     {
     }};
 
-inline constexpr Registro RW300{
+inline constexpr Registro_Fixo RW300{
     "W300", "0:N", Facultativo,
     {
         Texto(255, "Jurisdição Tributária de Organização ou Corporação, se diferente da jurisdição de residência tributária, conforme tabela do Sped"_cp),
@@ -124,7 +124,7 @@ inline constexpr Registro RW300{
     {
     }};
 
-inline constexpr Registro RW990{
+inline constexpr Registro_Fixo RW990{
     "W990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade Total de Registros do Bloco W. "_cp),

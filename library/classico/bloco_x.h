@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RX001{
+inline constexpr Registro_Fixo RX001{
     "X001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de Movimento: 0 - Bloco com dados informados; 1 - Bloco sem dados informados."_cp),
@@ -19,7 +19,7 @@ inline constexpr Registro RX001{
         Valida(1, validadores::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
-inline constexpr Registro RX280{
+inline constexpr Registro_Fixo RX280{
     "X280", "1:N", Facultativo,
     {
         Texto(2, "Benefício fiscal: 00, 01, 02, 03, 04, 05, 06, 07, 08, 09"_cp),
@@ -35,7 +35,7 @@ inline constexpr Registro RX280{
         Data_Valida(5, "-4   Prazo de Vigência - Data Final Inválida (DDMMAAAA) :: "_cp),
     }};
 
-inline constexpr Registro RX291{
+inline constexpr Registro_Fixo RX291{
     "X291", "1:N", Facultativo,
     {
         Texto(6, "Código"_cp),
@@ -45,7 +45,7 @@ inline constexpr Registro RX291{
     {
     }};
 
-inline constexpr Registro RX292{
+inline constexpr Registro_Fixo RX292{
     "X292", "1:N", Facultativo,
     {
         Texto(6, "Código"_cp),
@@ -55,7 +55,7 @@ inline constexpr Registro RX292{
     {
     }};
 
-inline constexpr Registro RX300{
+inline constexpr Registro_Fixo RX300{
     "X300", "1:N", Facultativo,
     {
         Texto(255, "Número de Ordem das Operações"_cp),
@@ -83,7 +83,7 @@ inline constexpr Registro RX300{
         Metodo(9, "PVE PVA PVV CAP PECEx", "-4   Método Inválido :: "_cp),
     }};
 
-inline constexpr Registro RX310{
+inline constexpr Registro_Fixo RX310{
     "X310", "1:N", Facultativo,
     {
         Texto(255, "Nome"_cp),
@@ -95,7 +95,7 @@ inline constexpr Registro RX310{
         Um_De(4, "01 02 03", "-1   Condição da Pessoa Envolvida na Operação Inválido :: "_cp),
     }};
 
-inline constexpr Registro RX320{
+inline constexpr Registro_Fixo RX320{
     "X320", "1:N", Facultativo,
     {
         Texto(255, "Número de Ordem      "_cp),
@@ -121,7 +121,7 @@ inline constexpr Registro RX320{
         Um_De(8, "PIC00 PRL20 PRL30 PRL40 PRL60 CPL00 PCI00", "-3   Método Inválido :: "_cp),
     }};
 
-inline constexpr Registro RX330{
+inline constexpr Registro_Fixo RX330{
     "X330", "1:N", Facultativo,
     {
         Texto(255, "Nome ou razão social da pessoa física ou jurídica contratante da transação, que seja domiciliada no exterior  "_cp),
@@ -134,7 +134,7 @@ inline constexpr Registro RX330{
         Um_De(4, "01 02 03", "-2   Condição da Pessoa Envolvida na Operação Inválido :: "_cp),
     }};
 
-inline constexpr Registro RX340{
+inline constexpr Registro_Fixo RX340{
     "X340", "1:N", Facultativo,
     {
         Texto(255, "Razão Social"_cp),
@@ -155,7 +155,7 @@ inline constexpr Registro RX340{
         Valida(8, validadores::vCNPJ, "-6   CNPJ Inválido :: "_cp),
     }};
 
-inline constexpr Registro RX350{
+inline constexpr Registro_Fixo RX350{
     "X350", "0:N", Facultativo,
     {
         Numero(19, "Receita Líquida"_cp),
@@ -176,7 +176,7 @@ inline constexpr Registro RX350{
     {
     }};
 
-inline constexpr Registro RX351{
+inline constexpr Registro_Fixo RX351{
     "X351", "0:N", Facultativo,
     {
         Numero_Com_Sinal(19, "Resultado (positivo ou negativo) da Própria Investida em Moeda do País de Domicílio"_cp),
@@ -197,7 +197,7 @@ inline constexpr Registro RX351{
     {
     }};
 
-inline constexpr Registro RX352{
+inline constexpr Registro_Fixo RX352{
     "X352", "0:N", Facultativo,
     {
         Numero_Com_Sinal(19, "Resultado (positivo ou negativo) do Período na Moeda do País de Domicílio "_cp),
@@ -208,7 +208,7 @@ inline constexpr Registro RX352{
     {
     }};
 
-inline constexpr Registro RX353{
+inline constexpr Registro_Fixo RX353{
     "X353", "0:N", Facultativo,
     {
         Numero(21, "Resultado Negativo Utilizado na Consolidação na Moeda do País de Domicílio  "_cp),
@@ -221,7 +221,7 @@ inline constexpr Registro RX353{
     {
     }};
 
-inline constexpr Registro RX354{
+inline constexpr Registro_Fixo RX354{
     "X354", "0:N", Facultativo,
     {
         Numero(19, "Resultado Negativo de Períodos Anteriores a 2015 e a 2014 em Moeda do País de Domicílio "_cp),
@@ -231,7 +231,7 @@ inline constexpr Registro RX354{
     {
     }};
 
-inline constexpr Registro RX355{
+inline constexpr Registro_Fixo RX355{
     "X355", "0:N", Facultativo,
     {
         Numero(19, "Renda Passiva Própria do Ano-Calendário em Moeda do País de Domicílio."_cp),
@@ -245,7 +245,7 @@ inline constexpr Registro RX355{
     {
     }};
 
-inline constexpr Registro RX356{
+inline constexpr Registro_Fixo RX356{
     "X356", "0:N", Facultativo,
     {
         Numero(8, "Percentual de Participação da Investidora Direta (%)"_cp),
@@ -255,7 +255,7 @@ inline constexpr Registro RX356{
     {
     }};
 
-inline constexpr Registro RX357{
+inline constexpr Registro_Fixo RX357{
     "X357", "0:N", Facultativo,
     {
         Numero(3, "País: País de cada investidora direta. Código do país, conforme tabela do Sped"_cp),
@@ -266,7 +266,7 @@ inline constexpr Registro RX357{
     {
     }};
 
-inline constexpr Registro RX390{
+inline constexpr Registro_Fixo RX390{
     "X390", "1:N", Facultativo,
     {
         Texto(255, "Código "_cp),
@@ -276,7 +276,7 @@ inline constexpr Registro RX390{
     {
     }};
 
-inline constexpr Registro RX400{
+inline constexpr Registro_Fixo RX400{
     "X400", "1:N", Facultativo,
     {
         Texto(6, "Código, conforme tabela dinâmica do Sped (Disponibilizada no item III deste registro e no programa da ECF no diretório Arquivos de Programas/Programas Sped/ECf/SpedEcf/Recursos/Tabelas)"_cp),
@@ -286,7 +286,7 @@ inline constexpr Registro RX400{
     {
     }};
 
-inline constexpr Registro RX410{
+inline constexpr Registro_Fixo RX410{
     "X410", "1:N", Facultativo,
     {
         Numero(4, "Código do País em que disponibiliza homepage ou mantém servidor à sua disposição. Código do país."_cp),
@@ -299,7 +299,7 @@ inline constexpr Registro RX410{
         Um_De(3, "S N", "-3   Indicador de Disponibilidade de Servido Inválido :: "_cp),
     }};
 
-inline constexpr Registro RX420{
+inline constexpr Registro_Fixo RX420{
     "X420", "1:N", Facultativo,
     {
         Texto(1, "Indicar se são roylaties recebidos ou pagos a benfeciários no Brasil e no exterior. Tipo dos royalties: R - Recebido P - Pago "_cp),
@@ -317,7 +317,7 @@ inline constexpr Registro RX420{
         Valida(2, validadores::vCOD_PAIS, "-2   Código País Inválido :: "_cp),
     }};
 
-inline constexpr Registro RX430{
+inline constexpr Registro_Fixo RX430{
     "X430", "1:N", Facultativo,
     {
         Numero(4, "País                                                                                                                    "_cp),
@@ -332,7 +332,7 @@ inline constexpr Registro RX430{
         Valida(1, validadores::vCOD_PAIS, "-1   Código País Inválido :: "_cp),
     }};
 
-inline constexpr Registro RX450{
+inline constexpr Registro_Fixo RX450{
     "X450", "1:N", Facultativo,
     {
         Numero(4, "País                                                                                                                    "_cp),
@@ -349,7 +349,7 @@ inline constexpr Registro RX450{
         Valida(1, validadores::vCOD_PAIS, "-1   Código País Inválido :: "_cp),
     }};
 
-inline constexpr Registro RX460{
+inline constexpr Registro_Fixo RX460{
     "X460", "1:N", Facultativo,
     {
         Texto(6, "Código, conforme tabela dinâmica do Sped      "_cp),
@@ -359,7 +359,7 @@ inline constexpr Registro RX460{
     {
     }};
 
-inline constexpr Registro RX470{
+inline constexpr Registro_Fixo RX470{
     "X470", "1:N", Facultativo,
     {
         Texto(6, "Código, conforme tabela dinâmica do Sped     "_cp),
@@ -369,7 +369,7 @@ inline constexpr Registro RX470{
     {
     }};
 
-inline constexpr Registro RX480{
+inline constexpr Registro_Fixo RX480{
     "X480", "1:N", Facultativo,
     {
         Texto(6, "Código, conforme tabela dinâmica do Sped     "_cp),
@@ -379,7 +379,7 @@ inline constexpr Registro RX480{
     {
     }};
 
-inline constexpr Registro RX490{
+inline constexpr Registro_Fixo RX490{
     "X490", "1:N", Facultativo,
     {
         Texto(6, "Código, conforme tabela dinâmica do Sped     "_cp),
@@ -389,7 +389,7 @@ inline constexpr Registro RX490{
     {
     }};
 
-inline constexpr Registro RX500{
+inline constexpr Registro_Fixo RX500{
     "X500", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped     "_cp),
@@ -399,7 +399,7 @@ inline constexpr Registro RX500{
     {
     }};
 
-inline constexpr Registro RX510{
+inline constexpr Registro_Fixo RX510{
     "X510", "1:N", Facultativo,
     {
         Texto(255, "Código, conforme tabela dinâmica do Sped     "_cp),
@@ -409,7 +409,7 @@ inline constexpr Registro RX510{
     {
     }};
 
-inline constexpr Registro RX990{
+inline constexpr Registro_Fixo RX990{
     "X990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade Total de Registros do Bloco X. "_cp),

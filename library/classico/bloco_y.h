@@ -9,7 +9,7 @@ using namespace literais;
 
 // One register per table, laid out like its field and check lists.
 // clang-format off
-inline constexpr Registro RY001{
+inline constexpr Registro_Fixo RY001{
     "Y001", "1:1", Obrigatorio,
     {
         Numero(1, "Indicador de movimento:  0 - Bloco com dados informados. 1 - Bloco sem dados informados "_cp),
@@ -19,7 +19,7 @@ inline constexpr Registro RY001{
         Valida(1, validadores::vMovimento, "-2   Indicador de movimento Inválido :: "_cp),
     }};
 
-inline constexpr Registro RY520{
+inline constexpr Registro_Fixo RY520{
     "Y520", "1:2", Facultativo,
     {
         Texto(1, "Tipo: R - Rendimentos Recebidos; P – Pagamentos   "_cp),
@@ -34,7 +34,7 @@ inline constexpr Registro RY520{
         Um_De(3, "1 2 3 4 5 6", "-3   Forma de Recebimento/Pagamento Inválido :: "_cp),
     }};
 
-inline constexpr Registro RY540{
+inline constexpr Registro_Fixo RY540{
     "Y540", "0:N", Facultativo,
     {
         Texto(14, "CNPJ              "_cp),
@@ -45,7 +45,7 @@ inline constexpr Registro RY540{
         Valida_Se_Numerico(1, validadores::vCNPJ, "-1   CNPJ ou CPF Inválido :: "_cp),
     }};
 
-inline constexpr Registro RY550{
+inline constexpr Registro_Fixo RY550{
     "Y550", "1:N", Facultativo,
     {
         Texto(14, "CNPJ: CNPJ da Comercial Exportadora adquirente."_cp),
@@ -56,7 +56,7 @@ inline constexpr Registro RY550{
         Cnpj_Ou_Cpf(1, "-1   CNPJ ou CPF Inválido :: "_cp),
     }};
 
-inline constexpr Registro RY560{
+inline constexpr Registro_Fixo RY560{
     "Y560", "1:N", Facultativo,
     {
         Texto(14, "CNPJ: CNPJ da empresa produtora ou vendedora"_cp),
@@ -68,7 +68,7 @@ inline constexpr Registro RY560{
         Cnpj_Ou_Cpf(1, "-1   CNPJ ou CPF Inválido :: "_cp),
     }};
 
-inline constexpr Registro RY570{
+inline constexpr Registro_Fixo RY570{
     "Y570", "0:N", Facultativo,
     {
         Texto(14, "CNPJ"_cp),
@@ -84,7 +84,7 @@ inline constexpr Registro RY570{
         Cnpj_Ou_Cpf(1, "-2   CNPJ ou CPF Inválido :: "_cp),
     }};
 
-inline constexpr Registro RY580{
+inline constexpr Registro_Fixo RY580{
     "Y580", "1:N", Facultativo,
     {
         Texto(14, "CNPJ do Beneficiário"_cp),
@@ -98,7 +98,7 @@ inline constexpr Registro RY580{
         Um_De(3, "01 02 03 04 05 06 07", "-3   Forma de Doação Inválido :: "_cp),
     }};
 
-inline constexpr Registro RY590{
+inline constexpr Registro_Fixo RY590{
     "Y590", "1:N", Facultativo,
     {
         Texto(14, "Tipo do Ativo que Possui no Exterior  "_cp),
@@ -111,7 +111,7 @@ inline constexpr Registro RY590{
         Valida(2, validadores::vCOD_PAIS, "-1   Código do País Inválido :: "_cp),
     }};
 
-inline constexpr Registro RY600{
+inline constexpr Registro_Fixo RY600{
     "Y600", "1:N", Facultativo,
     {
         Data("Data da Alteração no Quadro Societário"_cp),
@@ -141,7 +141,7 @@ inline constexpr Registro RY600{
         Um_De(11, "01 02 03 04 05 06", "-7   Qualificação do Representante Legal Inválido :: "_cp),
     }};
 
-inline constexpr Registro RY612{
+inline constexpr Registro_Fixo RY612{
     "Y612", "0:N", Facultativo,
     {
         Numero(11, "CPF"_cp),
@@ -156,7 +156,7 @@ inline constexpr Registro RY612{
         Um_De(3, "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 17", "-2   Qualificação: Qualificação do dirigente ou conselheiro Inválido :: "_cp),
     }};
 
-inline constexpr Registro RY620{
+inline constexpr Registro_Fixo RY620{
     "Y620", "1:N", Facultativo,
     {
         Data("Data do Evento"_cp),
@@ -185,7 +185,7 @@ inline constexpr Registro RY620{
         Data_Valida(11, "-6   Data da Primeira Aquisição da Participação Societária Inválida (DDMMAAAA) :: "_cp),
     }};
 
-inline constexpr Registro RY630{
+inline constexpr Registro_Fixo RY630{
     "Y630", "1:N", Facultativo,
     {
         Texto(14, "CNPJ"_cp),
@@ -201,7 +201,7 @@ inline constexpr Registro RY630{
         Data_Valida(6, "-3   Data Final Inválida (DDMMAAAA) :: "_cp),
     }};
 
-inline constexpr Registro RY640{
+inline constexpr Registro_Fixo RY640{
     "Y640", "1:N", Facultativo,
     {
         Texto(14, "CNPJ do consórcio no qual a pessoa jurídica participou no período a que se refere esta declaração"_cp),
@@ -216,7 +216,7 @@ inline constexpr Registro RY640{
         Valida_Se_Numerico(4, validadores::vCNPJ, "-3   CNPJ da Empresa Líder do Consórcio Inválido :: "_cp),
     }};
 
-inline constexpr Registro RY650{
+inline constexpr Registro_Fixo RY650{
     "Y650", "1:N", Facultativo,
     {
         Texto(14, "CNPJ da Empresa Participante do Consórcio. "_cp),
@@ -226,7 +226,7 @@ inline constexpr Registro RY650{
         Valida_Se_Numerico(1, validadores::vCNPJ, "-1   CNPJ da Empresa Participante do Consórcio Inválido :: "_cp),
     }};
 
-inline constexpr Registro RY660{
+inline constexpr Registro_Fixo RY660{
     "Y660", "1:N", Facultativo,
     {
         Texto(14, "CNPJ da Pessoa Jurídica Resultante do Evento.            "_cp),
@@ -237,7 +237,7 @@ inline constexpr Registro RY660{
         Cnpj_Ou_Cpf(1, "-1   CNPJ da Pessoa Jurídica Resultante do Evento Inválido :: "_cp),
     }};
 
-inline constexpr Registro RY671{
+inline constexpr Registro_Fixo RY671{
     "Y671", "1:N", Facultativo,
     {
         Numero(19, "Aquisição de Máquinas, Aparelhos, Instrumentos e Equipamentos Novos"_cp),
@@ -259,7 +259,7 @@ inline constexpr Registro RY671{
         Um_De(13, "0 1 2", "-2   Opção pela Escrituração Inválida:: "_cp),
     }};
 
-inline constexpr Registro RY672{
+inline constexpr Registro_Fixo RY672{
     "Y672", "1:N", Facultativo,
     {
         Numero(19, "Capital Registrado do Ano Anterior"_cp),
@@ -284,7 +284,7 @@ inline constexpr Registro RY672{
         Um_De(17, "1 2 3", "-1   Método de Avaliação de Estoques Inválida:: "_cp),
     }};
 
-inline constexpr Registro RY680{
+inline constexpr Registro_Fixo RY680{
     "Y680", "1:12", Facultativo,
     {
         Texto(2, "Mês: 01 –  Janeiro 02 – Fevereiro 03 – Março 04 – Abril 05 – Maio 06 – Junho 07 – Julho 08 – Agosto 09 – Setembro 10 – Outubro 11 – Novembro  12 – Dezembro "_cp),
@@ -293,7 +293,7 @@ inline constexpr Registro RY680{
         Um_De(1, "01 02 03 04 05 06 07 08 09 10 11 12", "-1   Mês Inválido: "_cp),
     }};
 
-inline constexpr Registro RY681{
+inline constexpr Registro_Fixo RY681{
     "Y681", "1:12", Facultativo,
     {
         Texto(6, "Código       "_cp),
@@ -303,7 +303,7 @@ inline constexpr Registro RY681{
     {
     }};
 
-inline constexpr Registro RY682{
+inline constexpr Registro_Fixo RY682{
     "Y682", "1:12", Facultativo,
     {
         Numero(2, "Mês: 01 – Janeiro 02 – Fevereiro 03 – Março 04 – Abril 05 – Maio 06 – Junho 07 – Julho 08 – Agosto 09 – Setembro 10 – Outubro 11 – Novembro 12 – Dezembro  "_cp),
@@ -313,7 +313,7 @@ inline constexpr Registro RY682{
         Um_De(1, "01 02 03 04 05 06 07 08 09 10 11 12", "-1   Mês Inválida: "_cp),
     }};
 
-inline constexpr Registro RY690{
+inline constexpr Registro_Fixo RY690{
     "Y690", "1:12", Facultativo,
     {
         Numero(2, "Mês: 01 – Janeiro 02 – Fevereiro 03 – Março 04 – Abril 05 – Maio 06 – Junho 07 – Julho 08 – Agosto 09 – Setembro 10 – Outubro 11 – Novembro 12 – Dezembro  "_cp),
@@ -323,7 +323,7 @@ inline constexpr Registro RY690{
         Um_De(1, "01 02 03 04 05 06 07 08 09 10 11 12", "-1   Mês Inválida:: "_cp),
     }};
 
-inline constexpr Registro RY720{
+inline constexpr Registro_Fixo RY720{
     "Y720", "0:1", Facultativo,
     {
         Numero(19, "Lucro líquido."_cp),
@@ -334,7 +334,7 @@ inline constexpr Registro RY720{
         Data_Valida(2, "-1   Data do final do período de apuração do lucro líquido informado acima:: "_cp),
     }};
 
-inline constexpr Registro RY800{
+inline constexpr Registro_Fixo RY800{
     "Y800", "0:N", Facultativo,
     {
         Numero(3, "Tipo do Documento: 001 - Memória de Cálculo - Incoporação 002 - Laudo de Avaliação a Valor Justo 003 - Outros"_cp),
@@ -346,7 +346,7 @@ inline constexpr Registro RY800{
     {
     }};
 
-inline constexpr Registro RY990{
+inline constexpr Registro_Fixo RY990{
     "Y990", "1:1", Obrigatorio,
     {
         Numero(255, "Quantidade Total de Registros do Bloco Y.  "_cp),

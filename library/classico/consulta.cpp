@@ -16,8 +16,8 @@ namespace {
 
 struct Escritor {
   const char *codigo;
-  const Registro *registro; // null for the block 9 counters
-  int32_t (*totalizador)(); // the block 9 counters
+  const Registro_Fixo *registro; // null for the block 9 counters
+  int32_t (*totalizador)();      // the block 9 counters
   int32_t aridade;
 };
 
@@ -69,7 +69,7 @@ const Escritor *procura(const char *codigo) {
   return &escritores[achada->posicao];
 }
 
-const Campo *campo_de(const char *codigo, int32_t numero) {
+const Campo_Fixo *campo_de(const char *codigo, int32_t numero) {
   const auto *escritor = procura(codigo);
   if (escritor == nullptr || escritor->registro == nullptr || numero < 1 ||
       numero > escritor->aridade)

@@ -10,7 +10,7 @@ namespace {
 
 // Straight from the argument to `destino` (room for the value as received
 // and its "|"): the same field and observation as the traced normaliser.
-char *normaliza_sem_rastro(const Campo &campo, std::string_view recebido, char *destino) {
+char *normaliza_sem_rastro(const Campo_Fixo &campo, std::string_view recebido, char *destino) {
   switch (campo.normalizador) {
   case Normalizador::Texto:
     return Normaliza_Texto(recebido, destino, campo.maximo, campo.descricao);
@@ -24,7 +24,7 @@ char *normaliza_sem_rastro(const Campo &campo, std::string_view recebido, char *
 
 } // namespace
 
-void Linha_Montada::monta(const Registro &registro, const char *const *argumentos) {
+void Linha_Montada::monta(const Registro_Fixo &registro, const char *const *argumentos) {
   const std::string_view codigo = registro.codigo;
   const auto quantidade = registro.campos.size();
   // Room for the whole line before the first field: a field keeps at most

@@ -17,7 +17,7 @@ namespace fiscarel::classico {
 class Linha_Montada {
 public:
   // `argumentos`: one text per field; null reads as empty.
-  void monta(const Registro &registro, const char *const *argumentos);
+  void monta(const Registro_Fixo &registro, const char *const *argumentos);
 
   std::string_view texto() const { return {buffer_.data(), tamanho_}; }
   const std::string_view *valores() const { return valores_.data(); }

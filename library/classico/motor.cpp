@@ -27,26 +27,26 @@ bool tem_caractere_numerico(std::string_view valor) {
   return false;
 }
 
-bool regra_falha(const Regra &regra, const Registro &registro, const Registro_Info &info,
+bool regra_falha(const Conferencia &regra, const Registro_Fixo &registro, const Registro_Info &info,
                  std::string_view valor) {
   switch (regra.tipo) {
-  case Tipo_Regra::Unica_Ocorrencia:
+  case Tipo_Conferencia::Unica_Ocorrencia:
     return Ocorrencia_Maxima_Um(registro.ocorrencia) && info.Qtd_OK > 0;
-  case Tipo_Regra::Um_De:
+  case Tipo_Conferencia::Um_De:
     return !validadores::Prefixo_Na_Lista(valor, regra.codigos);
-  case Tipo_Regra::Um_De_Se_Preenchido:
+  case Tipo_Conferencia::Um_De_Se_Preenchido:
     return valor != "|" && !validadores::Prefixo_Na_Lista(valor, regra.codigos);
-  case Tipo_Regra::Data_Valida:
+  case Tipo_Conferencia::Data_Valida:
     return !Valida_Data(valor);
-  case Tipo_Regra::Data_Valida_Se_Preenchida:
+  case Tipo_Conferencia::Data_Valida_Se_Preenchida:
     return valor != "|" && !Valida_Data(valor);
-  case Tipo_Regra::Cnpj_Ou_Cpf:
+  case Tipo_Conferencia::Cnpj_Ou_Cpf:
     return tem_caractere_numerico(valor) && !validadores::vCNPJ(valor) && !validadores::vCPF(valor);
-  case Tipo_Regra::Validador_Rejeita:
+  case Tipo_Conferencia::Validador_Rejeita:
     return !regra.validador(valor);
-  case Tipo_Regra::Validador_Rejeita_Numerico:
+  case Tipo_Conferencia::Validador_Rejeita_Numerico:
     return tem_caractere_numerico(valor) && !regra.validador(valor);
-  case Tipo_Regra::Metodo: {
+  case Tipo_Conferencia::Metodo: {
     // The list mixes three- and five-character codes: five are compared only
     // when the field holds exactly five characters before its "|".
     const auto largura = valor.size() == 6 ? 5 : 3;
@@ -57,7 +57,7 @@ bool regra_falha(const Regra &regra, const Registro &registro, const Registro_In
   return false;
 }
 
-void normaliza(const Campo &campo, std::string &valor) {
+void normaliza(const Campo_Fixo &campo, std::string &valor) {
   if (campo.data) Converte_Data(valor);
   switch (campo.normalizador) {
   case Normalizador::Texto:
@@ -85,7 +85,7 @@ std::string erro_tabela_nao_lida(std::string_view mensagem, const std::string &t
   return erro;
 }
 
-std::string erro_da_regra(const Regra &regra, std::string_view valor) {
+std::string erro_da_regra(const Conferencia &regra, std::string_view valor) {
   const auto *tabela = validadores::Tabela_Nao_Lida();
   std::string erro = tabela != nullptr ? erro_tabela_nao_lida(regra.mensagem, *tabela)
                                        : std::string(regra.mensagem);
@@ -98,11 +98,11 @@ std::string erro_da_regra(const Regra &regra, std::string_view valor) {
 // Remembered per register and checked, so that the catalog is not searched
 // on every call; a return writes its registers in runs, so the last one is
 // kept at hand.
-Registro_Info &Info_Registro(const Registro &registro) {
-  static const Registro *ultimo = nullptr;
+Registro_Info &Info_Registro(const Registro_Fixo &registro) {
+  static const Registro_Fixo *ultimo = nullptr;
   static int posicao_ultimo = 0;
   if (&registro == ultimo) return Tabela_Registros[posicao_ultimo];
-  static std::unordered_map<const Registro *, int> posicoes;
+  static std::unordered_map<const Registro_Fixo *, int> posicoes;
   auto &posicao = posicoes[&registro];
   if (Tabela_Registros[posicao].Codigo != registro.codigo)
     posicao = Indice_Registro(registro.codigo);
@@ -111,7 +111,7 @@ Registro_Info &Info_Registro(const Registro &registro) {
   return Tabela_Registros[posicao];
 }
 
-void Confere_Regras(const Registro &registro, const Registro_Info &info,
+void Confere_Regras(const Registro_Fixo &registro, const Registro_Info &info,
                     const std::string_view *valores) {
   for (const auto &regra : registro.regras) {
     const std::string_view valor = regra.campo > 0 ? valores[regra.campo - 1] : std::string_view();
@@ -124,7 +124,7 @@ void Confere_Regras(const Registro &registro, const Registro_Info &info,
 namespace {
 
 // Traced: every field from its argument, normalised in the register's order.
-void normaliza_campos(const Registro &registro, const char *const *argumentos,
+void normaliza_campos(const Registro_Fixo &registro, const char *const *argumentos,
                       std::vector<std::string> &valores) {
   const auto quantidade = registro.campos.size();
   for (std::size_t i = 0; i < quantidade; ++i)
@@ -140,7 +140,7 @@ void normaliza_campos(const Registro &registro, const char *const *argumentos,
 
 } // namespace
 
-int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos) {
+int32_t Escreve_Registro(const Registro_Fixo &registro, const char *const *argumentos) {
   if (!Verifica_Inicio() || !importacao::Escritor_Fixo_Permitido(registro.codigo)) return -1;
 
   // Kept from call to call: once grown, an accepted call allocates nothing.

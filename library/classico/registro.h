@@ -34,7 +34,7 @@ enum class Normalizador : uint8_t {
   Numero_Com_Sinal // Formata_Numero keeping a leading minus sign
 };
 
-struct Campo {
+struct Campo_Fixo {
   Normalizador normalizador;
   int maximo;
   bool data; // goes through Converte_Data before its normaliser
@@ -43,7 +43,7 @@ struct Campo {
 
 using Validador = bool (*)(std::string_view);
 
-enum class Tipo_Regra : uint8_t {
+enum class Tipo_Conferencia : uint8_t {
   Unica_Ocorrencia,           // a register allowed once already has a line
   Um_De,                      // the first N characters are not one of the codes
   Um_De_Se_Preenchido,        // the same, skipped when the field is empty ("|")
@@ -55,8 +55,8 @@ enum class Tipo_Regra : uint8_t {
   Metodo,                     // three-letter codes, or five when the field has five characters
 };
 
-struct Regra {
-  Tipo_Regra tipo;
+struct Conferencia {
+  Tipo_Conferencia tipo;
   uint8_t campo; // 1-based; 0 for a check on the register itself
   const char *mensagem;
   const char *codigos = nullptr; // codes separated by single blanks
@@ -69,32 +69,34 @@ constexpr bool Ocorrencia_Maxima_Um(std::string_view ocorrencia) {
   return ocorrencia.size() >= 2 && ocorrencia.substr(ocorrencia.size() - 2) == ":1";
 }
 
-struct Registro {
+struct Registro_Fixo {
   const char *codigo;
   const char *ocorrencia; // "minimum:maximum" lines in a file
   bool obrigatorio;       // Registro9999 notes a file without it
   // Lists in the row itself: as members of a constant aggregate, their
   // arrays are static, read-only data.
-  std::initializer_list<Campo> campos;
-  std::initializer_list<Regra> regras;
+  std::initializer_list<Campo_Fixo> campos;
+  std::initializer_list<Conferencia> regras;
   // Normalisation order (1-based field numbers), a named constant beside the
   // row, where it is not parameter order.
   std::initializer_list<uint8_t> ordem_normalizacao = {};
 
-  const Campo &campo(std::size_t numero) const { return campos.begin()[numero - 1]; } // 1-based
+  const Campo_Fixo &campo(std::size_t numero) const {
+    return campos.begin()[numero - 1];
+  } // 1-based
 };
 
 struct Registro_Info;
 
 // Runs the skeleton; `argumentos` holds one text per field (null reads as empty).
-int32_t Escreve_Registro(const Registro &registro, const char *const *argumentos);
+int32_t Escreve_Registro(const Registro_Fixo &registro, const char *const *argumentos);
 
 // The catalogue entry that counts the register's lines in the run.
-Registro_Info &Info_Registro(const Registro &registro);
+Registro_Info &Info_Registro(const Registro_Fixo &registro);
 
 // Runs the register's checks over its normalised fields (`valores`, one per
 // field), adding one error line per failure.
-void Confere_Regras(const Registro &registro, const Registro_Info &info,
+void Confere_Regras(const Registro_Fixo &registro, const Registro_Info &info,
                     const std::string_view *valores);
 
 namespace registros {
@@ -104,49 +106,52 @@ inline constexpr bool Obrigatorio = true;
 inline constexpr bool Facultativo = false;
 
 // Field and check builders, so that a register reads like its layout table.
-constexpr Campo Texto(int maximo, const char *descricao) {
+constexpr Campo_Fixo Texto(int maximo, const char *descricao) {
   return {Normalizador::Texto, maximo, false, descricao};
 }
-constexpr Campo Numero(int maximo, const char *descricao) {
+constexpr Campo_Fixo Numero(int maximo, const char *descricao) {
   return {Normalizador::Numero, maximo, false, descricao};
 }
-constexpr Campo Numero_Com_Sinal(int maximo, const char *descricao) {
+constexpr Campo_Fixo Numero_Com_Sinal(int maximo, const char *descricao) {
   return {Normalizador::Numero_Com_Sinal, maximo, false, descricao};
 }
 // A date: Converte_Data, then the numeric normaliser with maximum 8.
-constexpr Campo Data(const char *descricao) { return {Normalizador::Numero, 8, true, descricao}; }
+constexpr Campo_Fixo Data(const char *descricao) {
+  return {Normalizador::Numero, 8, true, descricao};
+}
 // A date that goes through Converte_Data and then the text normaliser.
-constexpr Campo Data_Texto(int maximo, const char *descricao) {
+constexpr Campo_Fixo Data_Texto(int maximo, const char *descricao) {
   return {Normalizador::Texto, maximo, true, descricao};
 }
 
-constexpr Regra Unica_Ocorrencia(const char *mensagem) {
-  return {Tipo_Regra::Unica_Ocorrencia, 0, mensagem, nullptr, nullptr, false};
+constexpr Conferencia Unica_Ocorrencia(const char *mensagem) {
+  return {Tipo_Conferencia::Unica_Ocorrencia, 0, mensagem, nullptr, nullptr, false};
 }
-constexpr Regra Um_De(uint8_t campo, const char *codigos, const char *mensagem) {
-  return {Tipo_Regra::Um_De, campo, mensagem, codigos};
+constexpr Conferencia Um_De(uint8_t campo, const char *codigos, const char *mensagem) {
+  return {Tipo_Conferencia::Um_De, campo, mensagem, codigos};
 }
-constexpr Regra Um_De_Se_Preenchido(uint8_t campo, const char *codigos, const char *mensagem) {
-  return {Tipo_Regra::Um_De_Se_Preenchido, campo, mensagem, codigos};
+constexpr Conferencia Um_De_Se_Preenchido(uint8_t campo, const char *codigos,
+                                          const char *mensagem) {
+  return {Tipo_Conferencia::Um_De_Se_Preenchido, campo, mensagem, codigos};
 }
-constexpr Regra Data_Valida(uint8_t campo, const char *mensagem) {
-  return {Tipo_Regra::Data_Valida, campo, mensagem};
+constexpr Conferencia Data_Valida(uint8_t campo, const char *mensagem) {
+  return {Tipo_Conferencia::Data_Valida, campo, mensagem};
 }
-constexpr Regra Data_Valida_Se_Preenchida(uint8_t campo, const char *mensagem) {
-  return {Tipo_Regra::Data_Valida_Se_Preenchida, campo, mensagem};
+constexpr Conferencia Data_Valida_Se_Preenchida(uint8_t campo, const char *mensagem) {
+  return {Tipo_Conferencia::Data_Valida_Se_Preenchida, campo, mensagem};
 }
-constexpr Regra Cnpj_Ou_Cpf(uint8_t campo, const char *mensagem) {
-  return {Tipo_Regra::Cnpj_Ou_Cpf, campo, mensagem};
+constexpr Conferencia Cnpj_Ou_Cpf(uint8_t campo, const char *mensagem) {
+  return {Tipo_Conferencia::Cnpj_Ou_Cpf, campo, mensagem};
 }
-constexpr Regra Valida(uint8_t campo, Validador validador, const char *mensagem) {
-  return {Tipo_Regra::Validador_Rejeita, campo, mensagem, nullptr, validador};
+constexpr Conferencia Valida(uint8_t campo, Validador validador, const char *mensagem) {
+  return {Tipo_Conferencia::Validador_Rejeita, campo, mensagem, nullptr, validador};
 }
 // A validator whose field passes when it holds no digit and no comma.
-constexpr Regra Valida_Se_Numerico(uint8_t campo, Validador validador, const char *mensagem) {
-  return {Tipo_Regra::Validador_Rejeita_Numerico, campo, mensagem, nullptr, validador};
+constexpr Conferencia Valida_Se_Numerico(uint8_t campo, Validador validador, const char *mensagem) {
+  return {Tipo_Conferencia::Validador_Rejeita_Numerico, campo, mensagem, nullptr, validador};
 }
-constexpr Regra Metodo(uint8_t campo, const char *codigos, const char *mensagem) {
-  return {Tipo_Regra::Metodo, campo, mensagem, codigos};
+constexpr Conferencia Metodo(uint8_t campo, const char *codigos, const char *mensagem) {
+  return {Tipo_Conferencia::Metodo, campo, mensagem, codigos};
 }
 
 // The seventeen period codes of the period registers.

@@ -23,15 +23,16 @@
 namespace fiscarel::classico::registros {
 
 // A single-occurrence check on a register that may repeat could never fire.
-constexpr bool unica_ocorrencia_coerente(const Registro &registro) {
+constexpr bool unica_ocorrencia_coerente(const Registro_Fixo &registro) {
   for (const auto &regra : registro.regras)
-    if (regra.tipo == Tipo_Regra::Unica_Ocorrencia && !Ocorrencia_Maxima_Um(registro.ocorrencia))
+    if (regra.tipo == Tipo_Conferencia::Unica_Ocorrencia &&
+        !Ocorrencia_Maxima_Um(registro.ocorrencia))
       return false;
   return true;
 }
 
 // A normalisation order, when given, normalises every field once.
-constexpr bool ordem_coerente(const Registro &registro) {
+constexpr bool ordem_coerente(const Registro_Fixo &registro) {
   const auto &ordem = registro.ordem_normalizacao;
   if (ordem.size() == 0) return true;
   if (ordem.size() != registro.campos.size()) return false;

@@ -12,7 +12,7 @@ namespace {
 
 struct Posicao {
   std::string_view codigo;
-  const Registro *registro = nullptr; // null: a position without a writer
+  const Registro_Fixo *registro = nullptr; // null: a position without a writer
 };
 
 #define FISCAREL_POSICAO_ESCRITOR(codigo, ...) Posicao{#codigo, &registros::R##codigo},

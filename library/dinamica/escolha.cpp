@@ -32,12 +32,12 @@ enum class Criterio : uint8_t {
   Metodo,
 };
 
-struct Regra {
+struct Regra_Escolha {
   const char *registro;
   Criterio criterio;
 };
 
-constexpr Regra regras[] = {
+constexpr Regra_Escolha regras[] = {
     {"L100", Criterio::Qualificacao},       {"L300", Criterio::Qualificacao},
     {"M300", Criterio::Qualificacao_Rural}, {"M350", Criterio::Qualificacao_Rural},
     {"N630", Criterio::Qualificacao},       {"P100", Criterio::Qualificacao},
@@ -45,7 +45,7 @@ constexpr Regra regras[] = {
     {"U150", Criterio::Tipo_Entidade},      {"X375", Criterio::Metodo},
 };
 
-const Regra *regra_de(std::string_view registro) {
+const Regra_Escolha *regra_de(std::string_view registro) {
   for (const auto &regra : regras)
     if (registro == regra.registro) return &regra;
   return nullptr;
