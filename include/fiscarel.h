@@ -15,7 +15,9 @@
  * calculation, the validators; the classic writers and the older entry
  * points come last.
  *
- * Every text is single-byte Windows-1252; a null text is read as empty. The
+ * Every text is single-byte Windows-1252; a null text is read as empty. A
+ * query that answers a text answers null when its index is out of range or
+ * its code or name unknown; "" is a text that exists but is empty. The
  * library keeps no pointer it was given but the message handler and its
  * context, and lets no exception escape.
  *
@@ -240,7 +242,7 @@ FISCAREL_API int32_t FISCAREL_CALL Grava_Registro_Linha(const char *codigo,
 #define FISCAREL_GRAVIDADE_AVISO 2
 
 /* Number of findings of the last call, and finding `indice` (from 0) of
- * them: 0 or "" out of range. */
+ * them: 0 or null out of range. */
 FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Achados(void);
 FISCAREL_API int32_t FISCAREL_CALL Info_Achado_Linha(int32_t indice);
 FISCAREL_API const char *FISCAREL_CALL Info_Achado_Registro(int32_t indice);
@@ -483,7 +485,7 @@ FISCAREL_API int32_t FISCAREL_CALL Info_Linhas_Calculadas(const char *registro);
  * of the immune and exempt (U180, U182), as the program computes them. Read
  * after Finaliza_SPED, until the next run starts: how many, and of entry
  * `indice` (from 0) the register, the period, the line's code, its
- * description and its value ("-11550,00"); "" out of range. */
+ * description and its value ("-11550,00"); null out of range. */
 FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Calculados(void);
 FISCAREL_API const char *FISCAREL_CALL Info_Calculado_Registro(int32_t indice);
 FISCAREL_API const char *FISCAREL_CALL Info_Calculado_Periodo(int32_t indice);
