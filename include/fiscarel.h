@@ -2,14 +2,22 @@
  * Fiscarel: writes the SPED ECF file (Escrituração Contábil Fiscal) register
  * by register.
  *
- * A run: Inicia_SPED(output folder, folder of the reference tables), one
- * writer call per line in file order (Registro0000 ... Registro9999), then
- * Finaliza_SPED. Each writer returns 0 (FISCAREL_OK) when its line was
- * appended to SPEDECF.txt and -1 (FISCAREL_RECUSADO) when it was rejected
- * (diagnostics in erro.txt) or no run is open. Validators return 1 (valid) or
- * 0 (invalid).
+ * A run: Inicia_ECF(output folder, folder of the reference tables, layout),
+ * one Grava_Registro call per line in file order (0000 ... 9999), then
+ * Finaliza_SPED. A run of the classic layout (Inicia_SPED) is written instead
+ * by one writer per register (Registro0000 ... Registro9999). Each writer
+ * returns 0 (FISCAREL_OK) when its line was appended to SPEDECF.txt and -1
+ * (FISCAREL_RECUSADO) when it was rejected (diagnostics in erro.txt) or no
+ * run is open. Validators return 1 (valid) or 0 (invalid).
  *
- * Every text is single-byte Windows-1252; a null text is read as empty. The
+ * The header follows a run: opening and ending it, writing its lines, the
+ * findings, the layouts and their fields, the dynamic tables and their
+ * calculation, the validators; the classic writers and the older entry
+ * points come last.
+ *
+ * Every text is single-byte Windows-1252; a null text is read as empty. A
+ * query that answers a text answers null when its index is out of range or
+ * its code or name unknown; "" is a text that exists but is empty. The
  * library keeps no pointer it was given but the message handler and its
  * context, and lets no exception escape.
  *
@@ -38,43 +46,18 @@
 #define FISCAREL_API __attribute__((visibility("default")))
 #endif
 
-/* Trata_SPED alone takes its argument in a register on 32-bit Windows: EAX,
- * the "register" convention of the Delphi programs it was made for. Compilers
- * that cannot declare that (32-bit MSVC) do not see it; everywhere else it is
- * the plain C convention. */
-#if defined(_WIN32) && (defined(__i386__) || defined(_M_IX86))
-#if defined(__GNUC__)
-#define FISCAREL_REGISTRO __attribute__((regparm(1)))
-#else
-#define FISCAREL_SEM_TRATA_SPED
-#endif
-#endif
-#ifndef FISCAREL_REGISTRO
-#define FISCAREL_REGISTRO
-#endif
-
 /* Results of the run and writer calls; each function below says which it
  * answers. */
 #define FISCAREL_OK 0
-/* The line was rejected or no run is open; Inicia_SPED: a run is already open. */
+/* The line was rejected or no run is open; Inicia_ECF and Inicia_SPED: a run
+ * is already open. */
 #define FISCAREL_RECUSADO (-1)
-/* Inicia_SPED: a folder or reference table is missing, or an old output file
- * could not be removed. */
+/* Inicia_ECF and Inicia_SPED: a folder or reference table is missing, or an
+ * old output file could not be removed. */
 #define FISCAREL_FALHA_ARQUIVOS (-2)
 /* An unknown register code or layout, or a wrong number of fields: nothing
  * was done. */
 #define FISCAREL_ARGUMENTO_INVALIDO (-3)
-
-/* Write modes of Define_Modo_Gravacao. */
-#define FISCAREL_GRAVACAO_LINHA 0   /* each line appended on its own (the default) */
-#define FISCAREL_GRAVACAO_LOTE 1    /* lines gathered in memory, appended in large writes */
-#define FISCAREL_GRAVACAO_NENHUMA 2 /* a check only: no file is created, removed or written */
-
-/* Field kinds answered by Info_Tipo_Campo. */
-#define FISCAREL_CAMPO_INEXISTENTE 0
-#define FISCAREL_CAMPO_TEXTO 1
-#define FISCAREL_CAMPO_NUMERO 2
-#define FISCAREL_CAMPO_DATA 3 /* typed dd/mm/aaaa */
 
 /* The version of this header and of the library, 1.10; Info_Versao answers
  * FISCAREL_VERSAO (110). The library's build refuses a header whose version
@@ -86,6 +69,10 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* ---- the run ----
+ * The message handler, the version, opening and ending a run, and how its
+ * files are written. */
 
 /* Receives every user-facing message of the library (Windows-1252 text). */
 typedef void(FISCAREL_CALL *Tratador_Mensagem)(const char *texto);
@@ -104,22 +91,33 @@ Define_Tratador_Mensagem_Contexto(Tratador_Mensagem_Contexto tratador, void *con
 /* The library's version number: FISCAREL_VERSAO (110). */
 FISCAREL_API int32_t FISCAREL_CALL Info_Versao(void);
 
-/* Opens a run. 0: opened. -1: a run is already open (nothing changes).
- * -2: the output or input folder is missing (an empty or null text names no
- * folder), or one of cfop.res, municipio.res, ncm.res and pais.res is
- * missing (or is not a regular file), or an old output file could not be
- * removed (the message says which; no run is open, and no old output was
- * removed). */
+/* Opens a run of a layout: "0008" to "0012" start a catalogue run, written
+ * with Grava_Registro (see "writing a return" below); "0001" to "0004" start
+ * the classic run exactly as Inicia_SPED. 0: opened. -1: a run is already
+ * open (nothing changes). -2: the output or input folder is missing (an
+ * empty or null text names no folder), or one of cfop.res, municipio.res,
+ * ncm.res and pais.res is missing (or is not a regular file), or an old
+ * output file could not be removed (the message says which; no run is open,
+ * and no old output was removed). -3: any other layout (a message names the
+ * supported ones; no run is opened). */
+FISCAREL_API int32_t FISCAREL_CALL Inicia_ECF(const char *diretorio_saida,
+                                              const char *diretorio_entrada, const char *leiaute);
+
+/* Opens a run of the classic layout, written with the writers RegistroXXXX
+ * (the last section); answers as Inicia_ECF, -3 aside. */
 FISCAREL_API int32_t FISCAREL_CALL Inicia_SPED(const char *diretorio_saida,
                                                const char *diretorio_entrada);
+
+/* The layout of the open run ("0012"); "" in a classic run or with no run. */
+FISCAREL_API const char *FISCAREL_CALL Info_Leiaute_Geracao(void);
 
 /* Ends the run and writes log.txt; does nothing without an open run. */
 FISCAREL_API void FISCAREL_CALL Finaliza_SPED(void);
 
-/* Appends a ready line to SPEDECF.txt (see FISCAREL_REGISTRO above). */
-#ifndef FISCAREL_SEM_TRATA_SPED
-FISCAREL_API void Trata_SPED(const char *linha) FISCAREL_REGISTRO;
-#endif
+/* Write modes of Define_Modo_Gravacao. */
+#define FISCAREL_GRAVACAO_LINHA 0   /* each line appended on its own (the default) */
+#define FISCAREL_GRAVACAO_LOTE 1    /* lines gathered in memory, appended in large writes */
+#define FISCAREL_GRAVACAO_NENHUMA 2 /* a check only: no file is created, removed or written */
 
 /* How the runs that start from now on write their files; it stays until
  * changed. 0: set. -1: a run is open (its files are already being written
@@ -167,51 +165,51 @@ FISCAREL_API int32_t FISCAREL_CALL Info_Registros_Nao_Gravados(void);
  * left a block about itself or about the structure it closed. */
 FISCAREL_API int32_t FISCAREL_CALL Info_Blocos_Diagnostico(void);
 
-/* ---- the writers by register code ----
- * For tools that work from the layout or from text lines. Codes are the four
- * characters of the register ("C050"); fields are numbered from 1. */
+/* ---- writing a return ----
+ * A run of a catalogue layout (Leiaute 8 to 12) gives every record to
+ * Grava_Registro: its code (the four characters of the register, "C050")
+ * and its field texts without REG, in layout order. A Leiaute 12 run:
+ *
+ *   Inicia_ECF("/tmp/saida", "/opt/fiscarel/tabelas", "0012");
+ *   const char *c0000[] = {"LECF", "0012", "24513687000127",
+ *                          "SERRA AZUL DISTRIBUIDORA DE ALIMENTOS LTDA", "0", "0", "", "",
+ *                          "01012025", "31122025", "N", "", "1"};
+ *   Grava_Registro("0000", c0000, 13);   (trailing empty fields may be left out)
+ *   const char *c0001[] = {"0"};
+ *   Grava_Registro("0001", c0001, 1);
+ *   ... one call per line, in file order ...
+ *   Grava_Registro("9900", NULL, 0);     (the 9900 lines are computed)
+ *   const char *vazio[] = {""};
+ *   Grava_Registro("9990", vazio, 1);    (an empty count is computed)
+ *   Grava_Registro("9999", vazio, 1);
+ *   Finaliza_SPED();                     (the validation rules, then log.txt)
+ */
 
-/* Number of writers (173) and the code of writer `indice` (0 to 172, in file
- * order); null out of range. */
-FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Registros(void);
-FISCAREL_API const char *FISCAREL_CALL Info_Codigo_Registro(int32_t indice);
-
-/* Number of fields (text arguments) of the writer; -1 for an unknown code.
- * 9900, 9990 and 9999 take none. */
-FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Campos(const char *codigo);
-
-/* Field `campo` of the writer: its maximum length (0 when there is no such
- * field), its kind (1 text, 2 number, 3 date typed dd/mm/aaaa; 0 when there is
- * no such field) and its description (Windows-1252; null when there is no
- * such field). The description stays valid while the library is loaded. */
-FISCAREL_API int32_t FISCAREL_CALL Info_Maximo_Campo(const char *codigo, int32_t campo);
-FISCAREL_API int32_t FISCAREL_CALL Info_Tipo_Campo(const char *codigo, int32_t campo);
-FISCAREL_API const char *FISCAREL_CALL Info_Descricao_Campo(const char *codigo, int32_t campo);
-
-/* Calls the writer of the code with `quantidade` field texts, exactly as its
- * own export would: 0 written, -1 rejected or no run open; -3 when the code
- * is unknown or `quantidade` is not its number of fields (nothing is done).
- * In a run of a catalogue layout (Inicia_ECF with "0008" to "0012") it is the
- * writer of every register: the field texts come without REG, in layout
- * order, and may stop before trailing fields, which then read as empty.
- * Each field is checked against the layout (blanks at both ends dropped;
- * dates ddmmaaaa or dd/mm/aaaa, written ddmmaaaa) and the record's position
- * against the structure; every fault is a finding (see "findings" below).
- * An import error rejects the line (-1; its block in erro.txt names the
- * input line and traces its fields); warnings and validation errors leave it
- * written (0). A field whose attributes the layout's catalogue could only
- * infer (Leiautes 9 and 10) is never an error: a value failing them is
- * written as given, with a warning ("atributo inferido para o leiaute
- * 0009"). -3 (nothing written or counted): a code the layout does not
- * have, more fields than the register has, or fields given to 9900.
- * Grava_Registro("9900", NULL, 0) writes every 9900 line. A closer (0990 ...
- * Y990) or 9990/9999 with an empty count gets the computed one; a closer's
- * count must be the number of records given for its block, rejected or not
- * (as the official program counts the block's lines in the file), or the
- * closer is rejected; the file gets the count of the records written. 9990
- * and 9999 are always written with the computed count (a different one is a
- * warning: the official program rebuilds block 9). 9990 counts every line
- * of block 9, the 9999 included. */
+/* Writes one record. In a run of a catalogue layout (Inicia_ECF with "0008"
+ * to "0012") it is the writer of every register; its field texts may stop
+ * before trailing fields, which then read as empty. Each field is checked
+ * against the layout (blanks at both ends dropped; dates ddmmaaaa or
+ * dd/mm/aaaa, written ddmmaaaa) and the record's position against the
+ * structure; every fault is a finding (see "findings" below). An import error
+ * rejects the line (-1; its block in erro.txt names the input line and traces
+ * its fields); warnings and validation errors leave it written (0). A field
+ * whose attributes the layout's catalogue could only infer (Leiautes 9 and
+ * 10) is never an error: a value failing them is written as given, with a
+ * warning ("atributo inferido para o leiaute 0009"). -3 (nothing written or
+ * counted): a code the layout does not have, more fields than the register
+ * has, or fields given to 9900. Grava_Registro("9900", NULL, 0) writes every
+ * 9900 line. A closer (0990 ... Y990) or 9990/9999 with an empty count gets
+ * the computed one; a closer's count must be the number of records given for
+ * its block, rejected or not (as the official program counts the block's
+ * lines in the file), or the closer is rejected; the file gets the count of
+ * the records written. 9990 and 9999 are always written with the computed
+ * count (a different one is a warning: the official program rebuilds block
+ * 9). 9990 counts every line of block 9, the 9999 included.
+ * Otherwise (a classic run, or none open) it calls the writer of the code
+ * (RegistroXXXX, the last section) with `quantidade` field texts, exactly as
+ * its own export would: 0 written, -1 rejected or no run open; -3 when the
+ * code is unknown or `quantidade` is not its number of fields (nothing is
+ * done). */
 FISCAREL_API int32_t FISCAREL_CALL Grava_Registro(const char *codigo, const char *const *campos,
                                                   int32_t quantidade);
 
@@ -244,7 +242,7 @@ FISCAREL_API int32_t FISCAREL_CALL Grava_Registro_Linha(const char *codigo,
 #define FISCAREL_GRAVIDADE_AVISO 2
 
 /* Number of findings of the last call, and finding `indice` (from 0) of
- * them: 0 or "" out of range. */
+ * them: 0 or null out of range. */
 FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Achados(void);
 FISCAREL_API int32_t FISCAREL_CALL Info_Achado_Linha(int32_t indice);
 FISCAREL_API const char *FISCAREL_CALL Info_Achado_Registro(int32_t indice);
@@ -281,23 +279,6 @@ FISCAREL_API int32_t FISCAREL_CALL Registra_Achado(int32_t linha, const char *re
                                                    const char *mensagem, int32_t etapa,
                                                    int32_t gravidade, int32_t causa);
 
-/* ---- catalogue layouts (Leiaute 8 to 12) ----
- * The layouts of the years still open to rectification and of the year in
- * force are compiled into the library from their catalogues.
- * Registers are listed in file order; fields are numbered from 1, the first
- * field after REG. Texts are Windows-1252 and stay valid while the library is
- * loaded. */
-
-/* Opens a run of a layout: "0008" to "0012" start a catalogue run, written
- * with Grava_Registro; "0001" to "0004" start the classic run exactly as
- * Inicia_SPED. Results as Inicia_SPED; -3 for any other layout (a message
- * names the supported ones; no run is opened). */
-FISCAREL_API int32_t FISCAREL_CALL Inicia_ECF(const char *diretorio_saida,
-                                              const char *diretorio_entrada, const char *leiaute);
-
-/* The layout of the open run ("0012"); "" in a classic run or with no run. */
-FISCAREL_API const char *FISCAREL_CALL Info_Leiaute_Geracao(void);
-
 /* Structure errors of the open catalogue run so far (import errors, each
  * rejecting its record): a register out of place (its parent is not the
  * register above it, its block is out of the layout's order, its block does
@@ -306,6 +287,13 @@ FISCAREL_API const char *FISCAREL_CALL Info_Leiaute_Geracao(void);
  * validation error, a block without its closer and no 9999 are warnings
  * (see Info_Total_Achados). 0 in a classic run or with no run. */
 FISCAREL_API int32_t FISCAREL_CALL Info_Erros_Estrutura(void);
+
+/* ---- catalogue layouts (Leiaute 8 to 12) ----
+ * The layouts of the years still open to rectification and of the year in
+ * force are compiled into the library from their catalogues.
+ * Registers are listed in file order; fields are numbered from 1, the first
+ * field after REG. Texts are Windows-1252 and stay valid while the library is
+ * loaded. */
 
 /* How many validation rules apply to a layout: the content rules of the
  * official program (registers its parameters require or forbid, sums and
@@ -497,13 +485,173 @@ FISCAREL_API int32_t FISCAREL_CALL Info_Linhas_Calculadas(const char *registro);
  * of the immune and exempt (U180, U182), as the program computes them. Read
  * after Finaliza_SPED, until the next run starts: how many, and of entry
  * `indice` (from 0) the register, the period, the line's code, its
- * description and its value ("-11550,00"); "" out of range. */
+ * description and its value ("-11550,00"); null out of range. */
 FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Calculados(void);
 FISCAREL_API const char *FISCAREL_CALL Info_Calculado_Registro(int32_t indice);
 FISCAREL_API const char *FISCAREL_CALL Info_Calculado_Periodo(int32_t indice);
 FISCAREL_API const char *FISCAREL_CALL Info_Calculado_Codigo(int32_t indice);
 FISCAREL_API const char *FISCAREL_CALL Info_Calculado_Descricao(int32_t indice);
 FISCAREL_API const char *FISCAREL_CALL Info_Calculado_Valor(int32_t indice);
+
+/* ---- the validators by name ----
+ * For tools that take the validator's name from their user. The one-text
+ * validators (every one below but vInscEst), in the order of this header:
+ * Info_Nome_Validador(0 to Info_Quantidade_Validadores() - 1); null out of
+ * range. Info_Validador_Tabelas answers 1 for a lookup in the reference
+ * tables (it needs an open run), 0 for the others, -1 for an unknown name.
+ * Valida_Por_Nome calls the validator of that name exactly as its own export
+ * would: 1 valid, 0 invalid; -1 for an unknown name. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Validadores(void);
+FISCAREL_API const char *FISCAREL_CALL Info_Nome_Validador(int32_t indice);
+FISCAREL_API int32_t FISCAREL_CALL Info_Validador_Tabelas(const char *nome);
+FISCAREL_API int32_t FISCAREL_CALL Valida_Por_Nome(const char *nome, const char *valor);
+
+/* ---- validators ---- */
+/* Identifiers and addresses (an empty CNPJ is valid; vInscEst always answers 1). */
+FISCAREL_API uint8_t FISCAREL_CALL vCNPJ(const char *valor);
+/* The alphanumeric CNPJ of Leiaute 12: 12 characters 0-9 or A-Z and 2 check
+ * digits (each character weighs its code minus 48; usual weights, modulus
+ * 11); punctuation allowed, empty valid; an all-digit CNPJ is judged the same
+ * way. */
+FISCAREL_API uint8_t FISCAREL_CALL vCNPJ_Alfanumerico(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCPF(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCEP(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vUF(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInscEst(const char *inscricao, const char *outro);
+FISCAREL_API uint8_t FISCAREL_CALL vMovimento(const char *valor);
+
+/* Reference tables; need an open run; the argument ends in a terminator ("5101|"). */
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_CFOP(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_NCM(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCod_Municipio(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_PAIS(const char *valor);
+
+/* Coded values of the layouts. */
+FISCAREL_API uint8_t FISCAREL_CALL vCod_Leiaute(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_titulo_credito(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_emitente_titulo(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_ATIV(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCod_situacao_documento_fiscal(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_transporte(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_operacao(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_emitente_documento_fiscal(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_origem_processo(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_referencia_base(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_receita(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCod_classific_item_4_4_2(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCod_modelo_documento_fiscal_4_1_1(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_veiculo_transportador(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_natureza_frete(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_frete(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_transporte_carga_coletada(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_servico_prestado(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vInd_origem(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_PERFIL(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_FIN(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIDENT_MERC(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTIPO_ITEM(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_OPER(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_PGTO(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_PGTO_ANT(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_DOC_IMP(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_APUR(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTP_PROD(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_ARM(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_VEIC_OPER(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_FRT_RED(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_NAV(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_TFA(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_REC(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_MOV_ST(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_MOV(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_AJ(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_DOC(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_PROP(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_DOC_Informe_tipo_documento(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTP_CHC(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTIPO_MEDICAO(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_NAT_CC(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_CTA(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTIPO_MOV(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_DISP(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTP_LIGACAO(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_GRUPO_TENSAO(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vTP_ASSINANTE(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vOPER(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_APUR_ICMS(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCST_ICMS(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCST_IPI(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCST_PIS(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCST_COFINS(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vCOD_PROD(const char *valor);
+FISCAREL_API uint8_t FISCAREL_CALL vIND_SIT(const char *valor);
+/* ---- end of validators ---- */
+
+/* ---- the classic layout (Leiaute 1 to 4) and the older entry points ----
+ * A classic run, opened by Inicia_SPED (or Inicia_ECF with "0001" to "0004"),
+ * is written with one writer per register: a text per field in layout order,
+ * dates typed dd/mm/aaaa; the writers of 9900, 9990 and 9999 take none and
+ * compute their lines. In a catalogue run the writers answer -1 with a
+ * message.
+ *
+ *   Inicia_SPED("/tmp/saida", "/opt/fiscarel/tabelas");
+ *   Registro0000("LECF", "0004", "24513687000127", "SERRA AZUL DISTRIBUIDORA DE ALIMENTOS LTDA",
+ *                "0", "0", "", "", "01/01/2024", "31/12/2024", "N", "", "1", "");
+ *   Registro0001("0");
+ *   ... one writer per line, in file order ...
+ *   Registro9001("0");
+ *   Registro9900();
+ *   Registro9990();
+ *   Registro9999();
+ *   Finaliza_SPED();
+ */
+
+/* Trata_SPED alone takes its argument in a register on 32-bit Windows: EAX,
+ * the "register" convention of the Delphi programs it was made for. Compilers
+ * that cannot declare that (32-bit MSVC) do not see it; everywhere else it is
+ * the plain C convention. */
+#if defined(_WIN32) && (defined(__i386__) || defined(_M_IX86))
+#if defined(__GNUC__)
+#define FISCAREL_REGISTRO __attribute__((regparm(1)))
+#else
+#define FISCAREL_SEM_TRATA_SPED
+#endif
+#endif
+#ifndef FISCAREL_REGISTRO
+#define FISCAREL_REGISTRO
+#endif
+
+/* Appends a ready line to SPEDECF.txt (see FISCAREL_REGISTRO above). */
+#ifndef FISCAREL_SEM_TRATA_SPED
+FISCAREL_API void Trata_SPED(const char *linha) FISCAREL_REGISTRO;
+#endif
+
+/* ---- the writers by register code ----
+ * For tools that work from the layout or from text lines. Codes are the four
+ * characters of the register ("C050"); fields are numbered from 1. */
+
+/* Number of writers (173) and the code of writer `indice` (0 to 172, in file
+ * order); null out of range. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Registros(void);
+FISCAREL_API const char *FISCAREL_CALL Info_Codigo_Registro(int32_t indice);
+
+/* Number of fields (text arguments) of the writer; -1 for an unknown code.
+ * 9900, 9990 and 9999 take none. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Campos(const char *codigo);
+
+/* Field kinds answered by Info_Tipo_Campo. */
+#define FISCAREL_CAMPO_INEXISTENTE 0
+#define FISCAREL_CAMPO_TEXTO 1
+#define FISCAREL_CAMPO_NUMERO 2
+#define FISCAREL_CAMPO_DATA 3 /* typed dd/mm/aaaa */
+
+/* Field `campo` of the writer: its maximum length (0 when there is no such
+ * field), its kind (1 text, 2 number, 3 date typed dd/mm/aaaa; 0 when there is
+ * no such field) and its description (Windows-1252; null when there is no
+ * such field). The description stays valid while the library is loaded. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Maximo_Campo(const char *codigo, int32_t campo);
+FISCAREL_API int32_t FISCAREL_CALL Info_Tipo_Campo(const char *codigo, int32_t campo);
+FISCAREL_API const char *FISCAREL_CALL Info_Descricao_Campo(const char *codigo, int32_t campo);
 
 /* ---- writers (generated from library/registers/lista_escritores.h) ---- */
 FISCAREL_API int32_t FISCAREL_CALL Registro0000(const char *c1, const char *c2, const char *c3,
@@ -846,100 +994,6 @@ FISCAREL_API int32_t FISCAREL_CALL Registro9900(void);
 FISCAREL_API int32_t FISCAREL_CALL Registro9990(void);
 FISCAREL_API int32_t FISCAREL_CALL Registro9999(void);
 /* ---- end of writers ---- */
-
-/* ---- the validators by name ----
- * For tools that take the validator's name from their user. The one-text
- * validators (every one below but vInscEst), in the order of this header:
- * Info_Nome_Validador(0 to Info_Quantidade_Validadores() - 1); null out of
- * range. Info_Validador_Tabelas answers 1 for a lookup in the reference
- * tables (it needs an open run), 0 for the others, -1 for an unknown name.
- * Valida_Por_Nome calls the validator of that name exactly as its own export
- * would: 1 valid, 0 invalid; -1 for an unknown name. */
-FISCAREL_API int32_t FISCAREL_CALL Info_Quantidade_Validadores(void);
-FISCAREL_API const char *FISCAREL_CALL Info_Nome_Validador(int32_t indice);
-FISCAREL_API int32_t FISCAREL_CALL Info_Validador_Tabelas(const char *nome);
-FISCAREL_API int32_t FISCAREL_CALL Valida_Por_Nome(const char *nome, const char *valor);
-
-/* ---- validators ---- */
-/* Identifiers and addresses (an empty CNPJ is valid; vInscEst always answers 1). */
-FISCAREL_API uint8_t FISCAREL_CALL vCNPJ(const char *valor);
-/* The alphanumeric CNPJ of Leiaute 12: 12 characters 0-9 or A-Z and 2 check
- * digits (each character weighs its code minus 48; usual weights, modulus
- * 11); punctuation allowed, empty valid; an all-digit CNPJ is judged the same
- * way. */
-FISCAREL_API uint8_t FISCAREL_CALL vCNPJ_Alfanumerico(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCPF(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCEP(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vUF(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInscEst(const char *inscricao, const char *outro);
-FISCAREL_API uint8_t FISCAREL_CALL vMovimento(const char *valor);
-
-/* Reference tables; need an open run; the argument ends in a terminator ("5101|"). */
-FISCAREL_API uint8_t FISCAREL_CALL vCOD_CFOP(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCOD_NCM(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCod_Municipio(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCOD_PAIS(const char *valor);
-
-/* Coded values of the layouts. */
-FISCAREL_API uint8_t FISCAREL_CALL vCod_Leiaute(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_titulo_credito(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_emitente_titulo(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_ATIV(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCod_situacao_documento_fiscal(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_transporte(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_operacao(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_emitente_documento_fiscal(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_origem_processo(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_referencia_base(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_receita(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCod_classific_item_4_4_2(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCod_modelo_documento_fiscal_4_1_1(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_veiculo_transportador(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_natureza_frete(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_frete(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_transporte_carga_coletada(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_tipo_servico_prestado(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vInd_origem(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_PERFIL(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCOD_FIN(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIDENT_MERC(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vTIPO_ITEM(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_OPER(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_PGTO(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_PGTO_ANT(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCOD_DOC_IMP(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_APUR(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vTP_PROD(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_ARM(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_VEIC_OPER(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_FRT_RED(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_NAV(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_TFA(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_REC(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_MOV_ST(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_MOV(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_AJ(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_DOC(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_PROP(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_DOC_Informe_tipo_documento(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vTP_CHC(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vTIPO_MEDICAO(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCOD_NAT_CC(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_CTA(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vTIPO_MOV(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCOD_DISP(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vTP_LIGACAO(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCOD_GRUPO_TENSAO(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vTP_ASSINANTE(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vOPER(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_APUR_ICMS(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCST_ICMS(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCST_IPI(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCST_PIS(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCST_COFINS(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vCOD_PROD(const char *valor);
-FISCAREL_API uint8_t FISCAREL_CALL vIND_SIT(const char *valor);
-/* ---- end of validators ---- */
 
 #ifdef __cplusplus
 }

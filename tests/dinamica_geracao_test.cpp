@@ -424,8 +424,8 @@ TEST_F(DinamicaGeracao, ImpostosCalculados) {
                           "P300 T04 15 4200,00 IMPOSTO DE RENDA A PAGAR",
                           "P500 T04 13 3780,00 CSLL A PAGAR",
                       }));
-  EXPECT_STREQ(Info_Calculado_Valor(8), "");
-  EXPECT_STREQ(Info_Calculado_Registro(-1), "");
+  EXPECT_EQ(Info_Calculado_Valor(8), nullptr);
+  EXPECT_EQ(Info_Calculado_Registro(-1), nullptr);
   // A run that would not import computes nothing.
   achados_de(Registros::De("lucro-presumido-trimestral-0012.txt")
                  .Troca("47295816000153", "47295816000154"));

@@ -847,7 +847,7 @@ TEST_F(GeracaoLeiaute, ErroTxtNomeiaALinhaEACausa) {
   EXPECT_STREQ(Info_Achado_Registro(0), "0001");
   EXPECT_EQ(Info_Achado_Linha(0), 0);
   EXPECT_STREQ(Info_Achado_Regra(5), "BLOCO_9");
-  EXPECT_STREQ(Info_Achado_Registro(6), ""); // out of range
+  EXPECT_EQ(Info_Achado_Registro(6), nullptr); // out of range
 }
 
 // Small returns, each with every finding it must give (line, rule, stage,

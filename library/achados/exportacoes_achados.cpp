@@ -20,10 +20,11 @@ template <typename Atributo> int32_t numero_de(int32_t indice, Atributo atributo
   });
 }
 
+// Null out of range: "" is a finding's empty text (a finding about no field).
 template <typename Atributo> const char *texto_de(int32_t indice, Atributo atributo) {
-  return Protege<const char *>("", [&]() -> const char * {
+  return Protege<const char *>(nullptr, [&]() -> const char * {
     const auto *encontrado = achado(indice);
-    return encontrado == nullptr ? "" : atributo(*encontrado).c_str();
+    return encontrado == nullptr ? nullptr : atributo(*encontrado).c_str();
   });
 }
 

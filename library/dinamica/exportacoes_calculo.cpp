@@ -24,10 +24,11 @@ const Calculado *calculado(int32_t indice) {
   return indice >= 0 && static_cast<std::size_t>(indice) < lista.size() ? &lista[indice] : nullptr;
 }
 
+// Null out of range, as every text query answers.
 template <typename Campo> const char *texto_calculado(int32_t indice, Campo campo) {
-  return Protege<const char *>("", [&]() -> const char * {
+  return Protege<const char *>(nullptr, [&]() -> const char * {
     const auto *encontrado = calculado(indice);
-    return encontrado == nullptr ? "" : (encontrado->*campo).c_str();
+    return encontrado == nullptr ? nullptr : (encontrado->*campo).c_str();
   });
 }
 

@@ -28,6 +28,8 @@ static class EmpresaExemplo
         catch (ArgumentException) { recusou = true; }
         Confere(recusou, "Texto1252.Bytes aceitou um caractere fora do Windows-1252");
         Confere(Ecf.Info_Codigo_Registro(0) == "0000", "Info_Codigo_Registro respondeu errado");
+        Confere(Ecf.Info_Achado_Registro(Ecf.Info_Quantidade_Achados()) == null,
+                "um texto fora do alcance não chegou como null");
         Confere(Ecf.vCNPJ("24.513.687/0001-27") && !Ecf.vCNPJ("24.513.687/0001-28"),
                 "vCNPJ respondeu errado");
     }

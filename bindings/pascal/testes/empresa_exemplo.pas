@@ -48,6 +48,9 @@ begin
       Recusou := True;
   end;
   Confere(Recusou, 'Para1252 aceitou um caractere fora do Windows-1252');
+  Confere(Info_Achado_Registro(Info_Quantidade_Achados) = nil,
+    'um texto fora do alcance não chegou como nil');
+  Confere(De1252(nil) = '', 'De1252(nil) não é vazio');
 end;
 
 function Data(const Valor: UnicodeString): UnicodeString;

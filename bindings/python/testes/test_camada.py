@@ -32,6 +32,10 @@ class Textos(Mensagens):
         self.assertIs(fiscarel.vCNPJ("24.513.687/0001-28"), False)
         self.assertIs(fiscarel.nativo.vCNPJ(b"24.513.687/0001-27"), 1)
 
+    def test_texto_fora_do_alcance_chega_como_none(self):
+        self.assertIsNone(fiscarel.Info_Achado_Registro(fiscarel.Info_Quantidade_Achados()))
+        self.assertIsNone(fiscarel.Info_Codigo_Registro(-1))
+
     def test_quantidade_de_argumentos_errada(self):
         with self.assertRaises(TypeError):
             fiscarel.Registro0001()
