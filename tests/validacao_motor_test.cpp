@@ -11,6 +11,7 @@
 #include "leiaute/leiaute.h"
 #include "texto1252.h"
 #include "validacao/acervo.h"
+#include "validacao/acervo_grupos.h"
 #include "validacao/condicao.h"
 #include "validacao/indice_textos.h"
 #include "validacao/manual.h"
@@ -277,6 +278,31 @@ TEST_F(Armazem, ChaveDeVariosCamposSemCopia) {
   EXPECT_EQ(acervo.Campos(k155, 8, 8), "D");
   EXPECT_EQ(acervo.Campos(k155, 2, 1), "");
   EXPECT_EQ(acervo.Campos(k155, 8, 9), ""); // beyond the register's fields
+}
+
+// The records of a register by the record of an ancestor register above
+// them, each group in file order; a record with no such ancestor (out of
+// place) in none.
+TEST_F(Armazem, RegistrosPorAscendente) {
+  recebe("K030", "01042025|30062025|T02|");
+  recebe("K155", "3.01||0,00|D|0,00|0,00|0,00|D|");
+  recebe("L001", "0|");
+  recebe("K155", "9.99||0,00|D|0,00|0,00|0,00|D|");
+  const auto k030 = acervo.Do_Registro("K030");
+  const auto k155 = acervo.Do_Registro("K155");
+  ASSERT_EQ(k155.size(), 4u);
+  const auto lista = [](std::span<const Id> grupo) {
+    return std::vector<Id>(grupo.begin(), grupo.end());
+  };
+  const Grupos por_periodo(acervo, "K155", "K030");
+  EXPECT_EQ(std::distance(por_periodo.begin(), por_periodo.end()), 2);
+  EXPECT_EQ(lista(por_periodo.at(k030[0])), (std::vector<Id>{k155[0], k155[1]}));
+  EXPECT_EQ(lista(por_periodo.at(k030[1])), (std::vector<Id>{k155[2]}));
+  const Grupos na_declaracao(acervo, "K155", "0000");
+  EXPECT_EQ(lista(na_declaracao.at(primeiro("0000"))),
+            (std::vector<Id>{k155[0], k155[1], k155[2]}));
+  const Grupos fora(acervo, "K155", "L030");
+  EXPECT_EQ(fora.begin(), fora.end());
 }
 
 // A balance repeated word for word on the next line is one record that came

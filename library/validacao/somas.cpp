@@ -6,12 +6,12 @@
 // read in exact cents; a value that cannot be read leaves its sum unchecked
 // (the field check reports it).
 #include <algorithm>
-#include <deque>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "texto1252.h"
+#include "validacao/acervo_grupos.h"
 #include "validacao/indice_textos.h"
 #include "validacao/periodo.h"
 #include "validacao/regra.h"
@@ -26,51 +26,6 @@ namespace {
 std::string periodo_de(Verificacao &v, Id periodo, int per_apur) {
   return std::string(v.Valor(periodo, per_apur)) + " (" + v.acervo().Codigo(periodo) +
          " da linha " + std::to_string(v.acervo().Linha(periodo)) + ")";
-}
-
-// The records of `codigo` by the record of `pai` they are under, in file
-// order. A parent's records follow one another in the return, so each group
-// is a stretch of the register's list and costs nothing per record; a
-// parent whose records come apart (one placed elsewhere between them) gets
-// them gathered.
-class Grupos {
-public:
-  Grupos(Verificacao &v, std::string_view codigo, std::string_view pai) {
-    const int indice = v.acervo().Indice(pai);
-    const auto lista = v.Registros(codigo);
-    std::size_t inicio = 0;
-    Id atual = nenhum;
-    const auto fecha = [&](std::size_t fim) {
-      if (atual == nenhum || fim == inicio) return;
-      const auto trecho = lista.subspan(inicio, fim - inicio);
-      const auto [existente, novo] = grupos_.emplace(atual, trecho);
-      if (novo) return;
-      auto &juntos = juntados_.emplace_back(existente->second.begin(), existente->second.end());
-      juntos.insert(juntos.end(), trecho.begin(), trecho.end());
-      existente->second = juntos;
-    };
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-      const Id acima = v.acervo().Ascendente(lista[i], indice);
-      if (acima == atual) continue;
-      fecha(i);
-      atual = acima;
-      inicio = i;
-    }
-    fecha(lista.size());
-  }
-  using Mapa = std::unordered_map<Id, std::span<const Id>>;
-  Mapa::const_iterator begin() const { return grupos_.begin(); }
-  Mapa::const_iterator end() const { return grupos_.end(); }
-  Mapa::const_iterator find(Id pai) const { return grupos_.find(pai); }
-  bool contains(Id pai) const { return grupos_.contains(pai); }
-  std::span<const Id> at(Id pai) const { return grupos_.at(pai); }
-
-private:
-  Mapa grupos_;
-  std::deque<std::vector<Id>> juntados_; // stays put as it grows
-};
-Grupos por_pai(Verificacao &v, std::string_view codigo, std::string_view pai) {
-  return Grupos(v, codigo, pai);
 }
 
 // The periods of a register (K030, M030, N030...) by PER_APUR.
@@ -102,7 +57,7 @@ void balanco(Verificacao &v, const Balanco &b) {
   const int tipo = v.Campo(b.registro, "TIPO"), natureza = v.Campo(b.registro, "COD_NAT");
   const int valor = v.Campo(b.registro, b.valor), indicador = v.Campo(b.registro, b.indicador);
   const int per_apur = v.Campo(b.periodo, "PER_APUR");
-  for (const auto &[periodo, linhas] : por_pai(v, b.registro, b.periodo)) {
+  for (const auto &[periodo, linhas] : Grupos(v.acervo(), b.registro, b.periodo)) {
     const auto codigo = v.Valor(periodo, per_apur);
     if (codigo.size() != 3 || std::string_view(b.periodos).find(codigo) == std::string_view::npos)
       continue;
@@ -152,7 +107,7 @@ void soma_k155(Verificacao &v, const Somas_K155 &linha) {
   const int fin = v.Campo("K155", "VL_SLD_FIN"), ind_fin = v.Campo("K155", "IND_VL_SLD_FIN");
   const int per_apur = v.Campo("K030", "PER_APUR");
   const auto forma_trib_per = v.Parametro("0010", "FORMA_TRIB_PER");
-  const auto grupos = por_pai(v, "K155", "K030");
+  const auto grupos = Grupos(v.acervo(), "K155", "K030");
   for (const Id periodo : v.Registros("K030")) {
     const auto grupo = grupos.find(periodo);
     if (grupo == grupos.end()) continue;
@@ -211,7 +166,7 @@ void batimento(Verificacao &v) {
   std::unordered_map<int32_t, Id> por_fim;
   for (const Id periodo : v.Registros("K030"))
     if (const auto dia = Dia(v.Valor(periodo, dt_fin))) por_fim.emplace(*dia, periodo);
-  const auto grupos = por_pai(v, "K155", "K030");
+  const auto grupos = Grupos(v.acervo(), "K155", "K030");
   for (const Id atual : v.Registros("K030")) {
     const auto dia = Dia(v.Valor(atual, dt_ini));
     const auto antes = dia ? por_fim.find(*dia - 1) : por_fim.end();
@@ -254,11 +209,11 @@ void saldo_contabil_menor(Verificacao &v) {
   const int fin = v.Campo("K155", "VL_SLD_FIN"), ind_fin = v.Campo("K155", "IND_VL_SLD_FIN");
   const int per_k030 = v.Campo("K030", "PER_APUR"), per_m030 = v.Campo("M030", "PER_APUR");
   const auto contabeis = periodos(v, "K030");
-  const auto grupos_k155 = por_pai(v, "K155", "K030");
+  const auto grupos_k155 = Grupos(v.acervo(), "K155", "K030");
   for (const auto &[detalhe, lancamento] : {std::pair{"M310", "M300"}, std::pair{"M360", "M350"}}) {
     const int d_cta = v.Campo(detalhe, "COD_CTA"), d_ccus = v.Campo(detalhe, "COD_CCUS");
     const int d_vl = v.Campo(detalhe, "VL_CTA"), d_ind = v.Campo(detalhe, "IND_VL_CTA");
-    for (const auto &[periodo, lista] : por_pai(v, detalhe, "M030")) {
+    for (const auto &[periodo, lista] : Grupos(v.acervo(), detalhe, "M030")) {
       const auto contabil = contabeis.find(v.Valor(periodo, per_m030));
       if (contabil == contabeis.end() || !grupos_k155.contains(contabil->second)) continue;
       struct Uso {
@@ -335,8 +290,8 @@ void valor_detalhado(Verificacao &v, const Detalhado &d) {
   for (const Id id : v.Registros("J050"))
     if (const auto conta = naturezas.find(v.Valor(id, j_cta)); conta != naturezas.end())
       conta->second = v.Valor(id, j_nat);
-  const auto de_b = por_pai(v, d.parte_b, d.lancamento);
-  const auto de_c = por_pai(v, d.contabil, d.lancamento);
+  const auto de_b = Grupos(v.acervo(), d.parte_b, d.lancamento);
+  const auto de_c = Grupos(v.acervo(), d.contabil, d.lancamento);
   for (const Id id : v.Registros(d.lancamento)) {
     const auto t = v.Valor(id, tipo), r = v.Valor(id, relacao);
     const bool soma_debitos = t == "A" || t == "L";
@@ -415,7 +370,7 @@ void lancamentos_obrigatorios(Verificacao &v, const Lancamentos &l) {
   // The figures each account's value may be, by period, account and cost
   // centre: only for the accounts an entry without its detail names.
   std::unordered_map<std::string, std::vector<int64_t>> figuras;
-  const auto contabeis = por_pai(v, l.contabil, "M030");
+  const auto contabeis = Grupos(v.acervo(), l.contabil, "M030");
   for (const auto &[periodo, lista] : contabeis)
     for (const Id id : lista)
       if (v.acervo().Filhos_Contados(id) == 0)
@@ -430,7 +385,7 @@ void lancamentos_obrigatorios(Verificacao &v, const Lancamentos &l) {
     const int deb = com_movimento ? v.Campo(codigo, "VL_DEB") : 0;
     const int cred = com_movimento ? v.Campo(codigo, "VL_CRED") : 0;
     std::string chave;
-    for (const auto &[periodo, lista] : por_pai(v, codigo, "K030"))
+    for (const auto &[periodo, lista] : Grupos(v.acervo(), codigo, "K030"))
       for (const Id id : lista) {
         chave.assign(v.Valor(periodo, per_k030));
         chave += '|';
@@ -549,14 +504,14 @@ void somatorio_n605(Verificacao &v) {
   const int k_vl = v.Campo("K355", "VL_SLD_FIN"), k_ind = v.Campo("K355", "IND_VL_SLD_FIN");
   const int per_n030 = v.Campo("N030", "PER_APUR");
   const auto contabeis = periodos(v, "K030");
-  const auto grupos_k355 = por_pai(v, "K355", "K030");
+  const auto grupos_k355 = Grupos(v.acervo(), "K355", "K030");
   struct Soma {
     int64_t valor = 0;
     bool legivel = true;
     std::vector<int32_t> linhas;
     std::string_view conta, ccus, indicador;
   };
-  for (const auto &[periodo, lista] : por_pai(v, "N605", "N030")) {
+  for (const auto &[periodo, lista] : Grupos(v.acervo(), "N605", "N030")) {
     const auto contabil = contabeis.find(v.Valor(periodo, per_n030));
     if (contabil == contabeis.end()) continue;
     std::vector<std::string> ordem;
