@@ -38,8 +38,10 @@ std::vector<const Obrigacao *> obrigacoes() {
 
 std::vector<const Regra *> regras() {
   std::vector<const Regra *> lista;
-  for (const auto conjunto : {Regras_Obrigacoes, Regras_Contas, Regras_Somas, Regras_Incentivos,
-                              Regras_Exterior, Regras_Repeticoes, Regras_Calculos})
+  for (const auto conjunto :
+       {Regras_Obrigacoes, Regras_Contas, Regras_Balanco, Regras_Saldos_Contabeis,
+        Regras_Livro_Caixa, Regras_Lucro_Exploracao, Regras_Parte_A, Regras_Incentivos,
+        Regras_Exterior, Regras_Repeticoes, Regras_Calculos})
     for (const auto &regra : conjunto())
       lista.push_back(&regra);
   return lista;

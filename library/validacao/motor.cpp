@@ -40,9 +40,10 @@ constexpr std::string_view repetiveis[] = {"K155", "K355"};
 
 constexpr std::array tabelas_obrigacoes = {Obrigacoes_Parametros, Obrigacoes_Assinaturas,
                                            Obrigacoes_Contas, Obrigacoes_Exterior};
-constexpr std::array conjuntos = {Regras_Obrigacoes, Regras_Contas,   Regras_Somas,
-                                  Regras_Incentivos, Regras_Exterior, Regras_Repeticoes,
-                                  Regras_Calculos};
+constexpr std::array conjuntos = {
+    Regras_Obrigacoes,  Regras_Contas,           Regras_Balanco, Regras_Saldos_Contabeis,
+    Regras_Livro_Caixa, Regras_Lucro_Exploracao, Regras_Parte_A, Regras_Incentivos,
+    Regras_Exterior,    Regras_Repeticoes,       Regras_Calculos};
 
 bool ancestral(const leiaute::Leiaute &leiaute, int registro, int de) {
   for (int i = leiaute.registros[de].pai; i >= 0; i = leiaute.registros[i].pai)

@@ -136,7 +136,11 @@ std::span<const Regra> Regras_Obrigacoes();
 std::span<const Obrigacao> Obrigacoes_Assinaturas(); // assinaturas.cpp
 std::span<const Obrigacao> Obrigacoes_Contas();      // contas.cpp
 std::span<const Regra> Regras_Contas();
-std::span<const Regra> Regras_Somas();            // somas.cpp
+std::span<const Regra> Regras_Balanco();          // balanco.cpp
+std::span<const Regra> Regras_Saldos_Contabeis(); // saldos_contabeis.cpp
+std::span<const Regra> Regras_Livro_Caixa();      // livro_caixa.cpp
+std::span<const Regra> Regras_Lucro_Exploracao(); // lucro_exploracao.cpp
+std::span<const Regra> Regras_Parte_A();          // parte_a.cpp
 std::span<const Regra> Regras_Incentivos();       // incentivos.cpp
 std::span<const Obrigacao> Obrigacoes_Exterior(); // exterior.cpp
 std::span<const Regra> Regras_Exterior();
