@@ -27,23 +27,23 @@ namespace {
 
 const leiaute::Leiaute &leiaute_12() { return *leiaute::Procura_Leiaute("0012"); }
 
-std::vector<const Obrigacao *> obrigacoes() {
+// The rows of the registry: those of the concerns that apply to `leiaute`,
+// or every row.
+std::vector<const Obrigacao *> obrigacoes(const leiaute::Leiaute *leiaute = nullptr) {
   std::vector<const Obrigacao *> lista;
-  for (const auto tabela :
-       {Obrigacoes_Parametros, Obrigacoes_Assinaturas, Obrigacoes_Contas, Obrigacoes_Exterior})
-    for (const auto &linha : tabela())
-      lista.push_back(&linha);
+  for (const auto &conjunto : Conjuntos_De_Regras())
+    if (leiaute == nullptr || conjunto.Aplica(leiaute->codigo))
+      for (const auto &linha : conjunto.Obrigacoes())
+        lista.push_back(&linha);
   return lista;
 }
 
-std::vector<const Regra *> regras() {
+std::vector<const Regra *> regras(const leiaute::Leiaute *leiaute = nullptr) {
   std::vector<const Regra *> lista;
-  for (const auto conjunto :
-       {Regras_Obrigacoes, Regras_Contas, Regras_Balanco, Regras_Saldos_Contabeis,
-        Regras_Livro_Caixa, Regras_Lucro_Exploracao, Regras_Parte_A, Regras_Incentivos,
-        Regras_Exterior, Regras_Repeticoes, Regras_Calculos})
-    for (const auto &regra : conjunto())
-      lista.push_back(&regra);
+  for (const auto &conjunto : Conjuntos_De_Regras())
+    if (leiaute == nullptr || conjunto.Aplica(leiaute->codigo))
+      for (const auto &regra : conjunto.Regras())
+        lista.push_back(&regra);
   return lista;
 }
 
@@ -82,15 +82,39 @@ TEST(TabelasDeValidacao, CadaRegraDoManualVerificadaOuListada) {
     EXPECT_TRUE(do_manual.contains(nome)) << nome;
 }
 
-// Each obligation reads in both layouts with rules; none asks for a
+// The registry: each concern once and with rows, for layouts of the
+// catalogue. A layout has rules when some concern applies to it, and then
+// the engine finds rows for it; the others have none, whatever registers
+// they share with it.
+TEST(TabelasDeValidacao, LeiautesDasRegrasVemDoRegistro) {
+  std::set<std::string> assuntos;
+  for (const auto &conjunto : Conjuntos_De_Regras()) {
+    SCOPED_TRACE(conjunto.assunto);
+    EXPECT_TRUE(assuntos.insert(conjunto.assunto).second);
+    EXPECT_FALSE(conjunto.Obrigacoes().empty() && conjunto.Regras().empty());
+    EXPECT_FALSE(Palavras(conjunto.leiautes).empty());
+    for (const auto codigo : Palavras(conjunto.leiautes))
+      EXPECT_NE(leiaute::Procura_Leiaute(codigo), nullptr) << codigo;
+  }
+  int com_regras = 0;
+  for (const auto &leiaute : leiaute::Leiautes()) {
+    SCOPED_TRACE(leiaute.codigo);
+    const bool aplica = !obrigacoes(&leiaute).empty() || !regras(&leiaute).empty();
+    EXPECT_EQ(Tem_Regras(leiaute), aplica);
+    EXPECT_EQ(Quantidade_Regras(leiaute) > 0, aplica);
+    com_regras += aplica;
+  }
+  EXPECT_GT(com_regras, 0);
+}
+
+// Each obligation reads in every layout with rules; none asks for a
 // register the catalogue already requires under the same parent (the
 // structure reports that one), save the 0930, whose rows apply only when
 // some 0930 was given.
-TEST(TabelasDeValidacao, ObrigacoesLidasNosDoisLeiautes) {
-  for (const char *codigo : {"0011", "0012"}) {
-    SCOPED_TRACE(codigo);
-    const auto &leiaute = *leiaute::Procura_Leiaute(codigo);
-    for (const auto *linha : obrigacoes()) {
+TEST(TabelasDeValidacao, ObrigacoesLidasNosLeiautesComRegras) {
+  for (const auto &leiaute : leiaute::Leiautes()) {
+    SCOPED_TRACE(leiaute.codigo);
+    for (const auto *linha : obrigacoes(&leiaute)) {
       SCOPED_TRACE(std::string(linha->registro) + " " + linha->condicao);
       std::string erro;
       EXPECT_TRUE(Condicao::Le(linha->condicao, leiaute, &erro).has_value()) << erro;
@@ -112,8 +136,6 @@ TEST(TabelasDeValidacao, ObrigacoesLidasNosDoisLeiautes) {
   EXPECT_EQ(Quantidade_Regras(leiaute_11), Quantidade_Regras(leiaute_12()) - sem_no_11);
   EXPECT_EQ(Quantidade_Regras(leiaute_12()),
             static_cast<int32_t>(obrigacoes().size() + regras().size()));
-  for (const char *sem_regras : {"0008", "0009", "0010"})
-    EXPECT_EQ(Quantidade_Regras(*leiaute::Procura_Leiaute(sem_regras)), 0) << sem_regras;
 }
 
 // The registers the manual says the program fills itself (never imported):
