@@ -319,6 +319,25 @@ TEST_F(DinamicaGeracao, CalculaLinhaDuranteAGeracao) {
   EXPECT_EQ(Calcula_Linha(nullptr, nullptr, nullptr), -1);
 }
 
+// Without a run to compute from, the reason names the layouts whose runs
+// compute: those with dynamic tables and validation rules, whose store the
+// tables read.
+TEST_F(DinamicaGeracao, SemGeracaoOMotivoNomeiaOsLeiautesQueCalculam) {
+  Finaliza_SPED();
+  EXPECT_EQ(Calcula_Linha("N630", "A00", "26"), -1);
+  const auto motivo = fiscarel::cp1252_para_utf8(Info_Motivo_Calculo());
+  EXPECT_TRUE(motivo.starts_with("nenhuma geração aberta")) << motivo;
+  int nomeados = 0;
+  for (int32_t i = 0; i < Info_Quantidade_Leiautes(); ++i) {
+    const std::string codigo = Info_Codigo_Leiaute(i);
+    const bool calcula = Tabela_Dinamica_Quantidade(codigo.c_str()) > 0 &&
+                         Leiaute_Quantidade_Regras_Validacao(codigo.c_str()) > 0;
+    EXPECT_EQ(motivo.find(codigo) != std::string::npos, calcula) << codigo << ": " << motivo;
+    nomeados += calcula;
+  }
+  EXPECT_GT(nomeados, 0);
+}
+
 // Lines repeated under several records of a period read the lines of their
 // own record: two bank accounts abroad (V010), each with its months.
 TEST_F(DinamicaGeracao, LinhasDeCadaGrupo) {

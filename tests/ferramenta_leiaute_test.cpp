@@ -6,7 +6,9 @@
 #include "apoio.h"
 #include "apoio_ferramenta.h"
 #include "comandos.h"
+#include "leiaute/leiaute.h"
 #include "leitor_registros.h"
+#include "validacao/motor.h"
 
 using namespace teste;
 
@@ -129,45 +131,59 @@ TEST_F(FerramentaLeiaute, ExemploDeCadaLeiauteVoltaIgual) {
 }
 
 // The official program's validation rules and the Receita's dynamic tables
-// exist for Leiautes 11 and 12: a report of an earlier layout says once that
-// neither applies to it, in every format, without a finding (a clean return
-// of 2023 stays clean).
+// exist for the layouts the rules' registry and the tables name: a report of
+// another layout says once that neither applies to it, in every format,
+// without a finding (a clean return of 2023 stays clean).
 TEST_F(FerramentaLeiaute, RegrasDeValidacaoSoNosLeiautesQueAsTem) {
-  const std::string nota = "Regras de validação e tabelas dinâmicas: não se aplicam ao leiaute "
-                           "0010 (só aos leiautes 0011 e 0012).";
+  const auto tem_regras = [](const std::string &codigo) {
+    return fiscarel::validacao::Tem_Regras(*fiscarel::leiaute::Procura_Leiaute(codigo));
+  };
+  std::vector<std::string> com_as_duas;
+  for (const auto &leiaute : fiscarel::leiaute::Leiautes())
+    if (tem_regras(leiaute.codigo) && Tabela_Dinamica_Quantidade(leiaute.codigo) > 0)
+      com_as_duas.push_back(leiaute.codigo);
+  ASSERT_FALSE(com_as_duas.empty());
+  std::string nomes = com_as_duas.front();
+  for (std::size_t i = 1; i < com_as_duas.size(); ++i)
+    nomes += (i + 1 == com_as_duas.size() ? " e " : ", ") + com_as_duas[i];
   struct Caso {
     std::string arquivo;
-    bool com_regras;
+    std::string leiaute;
   };
   for (const Caso &caso :
-       {Caso{"empresa-exemplo-0010.txt", false}, Caso{"empresa-exemplo-0012.txt", true}}) {
+       {Caso{"empresa-exemplo-0010.txt", "0010"}, Caso{"empresa-exemplo-0012.txt", "0012"}}) {
     SCOPED_TRACE(caso.arquivo);
+    const std::string nota = "Regras de validação e tabelas dinâmicas: não se aplicam ao leiaute " +
+                             caso.leiaute + " (só aos leiautes " + nomes + ").";
+    const bool com_regras = tem_regras(caso.leiaute);
+    const bool com_tabelas = Tabela_Dinamica_Quantidade(caso.leiaute.c_str()) > 0;
     const auto exemplo = (exemplos / caso.arquivo).string();
     const auto texto = confere_arquivo(exemplo);
     EXPECT_EQ(texto.codigo, 0) << texto.saida;
     EXPECT_EQ(contem(texto.saida, "Avisos: 0\n" + nota + "\nResultado: nenhum erro.\n"),
-              !caso.com_regras)
+              !com_regras)
         << texto.saida;
-    EXPECT_EQ(contem(texto.saida, "Regras de validação"), !caso.com_regras);
+    EXPECT_EQ(contem(texto.saida, "Regras de validação"), !com_regras);
     const auto gerado = gera_arquivo(exemplo);
     EXPECT_EQ(contem(gerado.saida, "Avisos: 0\n" + nota + "\nResultado: nenhum erro.\n"),
-              !caso.com_regras)
+              !com_regras)
         << gerado.saida;
     const auto json =
         roda({"conferir", exemplo, "--tabelas", FISCAREL_TABELAS, "--formato", "json"});
-    EXPECT_TRUE(contem(json.saida, std::string("\"regras_de_validacao\":") +
-                                       (caso.com_regras ? "true" : "false")))
+    EXPECT_TRUE(contem(json.saida,
+                       std::string("\"regras_de_validacao\":") + (com_regras ? "true" : "false")))
         << json.saida;
-    EXPECT_TRUE(contem(json.saida, std::string("\"tabelas_dinamicas\":") +
-                                       (caso.com_regras ? "true" : "false")))
+    EXPECT_TRUE(contem(json.saida,
+                       std::string("\"tabelas_dinamicas\":") + (com_tabelas ? "true" : "false")))
         << json.saida;
     const auto html =
         roda({"conferir", exemplo, "--tabelas", FISCAREL_TABELAS, "--formato", "html"});
     EXPECT_EQ(contem(html.saida, "<p class=\"nota\" id=\"nota-validacao\">" + nota + "</p>"),
-              !caso.com_regras);
+              !com_regras);
   }
-  EXPECT_EQ(Leiaute_Quantidade_Regras_Validacao("0010"), 0);
-  EXPECT_GT(Leiaute_Quantidade_Regras_Validacao("0011"), 0);
+  for (const auto &leiaute : fiscarel::leiaute::Leiautes())
+    EXPECT_EQ(Leiaute_Quantidade_Regras_Validacao(leiaute.codigo) > 0, tem_regras(leiaute.codigo))
+        << leiaute.codigo;
   EXPECT_EQ(Leiaute_Quantidade_Regras_Validacao("0004"), -1);
 }
 

@@ -7,10 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "acervo/acervo.h"
+#include "acervo/grupos.h"
 #include "dinamica/conferencia_linhas.h"
 #include "leiaute/leiaute.h"
 #include "texto1252.h"
-#include "acervo/acervo.h"
 #include "validacao/condicao.h"
 #include "validacao/indice_textos.h"
 #include "validacao/manual.h"
@@ -26,21 +27,23 @@ namespace {
 
 const leiaute::Leiaute &leiaute_12() { return *leiaute::Procura_Leiaute("0012"); }
 
-std::vector<const Obrigacao *> obrigacoes() {
+// The rows of the registry: those of the concerns that apply to `leiaute`,
+// or every row.
+std::vector<const Obrigacao *> obrigacoes(const leiaute::Leiaute *leiaute = nullptr) {
   std::vector<const Obrigacao *> lista;
-  for (const auto tabela :
-       {Obrigacoes_Parametros, Obrigacoes_Assinaturas, Obrigacoes_Contas, Obrigacoes_Exterior})
-    for (const auto &linha : tabela())
-      lista.push_back(&linha);
+  for (const auto &conjunto : Conjuntos_De_Regras())
+    if (leiaute == nullptr || conjunto.Aplica(leiaute->codigo))
+      for (const auto &linha : conjunto.Obrigacoes())
+        lista.push_back(&linha);
   return lista;
 }
 
-std::vector<const Regra *> regras() {
+std::vector<const Regra *> regras(const leiaute::Leiaute *leiaute = nullptr) {
   std::vector<const Regra *> lista;
-  for (const auto conjunto : {Regras_Obrigacoes, Regras_Contas, Regras_Somas, Regras_Incentivos,
-                              Regras_Exterior, Regras_Repeticoes, Regras_Calculos})
-    for (const auto &regra : conjunto())
-      lista.push_back(&regra);
+  for (const auto &conjunto : Conjuntos_De_Regras())
+    if (leiaute == nullptr || conjunto.Aplica(leiaute->codigo))
+      for (const auto &regra : conjunto.Regras())
+        lista.push_back(&regra);
   return lista;
 }
 
@@ -79,15 +82,39 @@ TEST(TabelasDeValidacao, CadaRegraDoManualVerificadaOuListada) {
     EXPECT_TRUE(do_manual.contains(nome)) << nome;
 }
 
-// Each obligation reads in both layouts with rules; none asks for a
+// The registry: each concern once and with rows, for layouts of the
+// catalogue. A layout has rules when some concern applies to it, and then
+// the engine finds rows for it; the others have none, whatever registers
+// they share with it.
+TEST(TabelasDeValidacao, LeiautesDasRegrasVemDoRegistro) {
+  std::set<std::string> assuntos;
+  for (const auto &conjunto : Conjuntos_De_Regras()) {
+    SCOPED_TRACE(conjunto.assunto);
+    EXPECT_TRUE(assuntos.insert(conjunto.assunto).second);
+    EXPECT_FALSE(conjunto.Obrigacoes().empty() && conjunto.Regras().empty());
+    EXPECT_FALSE(Palavras(conjunto.leiautes).empty());
+    for (const auto codigo : Palavras(conjunto.leiautes))
+      EXPECT_NE(leiaute::Procura_Leiaute(codigo), nullptr) << codigo;
+  }
+  int com_regras = 0;
+  for (const auto &leiaute : leiaute::Leiautes()) {
+    SCOPED_TRACE(leiaute.codigo);
+    const bool aplica = !obrigacoes(&leiaute).empty() || !regras(&leiaute).empty();
+    EXPECT_EQ(Tem_Regras(leiaute), aplica);
+    EXPECT_EQ(Quantidade_Regras(leiaute) > 0, aplica);
+    com_regras += aplica;
+  }
+  EXPECT_GT(com_regras, 0);
+}
+
+// Each obligation reads in every layout with rules; none asks for a
 // register the catalogue already requires under the same parent (the
 // structure reports that one), save the 0930, whose rows apply only when
 // some 0930 was given.
-TEST(TabelasDeValidacao, ObrigacoesLidasNosDoisLeiautes) {
-  for (const char *codigo : {"0011", "0012"}) {
-    SCOPED_TRACE(codigo);
-    const auto &leiaute = *leiaute::Procura_Leiaute(codigo);
-    for (const auto *linha : obrigacoes()) {
+TEST(TabelasDeValidacao, ObrigacoesLidasNosLeiautesComRegras) {
+  for (const auto &leiaute : leiaute::Leiautes()) {
+    SCOPED_TRACE(leiaute.codigo);
+    for (const auto *linha : obrigacoes(&leiaute)) {
       SCOPED_TRACE(std::string(linha->registro) + " " + linha->condicao);
       std::string erro;
       EXPECT_TRUE(Condicao::Le(linha->condicao, leiaute, &erro).has_value()) << erro;
@@ -109,8 +136,6 @@ TEST(TabelasDeValidacao, ObrigacoesLidasNosDoisLeiautes) {
   EXPECT_EQ(Quantidade_Regras(leiaute_11), Quantidade_Regras(leiaute_12()) - sem_no_11);
   EXPECT_EQ(Quantidade_Regras(leiaute_12()),
             static_cast<int32_t>(obrigacoes().size() + regras().size()));
-  for (const char *sem_regras : {"0008", "0009", "0010"})
-    EXPECT_EQ(Quantidade_Regras(*leiaute::Procura_Leiaute(sem_regras)), 0) << sem_regras;
 }
 
 // The registers the manual says the program fills itself (never imported):
@@ -279,6 +304,31 @@ TEST_F(Armazem, ChaveDeVariosCamposSemCopia) {
   EXPECT_EQ(acervo.Campos(k155, 8, 9), ""); // beyond the register's fields
 }
 
+// The records of a register by the record of an ancestor register above
+// them, each group in file order; a record with no such ancestor (out of
+// place) in none.
+TEST_F(Armazem, RegistrosPorAscendente) {
+  recebe("K030", "01042025|30062025|T02|");
+  recebe("K155", "3.01||0,00|D|0,00|0,00|0,00|D|");
+  recebe("L001", "0|");
+  recebe("K155", "9.99||0,00|D|0,00|0,00|0,00|D|");
+  const auto k030 = acervo.Do_Registro("K030");
+  const auto k155 = acervo.Do_Registro("K155");
+  ASSERT_EQ(k155.size(), 4u);
+  const auto lista = [](std::span<const Id> grupo) {
+    return std::vector<Id>(grupo.begin(), grupo.end());
+  };
+  const acervo::Grupos por_periodo(acervo, "K155", "K030");
+  EXPECT_EQ(std::distance(por_periodo.begin(), por_periodo.end()), 2);
+  EXPECT_EQ(lista(por_periodo.at(k030[0])), (std::vector<Id>{k155[0], k155[1]}));
+  EXPECT_EQ(lista(por_periodo.at(k030[1])), (std::vector<Id>{k155[2]}));
+  const acervo::Grupos na_declaracao(acervo, "K155", "0000");
+  EXPECT_EQ(lista(na_declaracao.at(primeiro("0000"))),
+            (std::vector<Id>{k155[0], k155[1], k155[2]}));
+  const acervo::Grupos fora(acervo, "K155", "L030");
+  EXPECT_EQ(fora.begin(), fora.end());
+}
+
 // A balance repeated word for word on the next line is one record that came
 // several times; whatever breaks the run (a record between, another text,
 // parent or register, a rejected one) starts a record of its own, and what
@@ -424,19 +474,6 @@ TEST(ValoresDeValidacao, Periodos) {
   EXPECT_EQ(Trimestre_Do_Periodo("A12"), 4);
   EXPECT_EQ(Trimestre_Do_Periodo("A00"), 0);
   EXPECT_EQ(Trimestre_Do_Periodo("T05"), 0);
-  // Consecutive dates are consecutive days, across months, years and 29 February.
-  const std::pair<const char *, const char *> seguidos[] = {
-      {"31032025", "01042025"}, {"31122024", "01012025"}, {"28022024", "29022024"},
-      {"29022024", "01032024"}, {"28022025", "01032025"}, {"28022100", "01032100"},
-      {"28022000", "29022000"}};
-  for (const auto &[antes, depois] : seguidos) {
-    SCOPED_TRACE(antes);
-    ASSERT_TRUE(Dia(antes) && Dia(depois));
-    EXPECT_EQ(*Dia(antes) + 1, *Dia(depois));
-  }
-  for (const char *invalida :
-       {"29022025", "31042025", "00012025", "01132025", "0101202", "AB012025"})
-    EXPECT_EQ(Dia(invalida), std::nullopt) << invalida;
 }
 
 } // namespace

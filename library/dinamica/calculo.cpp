@@ -7,6 +7,8 @@
 #include "achados/achados.h"
 #include "dinamica/fonte_da_geracao.h"
 #include "dinamica/retencao.h"
+#include "dinamica/tabelas.h"
+#include "leiaute/leiaute.h"
 #include "texto1252.h"
 
 namespace fiscarel::dinamica {
@@ -144,6 +146,21 @@ void apura(Fonte_Da_Geracao &fonte) {
   }
 }
 
+// The layouts whose runs compute, "0011 ou 0012": those with dynamic tables.
+// (Their formulas read the validation stage's store, which a layout without
+// rules would not keep; no such layout has tables.)
+std::string leiautes_que_calculam() {
+  std::vector<std::string_view> codigos;
+  for (const auto &leiaute : leiaute::Leiautes())
+    if (Procura_Leiaute_Dinamico(leiaute.codigo) != nullptr) codigos.push_back(leiaute.codigo);
+  std::string texto;
+  for (std::size_t i = 0; i < codigos.size(); ++i) {
+    if (i > 0) texto += i + 1 == codigos.size() ? " ou " : ", ";
+    texto += codigos[i];
+  }
+  return texto;
+}
+
 } // namespace
 
 int32_t Calcula_Linha(std::string_view registro, std::string_view periodo, std::string_view codigo,
@@ -152,7 +169,8 @@ int32_t Calcula_Linha(std::string_view registro, std::string_view periodo, std::
   motivo.clear();
   auto &fonte = Fonte_Ativa();
   if (!fonte.Ativa()) {
-    motivo = "nenhuma geração aberta de um leiaute com tabelas dinâmicas (0011 ou 0012)"_cp;
+    motivo = "nenhuma geração aberta de um leiaute com tabelas dinâmicas ("_cp +
+             leiautes_que_calculam() + ")";
     return -1;
   }
   const std::string nome(registro);

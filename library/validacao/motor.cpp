@@ -1,7 +1,6 @@
 #include "validacao/motor.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "dinamica/conferencia_linhas.h"
@@ -38,12 +37,6 @@ struct Preparo {
 // rules that read them count each record `Vezes` times.
 constexpr std::string_view repetiveis[] = {"K155", "K355"};
 
-constexpr std::array tabelas_obrigacoes = {Obrigacoes_Parametros, Obrigacoes_Assinaturas,
-                                           Obrigacoes_Contas, Obrigacoes_Exterior};
-constexpr std::array conjuntos = {Regras_Obrigacoes, Regras_Contas,   Regras_Somas,
-                                  Regras_Incentivos, Regras_Exterior, Regras_Repeticoes,
-                                  Regras_Calculos};
-
 bool ancestral(const leiaute::Leiaute &leiaute, int registro, int de) {
   for (int i = leiaute.registros[de].pai; i >= 0; i = leiaute.registros[i].pai)
     if (i == registro) return true;
@@ -57,8 +50,11 @@ Preparo prepara(const leiaute::Leiaute &leiaute) {
   const auto guarda = [&](int indice) {
     preparo.guardar.push_back(leiaute.registros[indice].codigo);
   };
-  for (const auto tabela : tabelas_obrigacoes)
-    for (const auto &linha : tabela()) {
+  std::vector<const Conjunto_De_Regras *> aplicados;
+  for (const auto &conjunto : Conjuntos_De_Regras())
+    if (conjunto.Aplica(leiaute.codigo)) aplicados.push_back(&conjunto);
+  for (const auto *conjunto : aplicados)
+    for (const auto &linha : conjunto->Obrigacoes()) {
       const int registro = leiaute.Indice(linha.registro);
       auto condicao = Condicao::Le(linha.condicao, leiaute);
       auto filtro = Condicao::Le(linha.filtro, leiaute);
@@ -77,8 +73,8 @@ Preparo prepara(const leiaute::Leiaute &leiaute) {
       preparo.obrigacoes.push_back(
           {&linha, registro, escopo, std::move(*condicao), std::move(*filtro)});
     }
-  for (const auto conjunto : conjuntos)
-    for (const auto &regra : conjunto()) {
+  for (const auto *conjunto : aplicados)
+    for (const auto &regra : conjunto->Regras()) {
       const auto registros = Palavras(regra.registros), contados = Palavras(regra.contados);
       const auto falta = [&](auto codigo) { return leiaute.Indice(codigo) < 0; };
       if (std::any_of(registros.begin(), registros.end(), falta) ||
@@ -273,8 +269,11 @@ std::string Linhas(std::span<const int32_t> linhas) {
 }
 
 bool Tem_Regras(const leiaute::Leiaute &leiaute) {
-  const std::string_view codigo = leiaute.codigo;
-  return codigo == "0011" || codigo == "0012";
+  const auto conjuntos = Conjuntos_De_Regras();
+  return std::any_of(conjuntos.begin(), conjuntos.end(), [&](const auto &conjunto) {
+    return conjunto.Aplica(leiaute.codigo) &&
+           (!conjunto.Obrigacoes().empty() || !conjunto.Regras().empty());
+  });
 }
 
 int32_t Quantidade_Regras(const leiaute::Leiaute &leiaute) {

@@ -1,8 +1,8 @@
 // The validation stage of a catalogue run: the content rules the official
 // program applies to an imported return (conditional obligations, rules
 // across registers), checked once the run ends, over the records the store
-// kept. They are Leiaute 12's rules, applied to Leiaute 11 where its
-// registers and fields are the same; the other layouts have none.
+// kept. Which layouts each concern's rows apply to is the registry's data
+// (Conjuntos_De_Regras, regra.h); a layout no row applies to has none.
 //
 // The classic validators of single values (vCNPJ, vCFOP...) are another
 // room: library/validation/.
@@ -22,7 +22,8 @@ using acervo::Acervo;
 using acervo::Id;
 using acervo::nenhum;
 
-// Whether the stage has rules for the layout: Leiautes 11 and 12.
+// Whether the stage has rules for the layout: some concern of the registry
+// applies its rows to it.
 bool Tem_Regras(const leiaute::Leiaute &leiaute);
 // How many rules apply to the layout (rows whose registers and fields it
 // has); 0 for a layout without rules.

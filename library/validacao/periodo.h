@@ -6,8 +6,6 @@
 #include <optional>
 #include <string_view>
 
-#include "base/datas.h"
-
 namespace fiscarel::validacao {
 
 // The month of a monthly period ("A05": 5); 0 for any other.

@@ -135,18 +135,44 @@ template <std::size_t... N> constexpr auto Junta(const std::array<Regra, N> &...
   return todas;
 }
 
-// The rows of each concern, in the order they run.
+// The rows of each concern, in its file. Only the registry below names
+// them: the engine and the tests read the rows through it.
 std::span<const Obrigacao> Obrigacoes_Parametros(); // obrigacoes.cpp
 std::span<const Regra> Regras_Obrigacoes();
 std::span<const Obrigacao> Obrigacoes_Assinaturas(); // assinaturas.cpp
 std::span<const Obrigacao> Obrigacoes_Contas();      // contas.cpp
 std::span<const Regra> Regras_Contas();
-std::span<const Regra> Regras_Somas();            // somas.cpp
+std::span<const Regra> Regras_Balanco();          // balanco.cpp
+std::span<const Regra> Regras_Saldos_Contabeis(); // saldos_contabeis.cpp
+std::span<const Regra> Regras_Livro_Caixa();      // livro_caixa.cpp
+std::span<const Regra> Regras_Lucro_Exploracao(); // lucro_exploracao.cpp
+std::span<const Regra> Regras_Parte_A();          // parte_a.cpp
 std::span<const Regra> Regras_Incentivos();       // incentivos.cpp
 std::span<const Obrigacao> Obrigacoes_Exterior(); // exterior.cpp
 std::span<const Regra> Regras_Exterior();
 std::span<const Regra> Regras_Repeticoes(); // repeticoes.cpp
 std::span<const Regra> Regras_Calculos();   // calculos.cpp
+
+// A concern's rows and the layouts they apply to.
+struct Conjunto_De_Regras {
+  const char *assunto; // its file in this folder, for the tests' messages
+  std::span<const Obrigacao> (*obrigacoes)() = nullptr;
+  std::span<const Regra> (*regras)() = nullptr;
+  // The layouts (COD_VER) its rows apply to, space-separated. A row still
+  // passes over a layout that lacks one of the registers or fields it reads.
+  const char *leiautes = "";
+
+  std::span<const Obrigacao> Obrigacoes() const {
+    return obrigacoes ? obrigacoes() : std::span<const Obrigacao>();
+  }
+  std::span<const Regra> Regras() const { return regras ? regras() : std::span<const Regra>(); }
+  bool Aplica(std::string_view leiaute) const;
+};
+
+// The registry of the stage: every concern once, in the order its rows run
+// (every obligation, then every check; the findings of one line keep that
+// order). conjuntos.cpp.
+std::span<const Conjunto_De_Regras> Conjuntos_De_Regras();
 
 // Rule names of the manual that the stage does not check, and why.
 struct Fora_De_Alcance {

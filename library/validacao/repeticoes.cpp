@@ -4,6 +4,7 @@
 // outside the return's (dropped, a warning).
 #include <unordered_map>
 
+#include "base/datas.h"
 #include "texto1252.h"
 #include "validacao/manual.h"
 #include "validacao/periodo.h"

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/datas.h"
 
@@ -15,25 +16,19 @@ using fiscarel::Dia;
 using fiscarel::Mes_Da_Data_Iso;
 
 TEST(Datas, DiasConsecutivosAtravessamMesesAnosEBissextos) {
-  struct Caso {
-    const char *antes, *depois;
-  };
-  for (const auto &caso :
-       {Caso{"28022024", "29022024"}, Caso{"29022024", "01032024"}, Caso{"28022025", "01032025"},
-        Caso{"31122024", "01012025"}, Caso{"28022000", "29022000"}, Caso{"31011900", "01021900"}}) {
-    SCOPED_TRACE(std::string(caso.antes) + " -> " + caso.depois);
-    ASSERT_TRUE(Dia(caso.antes) && Dia(caso.depois));
-    EXPECT_EQ(*Dia(caso.depois) - *Dia(caso.antes), 1);
+  const std::pair<const char *, const char *> seguidos[] = {
+      {"31032025", "01042025"}, {"31122024", "01012025"}, {"28022024", "29022024"},
+      {"29022024", "01032024"}, {"28022025", "01032025"}, {"28022100", "01032100"},
+      {"28022000", "29022000"}, {"31011900", "01021900"}};
+  for (const auto &[antes, depois] : seguidos) {
+    SCOPED_TRACE(antes);
+    ASSERT_TRUE(Dia(antes) && Dia(depois));
+    EXPECT_EQ(*Dia(antes) + 1, *Dia(depois));
   }
   EXPECT_EQ(*Dia("01012026") - *Dia("01012025"), 365);
-}
-
-TEST(Datas, TextoQueNaoEDataNaoViraDia) {
-  for (const char *texto : {"", "2902202", "29022025", "29021900", "31042025", "00012025",
-                            "01132025", "0101202A", "1/1/2025"}) {
-    SCOPED_TRACE(texto);
-    EXPECT_EQ(Dia(texto), std::nullopt);
-  }
+  for (const char *invalida : {"29022025", "31042025", "00012025", "01132025", "0101202",
+                               "AB012025", "", "29021900", "1/1/2025"})
+    EXPECT_EQ(Dia(invalida), std::nullopt) << invalida;
 }
 
 TEST(Datas, FormasDeComparar) {
