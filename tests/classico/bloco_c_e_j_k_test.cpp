@@ -6,7 +6,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "apoio_blocos.h"
+#include "classico/apoio_blocos.h"
 #include "classico/tabela_registros.h"
 
 using namespace teste;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "apoio_blocos.h"
+#include "classico/apoio_blocos.h"
 
 using namespace teste;
 

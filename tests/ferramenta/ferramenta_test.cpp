@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "apoio.h"
-#include "apoio_ferramenta.h"
+#include "ferramenta/apoio_ferramenta.h"
 #include "comandos.h"
 #include "leitor_linhas.h"
 #include "linha_entrada.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "apoio.h"
-#include "casos_formulas.h"
+#include "dinamica/casos_formulas.h"
 #include "dinamica/avaliacao.h"
 #include "dinamica/decimal.h"
 #include "dinamica/funcoes.h"

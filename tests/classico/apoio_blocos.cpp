@@ -1,4 +1,4 @@
-#include "apoio_blocos.h"
+#include "classico/apoio_blocos.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "apoio.h"
-#include "apoio_ferramenta.h"
+#include "ferramenta/apoio_ferramenta.h"
 #include "comandos.h"
 #include "leiaute/leiaute.h"
 #include "leitor_registros.h"

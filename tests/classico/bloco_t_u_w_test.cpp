@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "apoio_blocos.h"
+#include "classico/apoio_blocos.h"
 #include "classico/tabela_registros.h"
 #include "texto1252.h"
 

@@ -4,7 +4,7 @@
 // edge cases.
 #include <set>
 
-#include "apoio_blocos.h"
+#include "classico/apoio_blocos.h"
 #include "classico/tabela_registros.h"
 #include "texto1252.h"
 

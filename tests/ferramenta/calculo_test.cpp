@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apoio.h"
-#include "apoio_ferramenta.h"
+#include "ferramenta/apoio_ferramenta.h"
 
 using namespace teste;
 

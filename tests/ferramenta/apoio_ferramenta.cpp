@@ -1,4 +1,4 @@
-#include "apoio_ferramenta.h"
+#include "ferramenta/apoio_ferramenta.h"
 
 #include <sstream>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "apoio.h"
-#include "apoio_ferramenta.h"
+#include "ferramenta/apoio_ferramenta.h"
 
 using namespace teste;
 

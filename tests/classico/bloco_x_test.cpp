@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "apoio_blocos.h"
+#include "classico/apoio_blocos.h"
 #include "classico/tabela_registros.h"
 
 using namespace teste;
