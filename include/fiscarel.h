@@ -653,7 +653,7 @@ FISCAREL_API int32_t FISCAREL_CALL Info_Maximo_Campo(const char *codigo, int32_t
 FISCAREL_API int32_t FISCAREL_CALL Info_Tipo_Campo(const char *codigo, int32_t campo);
 FISCAREL_API const char *FISCAREL_CALL Info_Descricao_Campo(const char *codigo, int32_t campo);
 
-/* ---- writers (generated from library/registers/lista_escritores.h) ---- */
+/* ---- writers (generated from library/classico/lista_escritores.h) ---- */
 FISCAREL_API int32_t FISCAREL_CALL Registro0000(const char *c1, const char *c2, const char *c3,
                                                 const char *c4, const char *c5, const char *c6,
                                                 const char *c7, const char *c8, const char *c9,

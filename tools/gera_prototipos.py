@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Rewrites the writers' prototypes in include/fiscarel.h from the list of
-writers (library/registers/lista_escritores.h). Run it after adding a writer;
+writers (library/classico/lista_escritores.h). Run it after adding a writer;
 the test PrototiposSeguemALista fails while the two disagree."""
 import pathlib
 import re
@@ -18,7 +18,7 @@ for codigo, aridade in re.findall(r"X0?\((\w{4})(?:, (\d+))?\)", lista):
     parametros = ", ".join(f"const char *c{i}" for i in range(1, int(aridade) + 1))
     prototipos.append(f"FISCAREL_API int32_t FISCAREL_CALL Registro{codigo}({parametros});")
 
-inicio = "/* ---- writers (generated from library/registers/lista_escritores.h) ---- */\n"
+inicio = "/* ---- writers (generated from library/classico/lista_escritores.h) ---- */\n"
 fim = "/* ---- end of writers ---- */\n"
 antes, resto = cabecalho.split(inicio)
 _, depois = resto.split(fim)
