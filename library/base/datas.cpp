@@ -160,6 +160,16 @@ std::string Data_Iso(std::string_view ddmmaaaa) {
   return data;
 }
 
+std::string Data_Com_Barras(std::string_view ddmmaaaa) {
+  if (ddmmaaaa.size() != 8 || !so_digitos(ddmmaaaa)) return std::string(ddmmaaaa);
+  std::string data(ddmmaaaa.substr(0, 2));
+  data += regional::separador_data;
+  data += ddmmaaaa.substr(2, 2);
+  data += regional::separador_data;
+  data += ddmmaaaa.substr(4);
+  return data;
+}
+
 int Mes_Da_Data_Iso(std::string_view data) {
   if (data.size() != 10 || data[4] != '-' || data[7] != '-') return 0;
   const int mes = dois_digitos(data, 5);

@@ -28,6 +28,10 @@ uint32_t Data_Numerica(std::string_view ddmmaaaa);
 // texts); anything but eight digits as it is.
 std::string Data_Iso(std::string_view ddmmaaaa);
 
+// A ddmmaaaa date as people read it, "dd/mm/aaaa"; anything but eight
+// digits as it is.
+std::string Data_Com_Barras(std::string_view ddmmaaaa);
+
 // The month of an "aaaa-mm-dd" date, 1 to 12; 0 for any other text.
 int Mes_Da_Data_Iso(std::string_view data);
 

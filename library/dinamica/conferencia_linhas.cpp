@@ -182,9 +182,9 @@ void Confere_Linha(Id id) {
   if (anterior.registro == indice && anterior.pai == pai && ordem < anterior.ordem)
     aviso(numero_linha, registro, campo_codigo, codigo, definicao, "LINHA_FORA_DE_ORDEM",
           onde(registro, codigo, lugar) + " fora da ordem da tabela " + encontrada.tabela->nome +
-              ": vem antes do " + anterior.codigo + " da linha " + std::to_string(anterior.linha) +
-              "; o programa oficial mostra as linhas na ordem "
-              "da tabela");
+              ": a tabela o põe antes do "_cp + anterior.codigo + ", que veio na linha " +
+              std::to_string(anterior.linha) +
+              "; o programa oficial mostra as linhas na ordem da tabela");
   // The order goes on from the furthest line: one line out of place is one
   // finding, not one for each line after it.
   if (anterior.registro != indice || anterior.pai != pai || ordem > anterior.ordem)

@@ -74,7 +74,7 @@ void saldo_lc_folga(Verificacao &v) {
   if (!Acumula(diferenca, -movimento)) return;
   if (diferenca >= -100 && diferenca <= 100) return;
   v.Achado(ultima.linha, "Q100",
-           "SLD_FIN da última linha (" + Formata(ultima.saldo) +
+           "SLD_FIN da última linha ("_cp + Formata(ultima.saldo) +
                ") difere das entradas menos as saídas ("_cp + Formata(movimento) +
                ") em mais de R$ 1,00");
 }

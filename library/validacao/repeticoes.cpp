@@ -101,10 +101,11 @@ void periodo_desprezado(Verificacao &v) {
       const auto de = Dia(v.Valor(id, dt_ini)), ate = Dia(v.Valor(id, dt_fin));
       if (!de || !ate || (*de >= *inicio && *ate <= *fim)) continue;
       v.Achado(v.acervo().Linha(id), registro->codigo,
-               "Período de "_cp + std::string(v.Valor(id, dt_ini)) + " a " +
-                   std::string(v.Valor(id, dt_fin)) + " fora do da escrituração (" +
-                   std::string(v.Parametro("0000", "DT_INI")) + " a " +
-                   std::string(v.Parametro("0000", "DT_FIN")) + "): a linha será desprezada"_cp);
+               "Período de "_cp + Data_Com_Barras(v.Valor(id, dt_ini)) + " a " +
+                   Data_Com_Barras(v.Valor(id, dt_fin)) + " fora do período da escrituração ("_cp +
+                   Data_Com_Barras(v.Parametro("0000", "DT_INI")) + " a " +
+                   Data_Com_Barras(v.Parametro("0000", "DT_FIN")) +
+                   "): a linha será desprezada"_cp);
     }
   }
 }

@@ -43,6 +43,9 @@ TEST(Datas, FormasDeComparar) {
   EXPECT_EQ(Data_Iso(""), "");
   EXPECT_EQ(Data_Iso("31/12/2024"), "31/12/2024");
 
+  EXPECT_EQ(fiscarel::Data_Com_Barras("01042024"), "01/04/2024");
+  EXPECT_EQ(fiscarel::Data_Com_Barras("0104202"), "0104202");
+
   EXPECT_EQ(Mes_Da_Data_Iso("2025-03-01"), 3);
   EXPECT_EQ(Mes_Da_Data_Iso("2025-12-31"), 12);
   EXPECT_EQ(Mes_Da_Data_Iso("2025-13-01"), 0);

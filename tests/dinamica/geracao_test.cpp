@@ -200,7 +200,7 @@ TEST_F(DinamicaGeracao, ConferenciaDasLinhas) {
                                 "|N630|29|Crédito Fiscal de IRPJ – Lei nº 14.789/2023|0,00|"});
        },
        {{"|N630|3|", "LINHA_FORA_DE_ORDEM N630 aviso",
-         "N630 3 (A00) fora da ordem da tabela N630A: vem antes do 26 da linha"}}},
+         "N630 3 (A00) fora da ordem da tabela N630A: a tabela o põe antes do 26, que veio na linha"}}},
       {"código repetido no período: a regra de duplicidade, só ela",
        "lucro-real-anual-0012.txt",
        [](auto &r) { r.Depois("|N630|26|", {"|N630|26|IMPOSTO DE RENDA A PAGAR|24300,00|"}); },

@@ -574,6 +574,17 @@ TEST_F(Regras, MensagensDasObrigacoes) {
   }
 }
 
+// A period outside the return's: both periods named as people read dates.
+TEST_F(Regras, MensagemDoPeriodoDesprezado) {
+  auto declaracao = Declaracao::De(real);
+  declaracao.Campo("K030", "DT_INI", "01122024");
+  const auto achados = achados_de(declaracao);
+  ASSERT_EQ(achados.size(), 1u);
+  EXPECT_EQ(achados[0].mensagem,
+            "Período de 01/12/2024 a 31/12/2025 fora do período da escrituração (01/01/2025 a "
+            "31/12/2025): a linha será desprezada (REGRA_PERIODO_DESPREZADO)");
+}
+
 // A register missing where its children are: the structure's finding (they
 // are out of place, placed under it taken as present), not an obligation's
 // as well.
