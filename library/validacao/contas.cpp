@@ -82,11 +82,11 @@ void conta_analitica(Verificacao &v) {
         sinteticas.Anota(conta, v.acervo(), id);
     }
     for (const auto conta : fora.ordem)
-      v.Achado(fora.linhas[conta].front(), codigo,
+      v.Achado(fora.linhas[conta].front(), codigo, {cod_cta, conta},
                "Conta " + std::string(conta) + " do " + codigo +
                    " não está no plano de contas (J050): "_cp + Linhas(fora.linhas[conta]));
     for (const auto conta : sinteticas.ordem)
-      v.Achado(sinteticas.linhas[conta].front(), codigo,
+      v.Achado(sinteticas.linhas[conta].front(), codigo, {cod_cta, conta},
                "Conta " + std::string(conta) + " do " + codigo +
                    " é sintética no plano de contas (J050, linha "_cp +
                    std::to_string(v.acervo().Linha(contas.Procura(conta)->id)) +
@@ -108,7 +108,7 @@ void natureza_patrimonial(Verificacao &v) {
       outras.Anota(conta, v.acervo(), id);
   }
   for (const auto conta : outras.ordem)
-    v.Achado(outras.linhas[conta].front(), "K155",
+    v.Achado(outras.linhas[conta].front(), "K155", {cod_cta, conta},
              "Conta " + std::string(conta) + " de natureza " +
                  std::string(contas.Procura(conta)->natureza) +
                  " no K155, que só aceita contas patrimoniais (01, 02 e 03): "_cp +

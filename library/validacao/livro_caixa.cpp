@@ -17,6 +17,7 @@ namespace {
 struct Caixa {
   int32_t linha;
   int64_t entrada, saida, saldo;
+  Verificacao::No_Campo sld_fin;
 };
 // Its lines as read; nothing when any amount cannot be read.
 std::optional<std::vector<Caixa>> livro_caixa(Verificacao &v) {
@@ -30,7 +31,7 @@ std::optional<std::vector<Caixa>> livro_caixa(Verificacao &v) {
     const auto e = zero_se_vazio(v.Valor(id, entrada)), s = zero_se_vazio(v.Valor(id, saida));
     const auto f = Le_Decimal(v.Valor(id, saldo));
     if (!e || !s || !f) return std::nullopt;
-    linhas.push_back({v.acervo().Linha(id), *e, *s, *f});
+    linhas.push_back({v.acervo().Linha(id), *e, *s, *f, {saldo, v.Valor(id, saldo)}});
   }
   return linhas;
 }
@@ -55,7 +56,7 @@ void saldo_lc(Verificacao &v) {
     int64_t esperado = antes.saldo;
     if (!Acumula(esperado, linha.entrada) || !Acumula(esperado, -linha.saida)) continue;
     if (linha.saldo != esperado)
-      v.Achado(linha.linha, "Q100",
+      v.Achado(linha.linha, "Q100", linha.sld_fin,
                "SLD_FIN " + Formata(linha.saldo) + " difere do saldo da linha " +
                    std::to_string(antes.linha) + " (" + Formata(antes.saldo) +
                    ") mais a entrada menos a saída ("_cp + Formata(esperado) + ")");
@@ -73,7 +74,7 @@ void saldo_lc_folga(Verificacao &v) {
   int64_t diferenca = ultima.saldo;
   if (!Acumula(diferenca, -movimento)) return;
   if (diferenca >= -100 && diferenca <= 100) return;
-  v.Achado(ultima.linha, "Q100",
+  v.Achado(ultima.linha, "Q100", ultima.sld_fin,
            "SLD_FIN da última linha ("_cp + Formata(ultima.saldo) +
                ") difere das entradas menos as saídas ("_cp + Formata(movimento) +
                ") em mais de R$ 1,00");

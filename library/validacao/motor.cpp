@@ -244,6 +244,19 @@ void Verificacao::Achado(int32_t linha, std::string_view registro, std::string m
       {linha, std::string(registro), regra_, com_nome(std::move(mensagem), regra_), gravidade});
 }
 
+void Verificacao::Achado(int32_t linha, std::string_view registro, No_Campo campo,
+                         std::string mensagem) {
+  Achado(linha, registro, std::move(mensagem), gravidade_);
+  const int indice = acervo_.Indice(registro);
+  if (indice < 0 || campo.numero < 1 ||
+      campo.numero > acervo_.Leiaute().registros[indice].quantidade_campos)
+    return;
+  auto &pendente = achados_.back();
+  pendente.campo = acervo_.Leiaute().registros[indice].campos[campo.numero - 1].nome;
+  pendente.numero_campo = campo.numero;
+  pendente.valor.assign(campo.valor);
+}
+
 std::vector<std::string_view> Palavras(std::string_view texto) {
   std::vector<std::string_view> lista;
   while (!texto.empty()) {
@@ -316,9 +329,14 @@ void Conclui_Geracao(const std::vector<bool> &presentes) {
   // Findings of the whole return first, then in the order of their lines.
   std::stable_sort(pendentes.begin(), pendentes.end(),
                    [](const auto &a, const auto &b) { return a.linha < b.linha; });
-  for (const auto &pendente : pendentes)
-    achados::Adiciona(pendente.linha, pendente.registro, pendente.regra, pendente.mensagem,
-                      achados::Etapa::Validacao, pendente.gravidade);
+  for (const auto &pendente : pendentes) {
+    auto &achado =
+        achados::Adiciona(pendente.linha, pendente.registro, pendente.regra, pendente.mensagem,
+                          achados::Etapa::Validacao, pendente.gravidade);
+    achado.campo.assign(pendente.campo);
+    achado.numero_campo = pendente.numero_campo;
+    achado.valor.assign(pendente.valor);
+  }
 }
 
 void Encerra_Geracao() {

@@ -83,6 +83,13 @@ public:
   // `registro` its register; the message names the other lines.
   void Achado(int32_t linha, std::string_view registro, std::string mensagem);
   void Achado(int32_t linha, std::string_view registro, std::string mensagem, Gravidade gravidade);
+  // The same for a finding one field decides: it names that field (number,
+  // as Campo answers it, and value as written), so a report can mark it.
+  struct No_Campo {
+    int numero;
+    std::string_view valor;
+  };
+  void Achado(int32_t linha, std::string_view registro, No_Campo campo, std::string mensagem);
 
   bool Aplica() const { return aplica_; }
   struct Pendente {
@@ -91,6 +98,9 @@ public:
     std::string_view regra; // a row's name: static text
     std::string mensagem;
     Gravidade gravidade;
+    const char *campo = ""; // the layout's name of the field that decides it
+    int numero_campo = 0;
+    std::string valor;
   };
   std::vector<Pendente> &Achados() { return achados_; }
 

@@ -101,6 +101,7 @@ void periodo_desprezado(Verificacao &v) {
       const auto de = Dia(v.Valor(id, dt_ini)), ate = Dia(v.Valor(id, dt_fin));
       if (!de || !ate || (*de >= *inicio && *ate <= *fim)) continue;
       v.Achado(v.acervo().Linha(id), registro->codigo,
+               {*de < *inicio ? dt_ini : dt_fin, v.Valor(id, *de < *inicio ? dt_ini : dt_fin)},
                "Período de "_cp + Data_Com_Barras(v.Valor(id, dt_ini)) + " a " +
                    Data_Com_Barras(v.Valor(id, dt_fin)) + " fora do período da escrituração ("_cp +
                    Data_Com_Barras(v.Parametro("0000", "DT_INI")) + " a " +

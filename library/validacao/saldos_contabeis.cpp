@@ -126,7 +126,8 @@ void batimento(Verificacao &v) {
                             Formata_Saldo(encontrado->first) + " do período "_cp +
                             Descreve_Periodo(v, anterior, per_apur) + ", K155 da linha " +
                             std::to_string(v.acervo().Linha(encontrado->second));
-      v.acervo().Cada_Linha(id, [&](int32_t linha) { v.Achado(linha, "K155", mensagem); });
+      const Verificacao::No_Campo campo{ini, v.Valor(id, ini)};
+      v.acervo().Cada_Linha(id, [&](int32_t linha) { v.Achado(linha, "K155", campo, mensagem); });
     }
   }
 }
@@ -184,7 +185,8 @@ void saldo_contabil_menor(Verificacao &v) {
                               " menor que a soma dos " + detalhe + " de " + lancamento + " (" +
                               Formata(uso->second.soma) + " " + std::string(indicador) + ", " +
                               Linhas(uso->second.linhas) + ")";
-        v.acervo().Cada_Linha(id, [&](int32_t linha) { v.Achado(linha, "K155", mensagem); });
+        const Verificacao::No_Campo campo{fin, v.Valor(id, fin)};
+        v.acervo().Cada_Linha(id, [&](int32_t linha) { v.Achado(linha, "K155", campo, mensagem); });
       }
     }
   }

@@ -108,6 +108,7 @@ private:
 struct Achado {
   std::string resumo;   // "line RULE register severity"
   std::string mensagem; // UTF-8
+  std::string campo;    // "NAME number value" of the field that decides it; "" none
 };
 
 class Validacao : public Execucao {
@@ -126,7 +127,11 @@ protected:
             {std::to_string(Info_Achado_Linha(i)) + " " + Info_Achado_Regra(i) + " " +
                  Info_Achado_Registro(i) +
                  (Info_Achado_Gravidade(i) == FISCAREL_GRAVIDADE_AVISO ? " aviso" : " erro"),
-             fiscarel::cp1252_para_utf8(Info_Achado_Mensagem(i))});
+             fiscarel::cp1252_para_utf8(Info_Achado_Mensagem(i)),
+             Info_Achado_Numero_Campo(i) == 0
+                 ? std::string()
+                 : std::string(Info_Achado_Campo(i)) + " " +
+                       std::to_string(Info_Achado_Numero_Campo(i)) + " " + Info_Achado_Valor(i)});
       }
     };
     const auto grava = [&](const std::string &codigo, const std::vector<std::string> &campos) {

@@ -574,6 +574,35 @@ TEST_F(Regras, MensagensDasObrigacoes) {
   }
 }
 
+// A finding one field decides names it, so a report can mark the field.
+TEST_F(Regras, AchadoDecididoPorUmCampoONomeia) {
+  struct Caso {
+    const char *exemplo;
+    std::function<void(Declaracao &)> mudanca;
+    std::vector<std::string> esperados; // "summary | NAME number value"
+  };
+  const Caso casos[] = {
+      {presumido,
+       [](auto &d) { d.Campo("Q100", "SLD_FIN", "7000,01", 1); },
+       {"33 REGRA_SALDO_LC Q100 erro | SLD_FIN 6 7000,01",
+        "34 REGRA_SALDO_LC Q100 erro | SLD_FIN 6 2500,00"}},
+      {real,
+       [](auto &d) { d.Campo("K155", "COD_CTA", "9.9.99", 0); },
+       {"26 REGRA_CONTA_ANALITICA K155 erro | COD_CTA 1 9.9.99"}},
+      {real,
+       [](auto &d) { d.Campo("K030", "DT_INI", "01122024"); },
+       {"25 REGRA_PERIODO_DESPREZADO K030 aviso | DT_INI 1 01122024"}},
+  };
+  for (const auto &caso : casos) {
+    auto declaracao = Declaracao::De(caso.exemplo);
+    caso.mudanca(declaracao);
+    std::vector<std::string> vistos;
+    for (const auto &achado : achados_de(declaracao))
+      vistos.push_back(achado.resumo + " | " + achado.campo);
+    EXPECT_EQ(vistos, caso.esperados);
+  }
+}
+
 // A period outside the return's: both periods named as people read dates.
 TEST_F(Regras, MensagemDoPeriodoDesprezado) {
   auto declaracao = Declaracao::De(real);
