@@ -128,7 +128,7 @@ TEST_F(BlocoX, AmostrasCobremTodosOsEscritores) {
   }
   for (const auto &caso : aceitas())
     amostrados.insert(caso.codigo);
-  EXPECT_EQ(aceitas().size(), 28u);
+  EXPECT_EQ(aceitas().size(), escritores.size()); // one sample each: none given twice
   EXPECT_EQ(amostrados, escritores);
 }
 
