@@ -77,6 +77,13 @@ int aridade(std::string_view codigo) {
   return escritor == nullptr ? -1 : escritor->aridade;
 }
 
+std::vector<std::string_view> codigos_escritores() {
+  std::vector<std::string_view> codigos;
+  for (const auto &escritor : escritores)
+    codigos.push_back(escritor.codigo);
+  return codigos;
+}
+
 std::string le_arquivo(const std::filesystem::path &caminho) {
   std::ifstream arquivo(caminho, std::ios::binary);
   std::ostringstream conteudo;

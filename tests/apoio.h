@@ -33,6 +33,8 @@ std::vector<std::string> registros_de(const std::string &texto);
 int32_t escreve(std::string_view codigo, const std::vector<std::string> &campos);
 // The writer's number of arguments, or -1 for an unknown code.
 int aridade(std::string_view codigo);
+// The code of every classic writer, in the list's order.
+std::vector<std::string_view> codigos_escritores();
 
 // Messages the library showed since the fixture began.
 extern std::vector<std::string> mensagens;

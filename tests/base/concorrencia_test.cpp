@@ -29,9 +29,10 @@ bool valida() {
          vCOD_PAIS("999|") == 0 && vUF("sp") == 1;
 }
 
-bool consulta() {
+// `versao`: what Info_Versao answered with no other thread calling.
+bool consulta(int32_t versao) {
   return Info_Quantidade_Campos("9100") == 16 && Info_Maximo_Campo("9100", 3) == 4 &&
-         Info_Versao() == 110;
+         Info_Versao() == versao;
 }
 
 // erro.txt as the multiset of its blocks: each starts with an empty line.
@@ -63,6 +64,7 @@ TEST_F(Concorrencia, ChamadasDeVariasThreadsNaoSeMisturam) {
       ASSERT_EQ(grava_9100(thread, chamada), 0);
   for (int chamada = 0; chamada < chamadas_por_thread; ++chamada)
     ASSERT_EQ(recusa_0001(), -1);
+  const int32_t versao = Info_Versao();
   Finaliza_SPED();
   const auto sped_serial = sped(), erro_serial = erro(), log_serial = log();
 
@@ -78,9 +80,9 @@ TEST_F(Concorrencia, ChamadasDeVariasThreadsNaoSeMisturam) {
     for (int chamada = 0; chamada < chamadas_por_thread; ++chamada)
       if (recusa_0001() != -1) ++falhas;
   });
-  threads.emplace_back([&falhas] {
+  threads.emplace_back([versao, &falhas] {
     for (int chamada = 0; chamada < chamadas_por_thread; ++chamada)
-      if (!valida() || !consulta()) ++falhas;
+      if (!valida() || !consulta(versao)) ++falhas;
   });
   for (auto &thread : threads)
     thread.join();

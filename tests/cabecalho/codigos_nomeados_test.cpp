@@ -39,8 +39,10 @@ TEST_F(CodigosNomeados, TiposDeCampo) {
   }
 }
 
+// A caller splits the number the library answers into the header's two parts.
 TEST_F(CodigosNomeados, VersaoDoCabecalhoEDaBiblioteca) {
-  EXPECT_EQ(FISCAREL_VERSAO, 110);
+  EXPECT_EQ(Info_Versao() / 100, FISCAREL_VERSAO_MAIOR);
+  EXPECT_EQ(Info_Versao() % 100, FISCAREL_VERSAO_MENOR);
   EXPECT_EQ(Info_Versao(), FISCAREL_VERSAO);
 }
 

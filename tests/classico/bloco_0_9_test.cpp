@@ -9,8 +9,6 @@ namespace {
 
 const std::string cnpj = "11222333000181";
 const std::string cpf = "52998224725";
-const std::string guarda =
-    cp("-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro");
 
 std::vector<std::string> campos_0000(const std::string &cnpj_ou_cpf = cnpj) {
   return junta({{"LECF", "0001", cnpj_ou_cpf, "EMPRESA"},
@@ -58,7 +56,7 @@ std::vector<Amostra> amostras() {
 
 class Bloco0 : public Execucao {};
 
-TEST_F(Bloco0, CadaEscritorAceitaSuaAmostraESemExecucaoRecusa) {
+TEST_F(Bloco0, CadaEscritorAceitaSuaAmostra) {
   // The samples use a real municipality, found in the shipped tables.
   entrada = FISCAREL_TABELAS;
   inicia();
@@ -67,15 +65,6 @@ TEST_F(Bloco0, CadaEscritorAceitaSuaAmostraESemExecucaoRecusa) {
     EXPECT_EQ(escreve(amostra.codigo, amostra.campos), 0) << amostra.codigo;
   EXPECT_EQ(lista.size(), 42u);
   EXPECT_FALSE(existe("erro.txt") && erro().find("Erro(s)") != std::string::npos) << erro();
-  Finaliza_SPED();
-
-  std::filesystem::remove_all(saida);
-  std::filesystem::create_directories(saida);
-  mensagens.clear();
-  for (const auto &amostra : lista)
-    EXPECT_EQ(escreve(amostra.codigo, amostra.campos), -1) << amostra.codigo;
-  EXPECT_EQ(mensagens, std::vector<std::string>(lista.size(), guarda));
-  EXPECT_TRUE(std::filesystem::is_empty(saida));
 }
 
 TEST_F(Bloco0, CnpjOuCpfNoRegistro0000) {

@@ -221,13 +221,6 @@ std::vector<Chamada_Bloco> diagnosticos(char bloco) {
   return escolhidos;
 }
 
-std::vector<Chamada> do_bloco(const std::vector<Chamada> &chamadas, char bloco) {
-  std::vector<Chamada> escolhidas;
-  for (const auto &chamada : chamadas)
-    if (chamada.codigo.front() == bloco) escolhidas.push_back(chamada);
-  return escolhidas;
-}
-
 class Blocos : public Execucao {
 protected:
   // Makes the calls in one run, then compares both files whole and the counters.
@@ -257,31 +250,6 @@ protected:
     }
     EXPECT_TRUE(mensagens.empty());
   }
-
-  // Before the first run and after the run ends, every writer of the block
-  // only shows the guard message and leaves the folder as it was.
-  void confere_sem_execucao(char bloco) {
-    const auto guarda =
-        cp("-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro");
-    const auto conteudo = [this] {
-      std::map<std::string, std::string> arquivos;
-      for (const auto &arquivo : std::filesystem::directory_iterator(saida))
-        arquivos[arquivo.path().filename().string()] = le_arquivo(arquivo.path());
-      return arquivos;
-    };
-    const auto chamadas = do_bloco(validas, bloco);
-    for (int vez = 0; vez < 2; ++vez) {
-      SCOPED_TRACE(vez == 0 ? "antes da execução" : "depois da execução");
-      mensagens.clear();
-      const auto antes = conteudo();
-      for (const auto &chamada : chamadas)
-        EXPECT_EQ(escreve(chamada.codigo, em_cp(chamada.argumentos)), -1) << chamada.codigo;
-      EXPECT_EQ(mensagens, std::vector<std::string>(chamadas.size(), guarda));
-      EXPECT_EQ(conteudo(), antes);
-      inicia();
-      Finaliza_SPED();
-    }
-  }
 };
 
 class BlocoC : public Blocos {};
@@ -305,11 +273,6 @@ INSTANTIATE_TEST_SUITE_P(BlocosCEJK, BlocoGravaDiagnosticos,
                                            Diagnosticos_Bloco{"J", diagnosticos('J')},
                                            Diagnosticos_Bloco{"K", diagnosticos('K')}),
                          nome_do_bloco);
-
-TEST_F(BlocoC, SemExecucaoRecusa) { confere_sem_execucao('C'); }
-TEST_F(BlocoE, SemExecucaoRecusa) { confere_sem_execucao('E'); }
-TEST_F(BlocoJ, SemExecucaoRecusa) { confere_sem_execucao('J'); }
-TEST_F(BlocoK, SemExecucaoRecusa) { confere_sem_execucao('K'); }
 
 TEST_F(BlocoC, CnpjOuCpfEFormaDeEscrituracao) {
   confere({

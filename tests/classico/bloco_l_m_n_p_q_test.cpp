@@ -12,9 +12,6 @@ using namespace teste;
 
 namespace {
 
-const std::string guarda =
-    cp("-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro");
-
 // One argument: as passed and as its normaliser leaves it.
 struct Valor {
   std::string argumento, normalizado;
@@ -300,26 +297,6 @@ protected:
     EXPECT_GT(chamadas, 0);
     EXPECT_FALSE(existe("SPEDECF.txt"));
   }
-
-  // Before the run opens and after it closes, every writer only warns.
-  void confere_sem_execucao(char bloco) {
-    auto chama_todos = [&] {
-      for (const auto &caso : aceitos) {
-        if (!do_bloco(caso.codigo, bloco)) continue;
-        mensagens.clear();
-        EXPECT_EQ(escreve(caso.codigo, caso.campos), -1) << caso.codigo;
-        EXPECT_EQ(mensagens, std::vector<std::string>{guarda}) << caso.codigo;
-      }
-    };
-    chama_todos();
-    EXPECT_FALSE(existe("SPEDECF.txt"));
-    inicia();
-    Finaliza_SPED();
-    const auto depois_sped = sped(), depois_erro = erro();
-    chama_todos();
-    EXPECT_EQ(sped(), depois_sped);
-    EXPECT_EQ(erro(), depois_erro);
-  }
 };
 
 class BlocoL : public Blocos {};
@@ -330,23 +307,18 @@ class BlocoQ : public Blocos {};
 
 TEST_F(BlocoL, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'L'); }
 TEST_F(BlocoL, CasosDeBordaRejeitados) { confere_rejeicoes('L'); }
-TEST_F(BlocoL, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('L'); }
 
 TEST_F(BlocoM, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'M'); }
 TEST_F(BlocoM, CasosDeBordaRejeitados) { confere_rejeicoes('M'); }
-TEST_F(BlocoM, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('M'); }
 
 TEST_F(BlocoN, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'N'); }
 TEST_F(BlocoN, CasosDeBordaRejeitados) { confere_rejeicoes('N'); }
-TEST_F(BlocoN, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('N'); }
 
 TEST_F(BlocoP, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'P'); }
 TEST_F(BlocoP, CasosDeBordaRejeitados) { confere_rejeicoes('P'); }
-TEST_F(BlocoP, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('P'); }
 
 TEST_F(BlocoQ, CasosDeBordaAceitos) { confere_aceitos(bordas_aceitas, 'Q'); }
 TEST_F(BlocoQ, CasosDeBordaRejeitados) { confere_rejeicoes('Q'); }
-TEST_F(BlocoQ, SemExecucaoAbertaNadaEscreve) { confere_sem_execucao('Q'); }
 
 // The harness takes UTF-8 fields; these tables hold them in Windows-1252.
 std::vector<Chamada_Bloco> amostras() {

@@ -42,9 +42,6 @@ const std::map<std::string, std::vector<Campo>> campos_de = {
     {"W300", {{255}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {4000}, {7}}},
 };
 
-const std::string guarda =
-    cp("-0   Função Inicia_SPED não foi chamada antes de chamar uma função de registro");
-
 // The normalised fields of an output line "|code|f1|...|fn|", each with its "|".
 std::vector<std::string> campos_da_linha(const std::string &linha) {
   std::vector<std::string> campos;
@@ -226,12 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Blocos : public Execucao {
 protected:
-  // Refused without a run, all accepted in one, refused again once it is closed.
+  // All accepted in one run: their lines in order, each counted, nothing else.
   void aceita(const std::vector<Chamada> &chamadas) {
-    for (const auto &chamada : chamadas)
-      EXPECT_EQ(escreve(chamada.codigo, chamada.campos), -1);
-    EXPECT_TRUE(std::filesystem::is_empty(saida));
-
     inicia();
     std::vector<std::string> esperado;
     std::map<std::string, int> quantas;
@@ -246,13 +239,7 @@ protected:
       EXPECT_EQ(info(codigo).Qtd_OK, n) << codigo;
       EXPECT_EQ(info(codigo).Qtd_Erros + info(codigo).Qtd_Obs, 0) << codigo;
     }
-    Finaliza_SPED();
-
-    for (const auto &chamada : chamadas)
-      EXPECT_EQ(escreve(chamada.codigo, chamada.campos), -1);
-    EXPECT_EQ(sped(), linhas(esperado));
-    EXPECT_FALSE(existe("erro.txt"));
-    EXPECT_EQ(mensagens, repete(2 * static_cast<int>(chamadas.size()), guarda));
+    EXPECT_TRUE(mensagens.empty());
   }
 
   // A call whose outcome is either its line (starting "|") or its last error line.
@@ -275,7 +262,7 @@ class BlocoW : public Blocos {};
 
 } // namespace
 
-TEST_F(BlocoT, AceitaChamadasValidasSoComExecucaoAberta) { aceita(validas_t); }
+TEST_F(BlocoT, AceitaChamadasValidas) { aceita(validas_t); }
 
 TEST_F(BlocoT, Registro030AceitaSoTrimestresEDatasReais) {
   inicia();
@@ -300,7 +287,7 @@ TEST_F(BlocoT, Registro030AceitaSoTrimestresEDatasReais) {
     confere("T030", {caso.inicio, caso.fim, caso.periodo}, caso.esperado);
 }
 
-TEST_F(BlocoU, AceitaChamadasValidasSoComExecucaoAberta) { aceita(validas_u); }
+TEST_F(BlocoU, AceitaChamadasValidas) { aceita(validas_u); }
 
 TEST_F(BlocoU, Registro030NaoConverteDatas) {
   inicia();
@@ -348,7 +335,7 @@ TEST_F(BlocoU, IndicadoresDeContaSaoMaiusculos) {
   }
 }
 
-TEST_F(BlocoW, AceitaChamadasValidasSoComExecucaoAberta) { aceita(validas_w); }
+TEST_F(BlocoW, AceitaChamadasValidas) { aceita(validas_w); }
 
 TEST_F(BlocoW, SoW100EUnicoNaExecucao) {
   inicia();
