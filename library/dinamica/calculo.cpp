@@ -6,6 +6,7 @@
 
 #include "achados/achados.h"
 #include "dinamica/fonte_da_geracao.h"
+#include "dinamica/periodos_da_forma.h"
 #include "dinamica/retencao.h"
 #include "dinamica/tabelas.h"
 #include "leiaute/leiaute.h"
@@ -105,20 +106,33 @@ void confere_valores(Fonte_Da_Geracao &fonte) {
   }
 }
 
-// The taxes due of each period of the return.
+// The taxes due of each period of the return: the periods its taxation
+// form has (a presumido block in a lucro real return, a quarter in an
+// annual assessment or outside the return's dates has none).
 void apura(Fonte_Da_Geracao &fonte) {
   const auto &acervo = fonte.Acervo();
   const auto &leiaute = acervo.Leiaute();
   Avaliador avaliador(fonte.Tabelas(), fonte);
+  const Parametros_Da_Forma forma{fonte.Campo("0010", "FORMA_TRIB"),
+                                  fonte.Campo("0010", "FORMA_TRIB_PER"),
+                                  fonte.Campo("0010", "FORMA_APUR"),
+                                  fonte.Campo("0010", "MES_BAL_RED"),
+                                  fonte.Campo("0010", "APUR_CSLL"),
+                                  fonte.Campo("0000", "DT_INI"),
+                                  fonte.Campo("0000", "DT_FIN")};
   for (const char *registro_periodo : {"N030", "P030", "T030", "U030"}) {
     const int indice = leiaute.Indice(registro_periodo);
     if (indice < 0) continue;
     int campo = 0;
     for (int i = 0; i < leiaute.registros[indice].quantidade_campos; ++i)
       if (std::string_view(leiaute.registros[indice].campos[i].nome) == "PER_APUR") campo = i + 1;
+    const auto da_forma = Periodos_Do_Registro(registro_periodo, forma);
     std::vector<std::string> vistos;
     for (const Id id : acervo.Do_Registro(indice)) {
       const std::string periodo(acervo.Campo(id, campo));
+      if (da_forma && std::find(da_forma->aceitos.begin(), da_forma->aceitos.end(), periodo) ==
+                          da_forma->aceitos.end())
+        continue;
       // The monthly estimates (N620, N660) are no period's tax due.
       if (std::string_view(registro_periodo) == "N030" && periodo != "A00" &&
           !periodo.starts_with('T'))

@@ -17,6 +17,7 @@ constexpr auto leiautes_do_manual = "0011 0012";
 
 constexpr Conjunto_De_Regras conjuntos[] = {
     {"obrigacoes", Obrigacoes_Parametros, Regras_Obrigacoes, leiautes_do_manual},
+    {"formas_e_periodos", nullptr, Regras_Formas_E_Periodos, leiautes_do_manual},
     {"assinaturas", Obrigacoes_Assinaturas, nullptr, leiautes_do_manual},
     {"contas", Obrigacoes_Contas, Regras_Contas, leiautes_do_manual},
     {"balanco", nullptr, Regras_Balanco, leiautes_do_manual},

@@ -100,7 +100,7 @@ public:
     Gravidade gravidade;
     const char *campo = ""; // the layout's name of the field that decides it
     int numero_campo = 0;
-    std::string valor;
+    std::string valor = {};
   };
   std::vector<Pendente> &Achados() { return achados_; }
 
@@ -149,6 +149,7 @@ template <std::size_t... N> constexpr auto Junta(const std::array<Regra, N> &...
 // them: the engine and the tests read the rows through it.
 std::span<const Obrigacao> Obrigacoes_Parametros(); // obrigacoes.cpp
 std::span<const Regra> Regras_Obrigacoes();
+std::span<const Regra> Regras_Formas_E_Periodos(); // formas_e_periodos.cpp
 std::span<const Obrigacao> Obrigacoes_Assinaturas(); // assinaturas.cpp
 std::span<const Obrigacao> Obrigacoes_Contas();      // contas.cpp
 std::span<const Regra> Regras_Contas();
