@@ -100,7 +100,7 @@ public:
     Gravidade gravidade;
     const char *campo = ""; // the layout's name of the field that decides it
     int numero_campo = 0;
-    std::string valor;
+    std::string valor = {};
   };
   std::vector<Pendente> &Achados() { return achados_; }
 
