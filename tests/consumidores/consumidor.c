@@ -14,7 +14,7 @@ static int falha(const char *motivo) {
 
 int main(int argc, char **argv) {
   if (argc != 2) return falha("uso: consumidor PASTA_DE_SAIDA");
-  if (Info_Versao() != 110) return falha("versão inesperada");
+  if (Info_Versao() != FISCAREL_VERSAO) return falha("a biblioteca instalada não é a do cabeçalho instalado");
   if (vCNPJ("24.513.687/0001-27") != 1 || vCNPJ("24.513.687/0001-28") != 0)
     return falha("vCNPJ respondeu errado");
   if (Inicia_SPED(argv[1], TABELAS) != 0) return falha("a geração não abriu");

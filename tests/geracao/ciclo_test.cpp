@@ -18,9 +18,9 @@ const std::string guarda =
 class Ciclo : public Execucao {};
 
 TEST_F(Ciclo, VersaoNaoPrecisaDeExecucao) {
-  EXPECT_EQ(Info_Versao(), 110);
+  EXPECT_EQ(Info_Versao(), FISCAREL_VERSAO);
   inicia();
-  EXPECT_EQ(Info_Versao(), 110);
+  EXPECT_EQ(Info_Versao(), FISCAREL_VERSAO);
 }
 
 TEST_F(Ciclo, SegundoInicioRetornaMenosUmENadaMuda) {

@@ -61,7 +61,7 @@ int main(int argc, char **argv) {
     return 2;
   }
   Define_Tratador_Mensagem(descarta);
-  confere("Info_Versao", Info_Versao(), 110);
+  confere("Info_Versao", Info_Versao(), FISCAREL_VERSAO);
   confere("vCNPJ valido", vCNPJ("11.222.333/0001-81"), 1);
   confere("vCNPJ invalido", vCNPJ("11.222.333/0001-82"), 0);
   confere("Info_Quantidade_Campos 0000", Info_Quantidade_Campos("0000"), 14);
