@@ -22,9 +22,9 @@ namespace {
 constexpr const char *registros_de_periodo[] = {"L030", "M030", "N030", "P030", "T030", "U030"};
 
 dinamica::Parametros_Da_Forma parametros(Verificacao &v) {
-  return {v.Parametro("0010", "FORMA_TRIB"),  v.Parametro("0010", "FORMA_TRIB_PER"),
-          v.Parametro("0010", "FORMA_APUR"),  v.Parametro("0010", "MES_BAL_RED"),
-          v.Parametro("0010", "APUR_CSLL"),   v.Parametro("0000", "DT_INI"),
+  return {v.Parametro("0010", "FORMA_TRIB"), v.Parametro("0010", "FORMA_TRIB_PER"),
+          v.Parametro("0010", "FORMA_APUR"), v.Parametro("0010", "MES_BAL_RED"),
+          v.Parametro("0010", "APUR_CSLL"),  v.Parametro("0000", "DT_INI"),
           v.Parametro("0000", "DT_FIN")};
 }
 
@@ -32,16 +32,21 @@ bool contem(const std::vector<std::string> &lista, std::string_view periodo) {
   return std::find(lista.begin(), lista.end(), periodo) != lista.end();
 }
 
-// A period the form does not call for.
+// A period the form does not call for. One outside the return's dates,
+// which the form would have in a whole year, is REGRA_PERIODO_DESPREZADO's.
 void periodo_nao_previsto(Verificacao &v) {
   const auto dados = parametros(v);
+  auto no_ano = dados;
+  no_ano.dt_ini = no_ano.dt_fin = {};
   for (const char *registro : registros_de_periodo) {
     const int campo = v.Campo(registro, "PER_APUR");
     const auto periodos = dinamica::Periodos_Do_Registro(registro, dados);
     if (!periodos) continue;
+    const auto do_ano = dinamica::Periodos_Do_Registro(registro, no_ano);
     for (const Id id : v.Registros(registro)) {
       const auto periodo = v.Valor(id, campo);
-      if (contem(periodos->aceitos, periodo)) continue;
+      if (contem(periodos->aceitos, periodo) || (do_ano && contem(do_ano->aceitos, periodo)))
+        continue;
       v.Achado(v.acervo().Linha(id), registro, {campo, periodo},
                std::string(registro) + " " + std::string(periodo) +
                    " fora dos períodos da forma de tributação ("_cp + periodos->porque +

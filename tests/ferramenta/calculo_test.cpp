@@ -29,9 +29,11 @@ protected:
     argumentos.insert(argumentos.end(), extras.begin(), extras.end());
     return roda(argumentos);
   }
-  // The example company with one line changed (UTF-8 in, Windows-1252 out).
-  std::filesystem::path exemplo_com(const std::string &de, const std::string &para) {
-    auto texto = le_arquivo(exemplos / "empresa-exemplo-0012.txt");
+  // A presumido quarter with every calculated line, one line changed (UTF-8
+  // in, Windows-1252 out).
+  std::filesystem::path presumido_com(const std::string &de, const std::string &para) {
+    auto texto = le_arquivo(std::filesystem::path(FISCAREL_FIXTURES) / "calculo" /
+                            "presumido-t01-esperado.txt");
     const auto onde = texto.find(cp(de));
     EXPECT_NE(onde, std::string::npos) << de;
     if (onde != std::string::npos) texto.replace(onde, cp(de).size(), cp(para));
@@ -113,34 +115,50 @@ TEST_F(FerramentaCalculo, ExemploJaCalculadoNaoMuda) {
 // warning with both values (import: the program redoes the line as it reads
 // the file), and the taxes due of the period as the program computes them.
 TEST_F(FerramentaCalculo, ConferirAvisaLinhaCalculadaErrada) {
-  const auto cna = confere(exemplo_com("|P300|15|IMPOSTO DE RENDA A PAGAR|19600,00|",
-                                       "|P300|15|IMPOSTO DE RENDA A PAGAR|90000,00|"));
+  const auto cna = confere(presumido_com("|P300|15|IMPOSTO DE RENDA A PAGAR|46345,67|",
+                                         "|P300|15|IMPOSTO DE RENDA A PAGAR|90000,00|"));
   EXPECT_EQ(cna.codigo, 0) << cna.erros;
   EXPECT_TRUE(contem(cna.saida, ": P300: aviso: P300 15 (T01): informado 90.000,00, calculado "
-                                "19.600,00; o programa oficial usa o calculado (linha CNA)\n"))
+                                "46.345,67; o programa oficial usa o calculado (linha CNA)\n"))
       << cna.saida;
   EXPECT_TRUE(contem(cna.saida, "Avisos: 1\n")) << cna.saida;
-  EXPECT_TRUE(contem(cna.saida, "  T01  P300 15  IMPOSTO DE RENDA A PAGAR: 19.600,00\n"));
+  EXPECT_TRUE(contem(cna.saida, "  T01  P300 15  IMPOSTO DE RENDA A PAGAR: 46.345,67\n"));
 
   // A CA line keeps the company's value, which then counts downstream.
-  const auto ca = confere(exemplo_com("|P300|1|BASE DE CÁLCULO DO IMPOSTO SOBRE O LUCRO "
-                                      "PRESUMIDO|102400,00|",
-                                      "|P300|1|BASE DE CÁLCULO DO IMPOSTO SOBRE O LUCRO "
-                                      "PRESUMIDO|100000,00|"));
-  EXPECT_TRUE(contem(ca.saida, "P300 1 (T01): informado 100.000,00, calculado 102.400,00; o "
+  const auto ca = confere(presumido_com("|P300|1|BASE DE CÁLCULO DO IMPOSTO SOBRE O LUCRO "
+                                        "PRESUMIDO|209382,68|",
+                                        "|P300|1|BASE DE CÁLCULO DO IMPOSTO SOBRE O LUCRO "
+                                        "PRESUMIDO|200000,00|"));
+  EXPECT_TRUE(contem(ca.saida, "P300 1 (T01): informado 200.000,00, calculado 209.382,68; o "
                                "programa oficial usa o informado (linha CA: calculada, "
                                "alterável)\n"))
       << ca.saida;
-  // 15% of 100.000,00 and 10% over 60.000,00: the lines after it differ too.
-  EXPECT_TRUE(contem(ca.saida, "P300 3 (T01): informado 15.360,00, calculado 15.000,00"));
-  EXPECT_TRUE(contem(ca.saida, "  T01  P300 15  IMPOSTO DE RENDA A PAGAR: 19.000,00\n"))
+  // 15% of 200.000,00 and 10% over 60.000,00: the lines after it differ too.
+  EXPECT_TRUE(contem(ca.saida, "P300 3 (T01): informado 31.407,40, calculado 30.000,00"));
+  EXPECT_TRUE(contem(ca.saida, "  T01  P300 15  IMPOSTO DE RENDA A PAGAR: 44.000,00\n"))
       << ca.saida;
 
   // gerar --calcular writes the CNA line with the computed value.
   const auto gerado = gera(raiz / "declaracao.txt", {"--calcular"});
   EXPECT_TRUE(contem(gerado.erros, "gravado"));
-  EXPECT_TRUE(contem(sped(), "|P300|3|" + cp("À") + " Al" + cp("í") + "quota de 15%|15000,00|\r\n"))
+  EXPECT_TRUE(contem(sped(), "|P300|3|" + cp("À") + " Al" + cp("í") + "quota de 15%|30000,00|\r\n"))
       << sped();
+}
+
+// Taxes only for the periods the return has: quarters past its end have none,
+// though their lines are there.
+TEST_F(FerramentaCalculo, ImpostosSoDosPeriodosDaDeclaracao) {
+  auto texto = le_arquivo(exemplos / "lucro-presumido-trimestral-0012.txt");
+  const std::string fim = "|01012025|31122025|";
+  ASSERT_NE(texto.find(fim), std::string::npos);
+  texto.replace(texto.find(fim), fim.size(), "|01012025|30062025|");
+  grava_arquivo(raiz / "declaracao.txt", texto);
+  const auto conferido = confere(raiz / "declaracao.txt");
+  EXPECT_TRUE(contem(conferido.saida, "  T01  P300 15  IMPOSTO DE RENDA A PAGAR: 3.600,00\n"))
+      << conferido.saida;
+  EXPECT_TRUE(contem(conferido.saida, "  T02  P300 15  IMPOSTO DE RENDA A PAGAR: 3.840,00\n"));
+  EXPECT_FALSE(contem(conferido.saida, "  T03  P300"));
+  EXPECT_FALSE(contem(conferido.saida, "  T04  P300"));
 }
 
 // The taxes due in the JSON report ("calculados") and in the HTML page.
@@ -152,15 +170,7 @@ TEST_F(FerramentaCalculo, ImpostosEmTodosOsFormatos) {
     {"registro": "N630", "periodo": "A00", "codigo": "26",
      "descricao": "IMPOSTO DE RENDA A PAGAR", "valor": "-11550,00"},
     {"registro": "N670", "periodo": "A00", "codigo": "21", "descricao": "CSLL A PAGAR",
-     "valor": "-1258,00"},
-    {"registro": "P300", "periodo": "T01", "codigo": "15",
-     "descricao": "IMPOSTO DE RENDA A PAGAR", "valor": "19600,00"},
-    {"registro": "P500", "periodo": "T01", "codigo": "13", "descricao": "CSLL A PAGAR",
-     "valor": "13824,00"},
-    {"registro": "T150", "periodo": "T01", "codigo": "16",
-     "descricao": "IMPOSTO DE RENDA A PAGAR", "valor": "24720,00"},
-    {"registro": "T181", "periodo": "T01", "codigo": "15", "descricao": "CSLL A PAGAR",
-     "valor": "13824,00"}])");
+     "valor": "-1258,00"}])");
   EXPECT_EQ(relatorio.at("calculados"), esperados);
   EXPECT_EQ(relatorio.at("resumo").at("tabelas_dinamicas"), true);
 

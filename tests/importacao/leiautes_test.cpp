@@ -590,7 +590,9 @@ TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
         "K030 REGRA_VALIDACAO_SOMA_SALDO_INICIAL", "K030 REGRA_VALIDACAO_SOMA_SALDO_FINAL",
         "K155 REGRA_CONTA_ANALITICA", "K355 REGRA_CONTA_ANALITICA", // the J050 is synthetic
         "M500 PREENCHIDO_PELO_PROGRAMA", "M510 PREENCHIDO_PELO_PROGRAMA",
-        "Q100 REGRA_ENTRADA_SAIDA", // an entry and an exit
+        "P030 PERIODO_NAO_PREVISTO", // a presumido block in a lucro real return
+        "Q100 REGRA_ENTRADA_SAIDA",  // an entry and an exit
+        "T030 PERIODO_NAO_PREVISTO", "U030 PERIODO_NAO_PREVISTO", // arbitrado, imune
         "W250 REGRA_DECLARANTE_INTEGRANTE_PAIS_A_PAIS", "Y750 PREENCHIDO_PELO_PROGRAMA",
         "9100 PREENCHIDO_PELO_PROGRAMA"})
     esperados.push_back(achado);
@@ -611,7 +613,7 @@ TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
     const bool com_regras = Leiaute_Quantidade_Regras_Validacao(leiaute) > 0;
     EXPECT_EQ(validacao, com_regras ? esperados : std::vector<std::string>{});
     EXPECT_EQ(existe("erro.txt"), com_regras) << erro();
-    const auto erros = com_regras ? 9 : 0, avisos = com_regras ? 23 : 0;
+    const auto erros = com_regras ? 9 : 0, avisos = com_regras ? 26 : 0;
     EXPECT_NE(log().find(cp("\r\nErros de estrutura do arquivo: 0\r\n"
                             "Erros de importação: 0\r\nErros de validação: ") +
                          std::to_string(erros) + "\r\nAvisos: " + std::to_string(avisos) + "\r\n"),

@@ -192,9 +192,9 @@ def main():
             codigo, saida, _ = roda("conferir", entrada, "--tabelas", TABELAS, "--formato=json")
             relatorio = confere_json(nome, codigo, saida, validador)
             if relatorio is not None and nome == "exemplo":
-                # The example company's taxes: IRPJ and CSLL of its year and of
-                # the quarters it shows the other forms of taxation in.
-                confere(len(relatorio["calculados"]) == 6,
+                # The example company's taxes: IRPJ and CSLL of its year, the
+                # only period its form of taxation has.
+                confere(len(relatorio["calculados"]) == 2,
                         f"exemplo: {len(relatorio['calculados'])} impostos calculados")
             saida_gerar = os.path.join(pasta, "saida-" + nome)
             os.mkdir(saida_gerar)

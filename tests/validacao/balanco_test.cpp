@@ -25,7 +25,8 @@ TEST_F(Regras, Balanco) {
        [](auto &d) {
          d.Campo("L030", "PER_APUR", "T02").Campo("L100", "VAL_CTA_REF_FIN", "250000,01");
        },
-       {}},
+       // Only the periods say something: a quarter in an annual assessment.
+       {"33 PERIODO_NAO_PREVISTO L030 aviso", "33 PERIODO_ESPERADO L030 aviso"}},
       {"P100 do primeiro trimestre: saldos iniciais",
        presumido,
        [&](auto &d) { d.Mais("P030", {p100}, 0); },

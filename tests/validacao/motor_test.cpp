@@ -75,7 +75,7 @@ TEST(TabelasDeValidacao, CadaRegraDoManualVerificadaOuListada) {
   const std::set<std::string> proprias = {
       "REGISTRO_OBRIGATORIO_CONDICIONAL", "REGISTRO_ESPERADO",         "REGISTRO_NAO_PERMITIDO",
       "PREENCHIDO_PELO_PROGRAMA",         "REGRA_SCP_OBRIGATORIO_QTD", "REGRA_QTD_SCP",
-      "REGRA_SCP_NAO_PREENCHER_QTD"};
+      "REGRA_SCP_NAO_PREENCHER_QTD",      "PERIODO_NAO_PREVISTO",      "PERIODO_ESPERADO"};
   for (const auto &nome : verificadas)
     EXPECT_TRUE(do_manual.contains(nome) || proprias.contains(nome)) << nome;
   for (const auto &nome : listadas)

@@ -96,7 +96,7 @@ TEST_F(Regras, ObrigacoesPorParametros) {
       {"V010 proibido por IND_DEREX N",
        empresa,
        [](auto &d) { d.Campo("0020", "IND_DEREX", "N"); },
-       {"215 REGISTRO_NAO_PERMITIDO V010 erro"}},
+       {"157 REGISTRO_NAO_PERMITIDO V010 erro"}},
       {"0021, X480 e X485 exigidos por IND_PJ_HAB S",
        real,
        [](auto &d) { d.Campo("0020", "IND_PJ_HAB", "S"); },
@@ -169,12 +169,12 @@ TEST_F(Regras, ObrigacoesPorParametros) {
       {"controlada de IND_CONTROLE 6",
        empresa,
        [](auto &d) { d.Campo("X340", "IND_CONTROLE", "6"); },
-       {"243 REGISTRO_NAO_PERMITIDO X351 erro", "246 REGISTRO_NAO_PERMITIDO X354 erro",
-        "247 REGISTRO_NAO_PERMITIDO X355 erro", "248 REGISTRO_NAO_PERMITIDO X356 erro"}},
+       {"185 REGISTRO_NAO_PERMITIDO X351 erro", "188 REGISTRO_NAO_PERMITIDO X354 erro",
+        "189 REGISTRO_NAO_PERMITIDO X355 erro", "190 REGISTRO_NAO_PERMITIDO X356 erro"}},
       {"X371 pelo ajuste compensatório",
        empresa,
        [](auto &d) { d.Sem("X371").Campo("X370", "VL_COMPENSATORIO", "100,00"); },
-       {"256 REGISTRO_OBRIGATORIO_CONDICIONAL X370 erro"}},
+       {"198 REGISTRO_OBRIGATORIO_CONDICIONAL X370 erro"}},
       {"entrega pela controladora: W200 e W250 bastam",
        empresa,
        [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3"); },
@@ -182,7 +182,7 @@ TEST_F(Regras, ObrigacoesPorParametros) {
       {"menos de dois W200",
        empresa,
        [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3").Sem("W200", 1); },
-       {"231 REGISTRO_OBRIGATORIO_CONDICIONAL W100 erro"}},
+       {"173 REGISTRO_OBRIGATORIO_CONDICIONAL W100 erro"}},
       {"X420 de royalties recebidos",
        empresa,
        [](auto &d) { d.Campo("0020", "IND_ROY_REC", "S"); },
@@ -307,7 +307,7 @@ TEST_F(Regras, Incentivos) {
       {"redução de 75% sem a linha do N610",
        empresa,
        [](auto &d) { d.Campo("X280", "IND_ATIV", "03"); },
-       {"239 REGRA_REDUCAO_75 X280 erro"}},
+       {"181 REGRA_REDUCAO_75 X280 erro"}},
       {"redução de 75% com a linha do N610",
        empresa,
        [](auto &d) {
@@ -321,7 +321,7 @@ TEST_F(Regras, Incentivos) {
       {"isenção AM/NE no lucro real: valor e receita",
        empresa,
        [](auto &d) { d.Campo("X280", "IND_ATIV", "01"); },
-       {"239 REGRA_ISENCAO_AM_NE_REAL X280 erro", "239 REGRA_RECEITA_ISENCAO X280 aviso"}},
+       {"181 REGRA_ISENCAO_AM_NE_REAL X280 erro", "181 REGRA_RECEITA_ISENCAO X280 aviso"}},
   });
 }
 
@@ -389,11 +389,11 @@ TEST_F(Regras, Exterior) {
       {"entrega pela controladora sem o seu W250",
        empresa,
        [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3").Campo("W250", "TIN", "999", 0); },
-       {"231 REGRA_W100_W250 W100 erro", "233 REGRA_DECLARANTE_INTEGRANTE_PAIS_A_PAIS W250 aviso"}},
+       {"173 REGRA_W100_W250 W100 erro", "175 REGRA_DECLARANTE_INTEGRANTE_PAIS_A_PAIS W250 aviso"}},
       {"controladora com 60% de sócio estrangeiro",
        empresa,
        [](auto &d) { d.Campo("Y600", "PAIS", "249").Campo("Y600", "IND_QUALIF", "PJ"); },
-       {"231 REGRA_W100_Y600 W100 aviso"}},
+       {"173 REGRA_W100_Y600 W100 aviso"}},
       {"controladora com 49,9999% de sócio estrangeiro",
        empresa,
        [](auto &d) {
@@ -409,7 +409,7 @@ TEST_F(Regras, Exterior) {
          for (const char *atividade : {"ATIV_3", "ATIV_5", "ATIV_6"})
            d.Campo("W250", atividade, "N", 0);
        },
-       {"233 REGRA_OBRIGATORIO_CAMPOS_W250 W250 erro"}},
+       {"175 REGRA_OBRIGATORIO_CAMPOS_W250 W250 erro"}},
       {"royalties sem valor",
        empresa,
        [](auto &d) {
@@ -417,7 +417,7 @@ TEST_F(Regras, Exterior) {
                                    "VL_EXPL_PAT", "VL_EXPL_KNOW", "VL_EXPL_FRANQ", "VL_EXPL_INT"})
            d.Campo("X420", valor, "");
        },
-       {"270 REGRA_X420_PREENCHIDO X420 erro"}},
+       {"212 REGRA_X420_PREENCHIDO X420 erro"}},
   });
 }
 
@@ -438,7 +438,7 @@ TEST_F(Regras, RepeticoesEPreenchidos) {
       {"Y730 repetido",
        empresa,
        [&](auto &d) { d.Mais("Y730", {y730}); },
-       {"304 REGRA_DUPLICIDADE_REGI Y730 erro"}},
+       {"244 REGRA_DUPLICIDADE_REGI Y730 erro"}},
       {"período começando no ano anterior",
        real,
        [](auto &d) { d.Campo("K030", "DT_INI", "01122024"); },
@@ -530,9 +530,9 @@ TEST_F(Regras, UmAchadoPorFalha) {
                 "53 REGRA_BALANCO_SALDO_FINAL L030 erro: Período A00: ativo 57.000,01 difere do "
                 "passivo e patrimônio líquido 57.000,00 (saldos finais das linhas analíticas do "
                 "L100) (REGRA_BALANCO_SALDO_FINAL)",
-                "170 REGRA_ENTRADA_SAIDA Q100 erro: VL_ENTRADA 13.200,00 e VL_SAIDA 1,00: só um "
+                "141 REGRA_ENTRADA_SAIDA Q100 erro: VL_ENTRADA 13.200,00 e VL_SAIDA 1,00: só um "
                 "dos dois pode ser informado (REGRA_ENTRADA_SAIDA)",
-                "216 REGISTRO_NAO_PERMITIDO V010 erro: V010 não permitido: 0020.IND_DEREX = N"}));
+                "158 REGISTRO_NAO_PERMITIDO V010 erro: V010 não permitido: 0020.IND_DEREX = N"}));
 }
 
 // What an obligation's finding says: the register, and the parameter that
@@ -559,7 +559,7 @@ TEST_F(Regras, MensagensDasObrigacoes) {
        "0930 com IDENT_QUALIF = 900 obrigatório: 0010.FORMA_TRIB = 1 (lucro real) "
        "(REGRA_OBRIGATORIO_ASSIN_CONTADOR)"},
       {empresa, [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3").Sem("W200", 1); },
-       "Pelo menos 2 W200 sob o W100 da linha 231: W100.IND_ENTREGA = 3 (há 1)"},
+       "Pelo menos 2 W200 sob o W100 da linha 173: W100.IND_ENTREGA = 3 (há 1)"},
       {empresa, [](auto &d) { d.Sem("Y590").Campo("0020", "IND_ATIV_EXT", "S"); },
        "Y590 esperado: 0020.IND_ATIV_EXT = S; dispensado com ativos no exterior abaixo de R$ "
        "100.000,00"},
