@@ -240,6 +240,11 @@ TEST_F(FerramentaSaidas, RelatorioQueEAEntradaOuUmaSaidaERecusado) {
       {{"gerar", arquivo.string(), "--saida", s, "--tabelas", t, "--relatorio",
         (raiz / "log.html").string()},
        saida_msg(raiz / "log.html", "log.txt")},
+      {{"conferir", arquivo.string(), "--tabelas", t, "--relatorio",
+        (entrada / "pais.res").string()},
+       "fiscarel: o relatório " + (entrada / "pais.res").string() +
+           " é a tabela pais.res de --tabelas, que a ferramenta lê; grave o relatório em outro "
+           "arquivo.\n"},
   };
   for (const auto &caso : casos) {
     SCOPED_TRACE(caso.erros);
@@ -252,6 +257,7 @@ TEST_F(FerramentaSaidas, RelatorioQueEAEntradaOuUmaSaidaERecusado) {
     EXPECT_EQ(le_arquivo(saida / "SPEDECF.txt"), anterior);
     EXPECT_FALSE(existe("erro.txt"));
     EXPECT_FALSE(existe("log.txt"));
+    EXPECT_TRUE(le_arquivo(entrada / "pais.res").starts_with("PAIS;NOME\r\n"));
   }
 }
 

@@ -92,7 +92,7 @@ Código de saída: 0 nenhum erro (avisos são mostrados); 1 erros de importaçã
 ou de validação (gerar, conferir) ou valor inválido (validar); 2 argumentos
 errados, entrada ilegível ou em UTF-16, leiaute não suportado, pastas ou
 tabelas ausentes, entrada que é um dos arquivos de saída, relatório que é a
-entrada ou um deles, ou saída que não pôde ser gravada.
+entrada, uma tabela ou um deles, ou saída que não pôde ser gravada.
 )";
 
 std::string uso_completo() {

@@ -71,7 +71,8 @@ bool saida_utilizavel(const std::string &saida, Relato &relato) {
 }
 
 // False, with the message said, when the report would take the place of the
-// input or of an output of the run: checked before anything is written.
+// input, of a reference table or of an output of the run: checked before
+// anything is written.
 bool relatorio_em_lugar_proprio(const Opcoes_Execucao &opcoes, Relato &relato) {
   if (opcoes.relatorio.empty()) return true;
   const auto recusa = [&](const std::string &o_que) {
@@ -85,6 +86,9 @@ bool relatorio_em_lugar_proprio(const Opcoes_Execucao &opcoes, Relato &relato) {
     for (const char *nome : nomes_saidas)
       if (mesmo_arquivo(opcoes.relatorio, fs::path(opcoes.saida) / nome))
         return recusa("o " + std::string(nome) + " da pasta de saída, que a geração grava");
+  for (const char *tabela : {"cfop.res", "municipio.res", "ncm.res", "pais.res"})
+    if (mesmo_arquivo(opcoes.relatorio, fs::path(opcoes.tabelas) / tabela))
+      return recusa("a tabela " + std::string(tabela) + " de --tabelas, que a ferramenta lê");
   return true;
 }
 
