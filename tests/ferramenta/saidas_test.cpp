@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -292,18 +293,43 @@ TEST_F(FerramentaSaidas, GeracaoMortaDeixaOsArquivosAnteriores) {
         saidas));
   }
   {
-    std::ofstream escrita(fifo, std::ios::binary);
-    escrita << linhas(
-                   junta({{abertura, "|0001|0|"}, repete(4000, "|0930|JOAO|52998224725|900||||")}))
-            << std::flush;
+    // Whatever happens, the child ends with the block; a child that ended
+    // early makes no reader, and the writes do not wait for one.
+    struct Fim_Do_Filho {
+      pid_t filho;
+      void (*sigpipe)(int) = std::signal(SIGPIPE, SIG_IGN);
+      int estado = 0;
+      ~Fim_Do_Filho() {
+        if (filho > 0) {
+          kill(filho, SIGKILL);
+          waitpid(filho, &estado, 0);
+        }
+        std::signal(SIGPIPE, sigpipe);
+      }
+    } fim{filho};
+    int escrita = -1;
+    for (int i = 0; i < 1000 && escrita < 0; ++i) {
+      escrita = open(fifo.c_str(), O_WRONLY | O_NONBLOCK); // fails while there is no reader
+      if (escrita < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_GE(escrita, 0) << "a geração não abriu a entrada";
+    fcntl(escrita, F_SETFL, 0);
+    const auto conteudo =
+        linhas(junta({{abertura, "|0001|0|"}, repete(4000, "|0930|JOAO|52998224725|900||||")}));
+    for (std::size_t escrito = 0; escrito < conteudo.size();) {
+      const auto n = write(escrita, conteudo.data() + escrito, conteudo.size() - escrito);
+      if (n <= 0) break;
+      escrito += static_cast<std::size_t>(n);
+    }
     // Until the run has begun in the folder, then a moment for the lines.
     for (int i = 0; i < 1000 && nomes_em(saida) == antes; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     kill(filho, SIGKILL);
-    int estado = 0;
-    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
-    EXPECT_TRUE(WIFSIGNALED(estado));
+    ASSERT_EQ(waitpid(filho, &fim.estado, 0), filho);
+    EXPECT_TRUE(WIFSIGNALED(fim.estado) && WTERMSIG(fim.estado) == SIGKILL);
+    fim.filho = 0; // ended and reaped
+    close(escrita);
   }
   EXPECT_EQ(le_arquivo(saida / "SPEDECF.txt"), sped_anterior);
   EXPECT_EQ(le_arquivo(saida / "log.txt"), log_anterior);
