@@ -1,53 +1,157 @@
-// The tool's line reader, then a whole `fiscarel gerar` on the same bytes.
+// The tool's line reader and its reading of the input's encoding, then a
+// whole `fiscarel gerar` on the same bytes.
 //
 // Input: the bytes of an input file. The reader runs with a small line limit
-// taken from the first byte; every line it answers must be the input's line
-// without its end (and the first one without a UTF-8 byte order mark), a line
-// over the limit must be reported as such, and the lines and bytes counted
-// must match the input. `gerar` must then count every record read exactly
-// once (accepted, refused, not written, unreadable or replaced), exit with 0
-// exactly when it found no error, and leave only well-formed lines.
+// taken from the first byte and a small bound of the reading from the
+// second; every line it answers must be the input's line without its end
+// (and the first one without a UTF-8 byte order mark), a line over the limit
+// must be reported as such, the first line over the bound must end the
+// reading right at the bound, and the lines and bytes counted must match the
+// input; the byte order mark (or UTF-16) must be the one the first bytes
+// show. Each line read is then given to the file's encoding, which must be
+// decided once, by the mark or the first line outside ASCII, and must read
+// every line in it or say that it does not fit. `gerar` must then count every
+// record read exactly once (accepted, refused, not written, unreadable or
+// replaced), exit with 0 exactly when it found no error, and leave only
+// well-formed lines.
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
 #include "apoio_fuzz.h"
 #include "comandos.h"
 #include "leitor_linhas.h"
+#include "texto.h"
+#include "texto1252.h"
 
 namespace {
 
 using Resultado = ferramenta::Leitor_Linhas::Resultado;
+using Marca = ferramenta::Marca_Codificacao;
+using Tipo = ferramenta::Codificacao_Entrada::Tipo;
+
+struct Linha {
+  std::size_t inicio; // offset in the input
+  std::string_view texto;
+};
 
 // The input's lines as the official program reads them: each ends at LF,
 // CR LF or a CR alone; a final end opens no other line.
-std::vector<std::string_view> linhas_de(std::string_view entrada) {
-  std::vector<std::string_view> linhas;
+std::vector<Linha> linhas_de(std::string_view entrada) {
+  std::vector<Linha> linhas;
   std::size_t inicio = 0;
   for (std::size_t i = 0; i < entrada.size(); ++i) {
     if (entrada[i] != '\n' && entrada[i] != '\r') continue;
-    linhas.push_back(entrada.substr(inicio, i - inicio));
+    linhas.push_back({inicio, entrada.substr(inicio, i - inicio)});
     if (entrada[i] == '\r' && i + 1 < entrada.size() && entrada[i + 1] == '\n') ++i;
     inicio = i + 1;
   }
-  if (inicio < entrada.size()) linhas.push_back(entrada.substr(inicio));
+  if (inicio < entrada.size()) linhas.push_back({inicio, entrada.substr(inicio)});
   return linhas;
 }
 
+// What the first bytes say, told apart here on their own.
+Marca marca_esperada(std::string_view entrada) {
+  if (entrada.starts_with("\xEF\xBB\xBF")) return Marca::Utf8;
+  if (entrada.starts_with("\xFF\xFE")) return Marca::Utf16_Little_Endian;
+  if (entrada.starts_with("\xFE\xFF")) return Marca::Utf16_Big_Endian;
+  if (entrada.size() >= 2 && entrada[0] != '\0' && entrada[1] == '\0')
+    return Marca::Utf16_Little_Endian;
+  if (entrada.size() >= 2 && entrada[0] == '\0' && entrada[1] != '\0')
+    return Marca::Utf16_Big_Endian;
+  return Marca::Nenhuma;
+}
+
+bool utf8(std::string_view texto) {
+  for (std::size_t i = 0; i < texto.size();)
+    if (!fiscarel::le_utf8(texto, i)) return false;
+  return true;
+}
+
+bool fora_do_ascii(std::string_view texto) {
+  for (const char c : texto)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+// The file's encoding over the lines read: decided once, each line read in
+// it or said not to fit.
+class Confere_Codificacao {
+public:
+  explicit Confere_Codificacao(Marca marca) {
+    if (marca == Marca::Utf8) {
+      codificacao_.pela_marca_utf8();
+      decidida_ = Tipo::Utf8;
+    }
+  }
+
+  void linha(std::string_view texto, long numero) {
+    ferramenta::Texto_Convertido convertido;
+    convertido.cp1252 = "antes|";
+    codificacao_.anexa(texto, numero, convertido);
+    if (decidida_ == Tipo::Indecisa && fora_do_ascii(texto)) {
+      decidida_ = utf8(texto) ? Tipo::Utf8 : Tipo::Windows1252;
+      linha_ = numero;
+    }
+    FUZZ_EXIGE(codificacao_.tipo() == decidida_, "codificação decidida fora da sua linha");
+    FUZZ_EXIGE(codificacao_.linha_da_decisao() == linha_, "linha da decisão errada");
+    if (convertido.valido) {
+      FUZZ_EXIGE(convertido.cp1252.starts_with("antes|"), "texto anterior perdido");
+      const auto lido = std::string_view(convertido.cp1252).substr(6);
+      if (decidida_ == Tipo::Utf8)
+        FUZZ_EXIGE(fiscarel::cp1252_para_utf8(lido) == texto, "linha UTF-8 lida diferente");
+      else
+        FUZZ_EXIGE(lido == texto, "linha Windows-1252 lida diferente");
+      return;
+    }
+    FUZZ_EXIGE(!convertido.problema.empty(), "linha recusada sem motivo");
+    if (convertido.fora_da_codificacao) {
+      FUZZ_EXIGE(decidida_ != Tipo::Indecisa && fora_do_ascii(texto),
+                 "linha ASCII fora da codificação");
+      FUZZ_EXIGE(utf8(texto) == (decidida_ == Tipo::Windows1252),
+                 "linha que cabe na codificação dada como fora dela");
+    } else {
+      // Not text in either: a control character, an unassigned byte, a
+      // character Windows-1252 does not have.
+      FUZZ_EXIGE(!fora_do_ascii(texto) || utf8(texto) == (decidida_ == Tipo::Utf8),
+                 "linha de outra codificação recusada como não texto");
+    }
+  }
+
+private:
+  ferramenta::Codificacao_Entrada codificacao_;
+  Tipo decidida_ = Tipo::Indecisa;
+  long linha_ = 0;
+};
+
 // Runs the reader and answers how many lines it found.
-long confere_leitor(std::string_view entrada, std::size_t limite) {
+long confere_leitor(std::string_view entrada, std::size_t limite, std::size_t limite_leitura) {
   std::istringstream fluxo{std::string(entrada)};
-  ferramenta::Leitor_Linhas leitor(fluxo, limite);
+  ferramenta::Leitor_Linhas leitor(fluxo, limite, limite_leitura);
   const auto esperadas = linhas_de(entrada);
   const auto quantas = static_cast<long>(esperadas.size());
+  Confere_Codificacao codificacao(marca_esperada(entrada));
   std::string linha;
   long lidas = 0;
+  bool interrompida = false;
   for (auto resultado = leitor.proxima(linha); resultado != Resultado::Fim;
        resultado = leitor.proxima(linha)) {
+    FUZZ_EXIGE(leitor.marca() == marca_esperada(entrada), "marca de codificação errada");
+    FUZZ_EXIGE(!interrompida, "o leitor seguiu depois de parar");
     FUZZ_EXIGE(lidas < quantas, "o leitor achou linhas demais");
-    std::string_view bruta = esperadas[lidas];
+    const auto [inicio, texto] = esperadas[lidas];
+    std::string_view bruta = texto;
     ++lidas;
     FUZZ_EXIGE(leitor.numero() == lidas, "número da linha errado");
+    if (resultado == Resultado::Interrompida) {
+      FUZZ_EXIGE(bruta.size() > limite_leitura, "linha dentro do limite parou a leitura");
+      FUZZ_EXIGE(leitor.bytes_lidos() == inicio + limite_leitura, "leitura parada fora do limite");
+      FUZZ_EXIGE(linha.empty(), "linha sem fim com texto");
+      interrompida = true;
+      continue;
+    }
+    FUZZ_EXIGE(bruta.size() <= limite_leitura, "linha além do limite não parou a leitura");
     if (resultado == Resultado::Longa_Demais) {
       FUZZ_EXIGE(bruta.size() > limite, "linha curta dada como longa demais");
       FUZZ_EXIGE(linha.empty(), "linha longa demais com texto");
@@ -56,9 +160,12 @@ long confere_leitor(std::string_view entrada, std::size_t limite) {
     FUZZ_EXIGE(bruta.size() <= limite, "linha longa demais não percebida");
     if (lidas == 1 && bruta.starts_with("\xEF\xBB\xBF")) bruta.remove_prefix(3);
     FUZZ_EXIGE(linha == bruta, "linha lida diferente da entrada: " + linha);
+    codificacao.linha(linha, lidas);
   }
-  FUZZ_EXIGE(lidas == quantas, "o leitor perdeu linhas");
-  FUZZ_EXIGE(leitor.bytes_lidos() == entrada.size(), "bytes lidos diferentes do tamanho");
+  if (!interrompida) {
+    FUZZ_EXIGE(lidas == quantas, "o leitor perdeu linhas");
+    FUZZ_EXIGE(leitor.bytes_lidos() == entrada.size(), "bytes lidos diferentes do tamanho");
+  }
   return lidas;
 }
 
@@ -83,8 +190,15 @@ void confere_geracao(std::string_view entrada, long linhas) {
       saidas);
   fuzz::silencia_mensagens(); // the command restored the default sink
   const auto resumo = "\n" + saida_padrao.str();
-  // A 0000 naming a layout the tool does not write stops it before any file.
+  // A 0000 naming a layout the tool does not write, or UTF-16, stops it
+  // before any file.
   if (codigo == 2 && erros.str().find("(COD_VER do 0000)") != std::string::npos) return;
+  if (codigo == 2 && erros.str().find(" está em UTF-16 (") != std::string::npos) {
+    FUZZ_EXIGE(marca_esperada(entrada) == Marca::Utf16_Little_Endian ||
+                   marca_esperada(entrada) == Marca::Utf16_Big_Endian,
+               "entrada dada como UTF-16 sem o ser");
+    return;
+  }
   FUZZ_EXIGE(codigo == 0 || codigo == 1,
              "gerar saiu com " + std::to_string(codigo) + ": " + erros.str());
   // A return that does not start with a 0000 is one import error, and no run.
@@ -131,9 +245,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   (void)preparado;
   const std::string_view entrada(reinterpret_cast<const char *>(dados), tamanho);
   const std::size_t limite = tamanho == 0 ? 1 : 1 + dados[0] % 64;
-  confere_leitor(entrada, limite);
-  // With the tool's own limit, far above any input the fuzzer makes.
-  const auto linhas = confere_leitor(entrada, ferramenta::tamanho_maximo_linha);
+  const std::size_t limite_leitura = tamanho < 2 ? 1 : 1 + dados[1] % 128;
+  confere_leitor(entrada, limite, limite_leitura);
+  // With the tool's own limits, far above any input the fuzzer makes.
+  const auto linhas =
+      confere_leitor(entrada, ferramenta::tamanho_maximo_linha, ferramenta::limite_leitura_linha);
   confere_geracao(entrada, linhas);
   return 0;
 }

@@ -23,17 +23,19 @@ constexpr const char *uso_gerar =
                  [--linha-a-linha] [--calcular]
       Gera SPEDECF.txt, erro.txt e log.txt em PASTA a partir de ENTRADA ("-": a
       entrada padrão): um registro por linha, no leiaute do arquivo
-      (|C050|campo 1|...|campo n|), em Windows-1252 ou UTF-8, com fim de linha
-      CR LF, LF ou CR. O leiaute é o COD_VER do 0000, a primeira linha que não
-      está em branco. O SPEDECF.txt leva toda linha certa em si mesma; cada
-      achado (linha, registro, campo, regra, etapa e gravidade) é relatado e
-      vai para erro.txt. O bloco 9 é sempre refeito. --tabelas é a pasta de
-      cfop.res, municipio.res, ncm.res e pais.res. SPEDECF.txt e erro.txt são
-      gravados em lotes de 64 KiB e no fim; com --linha-a-linha, cada linha é
-      gravada assim que aceita. Com --calcular (leiautes 0011 e 0012), as
-      linhas de cada tabela dinâmica num período saem na ordem da tabela junto
-      com todas as linhas calculadas (CA e CNA), com a descrição da tabela e o
-      valor calculado: uma linha CA informada mantém o seu valor.
+      (|C050|campo 1|...|campo n|), em Windows-1252 ou UTF-8 (uma só por
+      arquivo), com fim de linha CR LF, LF ou CR. O leiaute é o COD_VER do
+      0000, a primeira linha que não está em branco. O SPEDECF.txt leva toda
+      linha certa em si mesma; cada achado (linha, registro, campo, regra,
+      etapa e gravidade) é relatado e vai para erro.txt. O bloco 9 é sempre
+      refeito. --tabelas é a pasta de cfop.res, municipio.res, ncm.res e
+      pais.res. Os arquivos são gravados numa pasta temporária dentro de PASTA
+      e só no fim da geração tomam o lugar dos anteriores. SPEDECF.txt e
+      erro.txt são gravados em lotes de 64 KiB e no fim; com --linha-a-linha,
+      cada linha é gravada assim que aceita. Com --calcular (leiautes 0011 e
+      0012), as linhas de cada tabela dinâmica num período saem na ordem da
+      tabela junto com todas as linhas calculadas (CA e CNA), com a descrição
+      da tabela e o valor calculado: uma linha CA informada mantém o seu valor.
 )";
 
 constexpr const char *uso_conferir =
@@ -88,8 +90,9 @@ constexpr const char *uso_final =
 
 Código de saída: 0 nenhum erro (avisos são mostrados); 1 erros de importação
 ou de validação (gerar, conferir) ou valor inválido (validar); 2 argumentos
-errados, entrada ilegível, leiaute não suportado, pastas ou tabelas ausentes,
-entrada que é um dos arquivos de saída ou saída que não pôde ser gravada.
+errados, entrada ilegível ou em UTF-16, leiaute não suportado, pastas ou
+tabelas ausentes, entrada que é um dos arquivos de saída, relatório que é a
+entrada, uma tabela ou um deles, ou saída que não pôde ser gravada.
 )";
 
 std::string uso_completo() {

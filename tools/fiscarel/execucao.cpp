@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "falhas_gravacao.h"
 #include "fiscarel.h"
@@ -14,6 +15,7 @@
 #include "leiautes.h"
 #include "leitor_registros.h"
 #include "progresso.h"
+#include "saidas_provisorias.h"
 #include "texto.h"
 #include "visoes.h"
 
@@ -40,7 +42,7 @@ bool abre(const std::string &caminho, std::ifstream &arquivo, Relato &relato) {
   errno = 0;
   if (!fs::is_directory(caminho, erro)) arquivo.open(caminho, std::ios::binary);
   if (arquivo.is_open()) return true;
-  relato.escreve("fiscarel: não foi possível ler o arquivo de entrada " + caminho + ": " +
+  relato.escreve("fiscarel: não foi possível ler o arquivo de entrada " + visivel(caminho) + ": " +
                  motivo_leitura(caminho, errno));
   return false;
 }
@@ -62,10 +64,45 @@ bool entrada_fora_das_saidas(const std::string &entrada, const std::string &said
 bool saida_utilizavel(const std::string &saida, Relato &relato) {
   std::error_code erro;
   if (fs::exists(saida, erro) && !fs::is_directory(saida, erro)) {
-    relato.escreve("fiscarel: --saida " + saida + " é um arquivo, não uma pasta.");
+    relato.escreve("fiscarel: --saida " + visivel(saida) + " é um arquivo, não uma pasta.");
     return false;
   }
   return true;
+}
+
+// False, with the message said, when the report would take the place of the
+// input, of a reference table or of an output of the run: checked before
+// anything is written.
+bool relatorio_em_lugar_proprio(const Opcoes_Execucao &opcoes, Relato &relato) {
+  if (opcoes.relatorio.empty()) return true;
+  const auto recusa = [&](const std::string &o_que) {
+    relato.escreve("fiscarel: o relatório " + visivel(opcoes.relatorio) + " é " + o_que +
+                   "; grave o relatório em outro arquivo.");
+    return false;
+  };
+  if (!entrada_padrao(opcoes.entrada) && mesmo_arquivo(opcoes.relatorio, opcoes.entrada))
+    return recusa("o arquivo de entrada, que ele substituiria");
+  if (!opcoes.saida.empty())
+    for (const char *nome : nomes_saidas)
+      if (mesmo_arquivo(opcoes.relatorio, fs::path(opcoes.saida) / nome))
+        return recusa("o " + std::string(nome) + " da pasta de saída, que a geração grava");
+  for (const char *tabela : {"cfop.res", "municipio.res", "ncm.res", "pais.res"})
+    if (mesmo_arquivo(opcoes.relatorio, fs::path(opcoes.tabelas) / tabela))
+      return recusa("a tabela " + std::string(tabela) + " de --tabelas, que a ferramenta lê");
+  return true;
+}
+
+// False, with the message said, when the input is UTF-16, which the tool
+// does not read.
+bool entrada_legivel(const Opcoes_Execucao &opcoes, Marca_Codificacao marca, Relato &relato) {
+  const bool little_endian = marca == Marca_Codificacao::Utf16_Little_Endian;
+  if (!little_endian && marca != Marca_Codificacao::Utf16_Big_Endian) return true;
+  relato.escreve((entrada_padrao(opcoes.entrada)
+                      ? std::string("fiscarel: a entrada padrão")
+                      : "fiscarel: o arquivo de entrada " + visivel(opcoes.entrada)) +
+                 " está em UTF-16 (" + (little_endian ? "little-endian" : "big-endian") +
+                 "); a ferramenta lê UTF-8 ou Windows-1252: salve-o numa dessas codificações.");
+  return false;
 }
 
 bool inicia_execucao(const std::string &saida, const std::string &tabelas,
@@ -102,7 +139,7 @@ bool monta_visoes(const Opcoes_Execucao &opcoes, bool conferencia, Saidas &saida
   if (!opcoes.relatorio.empty()) {
     visoes.arquivo_pagina.open(opcoes.relatorio, std::ios::binary | std::ios::trunc);
     if (!visoes.arquivo_pagina.is_open()) {
-      relato.escreve("fiscarel: não foi possível gravar o relatório " + opcoes.relatorio);
+      relato.escreve("fiscarel: não foi possível gravar o relatório " + visivel(opcoes.relatorio));
       return false;
     }
     visoes.pagina = std::make_unique<Visao_Html>(visoes.arquivo_pagina, entrada);
@@ -111,17 +148,27 @@ bool monta_visoes(const Opcoes_Execucao &opcoes, bool conferencia, Saidas &saida
   return true;
 }
 
-// What a return without a 0000 gets: one import error, and no run.
-int sem_abertura(const Opcoes_Execucao &opcoes, long linha, bool vazio, bool conferencia,
-                 Relatorio &relatorio, Saidas &saidas) {
+// What a return without a 0000 gets: one import error, and no run. A line
+// with no end, before any record, is that error and the only line read.
+int sem_abertura(const Opcoes_Execucao &opcoes, const Leitor_Registros &leitor,
+                 Leitor_Registros::Resultado lido, bool conferencia, Relatorio &relatorio,
+                 Saidas &saidas) {
+  const bool vazio = lido == Leitor_Registros::Resultado::Fim;
+  const bool interrompida = lido == Leitor_Registros::Resultado::Interrompida;
   Resumo resumo;
   resumo.arquivo = opcoes.entrada;
   Achado achado;
-  achado.linha = vazio ? 0 : linha;
-  achado.registro = "0000";
-  achado.regra = vazio ? "ARQUIVO_VAZIO" : "ARQUIVO_SEM_0000";
-  achado.mensagem = vazio ? "o arquivo não tem registros: a escrituração começa pelo 0000"
-                          : "a escrituração começa pelo 0000, e a primeira linha não o é";
+  achado.linha = vazio ? 0 : leitor.primeira_linha();
+  if (interrompida) {
+    achado.regra = "LINHA_SEM_FIM";
+    achado.mensagem = motivo_linha_sem_fim(leitor.bytes_lidos());
+    resumo.lidas = resumo.ilegiveis = 1;
+  } else {
+    achado.registro = "0000";
+    achado.regra = vazio ? "ARQUIVO_VAZIO" : "ARQUIVO_SEM_0000";
+    achado.mensagem = vazio ? "o arquivo não tem registros: a escrituração começa pelo 0000"
+                            : "a escrituração começa pelo 0000, e a primeira linha não o é";
+  }
   relatorio.inicio(opcoes.entrada, "");
   relatorio.recebe({achado}, 0, {});
   resumo.erros_importacao = 1;
@@ -143,12 +190,14 @@ int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relat
   if (!entrada_padrao(opcoes.entrada) && !abre(opcoes.entrada, arquivo, relato)) return 2;
   std::istream &entrada = entrada_padrao(opcoes.entrada) ? std::cin : arquivo;
   if (!conferencia && !saida_utilizavel(opcoes.saida, relato)) return 2;
+  if (!relatorio_em_lugar_proprio(opcoes, relato)) return 2;
 
   // The first line that is not blank declares the layout.
   Leitor_Registros leitor(entrada);
   std::vector<std::string> partes;
   std::vector<long> em_branco;
   auto lido = leitor.proximo(partes);
+  if (!entrada_legivel(opcoes, leitor.marca(), relato)) return 2;
   for (; lido == Leitor_Registros::Resultado::Em_Branco; lido = leitor.proximo(partes))
     em_branco.push_back(leitor.primeira_linha());
   const auto leiaute = lido == Leitor_Registros::Resultado::Registro ? leiaute_da_linha(partes[0])
@@ -156,7 +205,7 @@ int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relat
   if (leiaute.tipo == Leiaute_Entrada::Tipo::Nao_Suportado) {
     relato.escreve(
         "fiscarel: linha " + std::to_string(leitor.primeira_linha()) + ": leiaute " +
-        citacao(leiaute.codigo) +
+        visivel(citacao(leiaute.codigo)) +
         " (COD_VER do 0000) não suportado; leiautes suportados: " + nomes_dos_leiautes());
     return 2;
   }
@@ -165,8 +214,7 @@ int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relat
   Visoes visoes;
   if (!monta_visoes(opcoes, conferencia, saidas, relato, relatorio, visoes)) return 2;
   if (leiaute.tipo == Leiaute_Entrada::Tipo::Sem_0000)
-    return sem_abertura(opcoes, leitor.primeira_linha(), lido == Leitor_Registros::Resultado::Fim,
-                        conferencia, relatorio, saidas);
+    return sem_abertura(opcoes, leitor, lido, conferencia, relatorio, saidas);
 
   // conferir writes nothing at all: the library runs without files.
   if (!conferencia && !entrada_padrao(opcoes.entrada) &&
@@ -179,8 +227,19 @@ int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relat
   const int32_t modo = conferencia            ? FISCAREL_GRAVACAO_NENHUMA
                        : opcoes.linha_a_linha ? FISCAREL_GRAVACAO_LINHA
                                               : FISCAREL_GRAVACAO_LOTE;
+  // gerar writes into a temporary folder, its files put in place at the end.
+  std::optional<Saidas_Provisorias> provisorias;
+  if (!conferencia) {
+    std::vector<fs::path> poupar;
+    if (!opcoes.relatorio.empty()) poupar.emplace_back(opcoes.relatorio);
+    if (!entrada_padrao(opcoes.entrada)) poupar.emplace_back(opcoes.entrada);
+    provisorias.emplace(opcoes.saida, poupar);
+    if (provisorias->provisoria())
+      relato.nomeia_pasta(para_utf8(provisorias->pasta_da_biblioteca()), para_utf8(opcoes.saida));
+  }
   const bool iniciada =
-      inicia_execucao(opcoes.saida, opcoes.tabelas, leiaute, modo, opcoes.calcular && !conferencia);
+      inicia_execucao(conferencia ? opcoes.saida : provisorias->pasta_da_biblioteca(),
+                      opcoes.tabelas, leiaute, modo, opcoes.calcular && !conferencia);
   if (!iniciada) {
     // The library's defaults, for what runs next.
     Define_Modo_Gravacao(FISCAREL_GRAVACAO_LINHA);
@@ -200,6 +259,7 @@ int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relat
   do_gerador.manter_totais = opcoes.manter_totais;
   do_gerador.conferencia = conferencia;
   do_gerador.calcular = opcoes.calcular && !conferencia;
+  do_gerador.marca_utf8 = leitor.marca() == Marca_Codificacao::Utf8;
   relatorio.inicio(opcoes.entrada, leiaute.codigo);
   Gerador gerador(do_gerador, relatorio, relato, falhas);
   for (const long linha : em_branco)
@@ -218,6 +278,8 @@ int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relat
       gerador.longo_demais(leitor.primeira_linha());
     else if (lido == Resultado::Sem_Fim)
       gerador.sem_fim(leitor.primeira_linha(), leitor.fim_sem_marca(), partes.front());
+    else if (lido == Resultado::Interrompida)
+      gerador.sem_fim_de_linha(leitor.primeira_linha(), leitor.bytes_lidos());
     else
       gerador.trata(leitor.primeira_linha(), partes);
     if (gerador.interrompida()) {
@@ -241,6 +303,16 @@ int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relat
   relato.ouve_biblioteca({});
   for (const char *nome : nomes_saidas)
     if (falhas.falhou(nome)) resumo.saidas_com_falha.insert(nome);
+  if (provisorias) {
+    const fs::path pasta = provisorias->pasta_da_biblioteca();
+    for (const auto &falha : provisorias->conclui()) {
+      relato.escreve("fiscarel: não foi possível pôr o novo " + falha.nome +
+                     " no lugar do anterior (" + falha.motivo + "); ele ficou em " +
+                     visivel((pasta / falha.nome).string()));
+      resumo.saidas_com_falha.insert(falha.nome);
+    }
+    relato.nomeia_pasta({}, {});
+  }
   resumo.arquivo = opcoes.entrada;
   if (!conferencia) {
     std::error_code erro;

@@ -39,15 +39,17 @@ Leiautes leiautes_da_execucao(const Opcoes_Gerador &opcoes) {
   return opcoes.catalogo ? Leiautes(opcoes.leiaute) : Leiautes();
 }
 
-// The text of a record in Windows-1252, its physical lines joined by CR LF,
-// into `registro` (kept by the caller).
-void converte(const std::vector<std::string> &partes, Texto_Convertido &registro) {
+// The text of the record of line `numero` in Windows-1252, its physical
+// lines joined by CR LF, into `registro` (kept by the caller).
+void converte(const std::vector<std::string> &partes, long numero, Codificacao_Entrada &codificacao,
+              Texto_Convertido &registro) {
   registro.cp1252.clear();
   registro.problema.clear();
   registro.valido = true;
+  registro.fora_da_codificacao = false;
   for (std::size_t i = 0; i < partes.size() && registro.valido; ++i) {
     if (i > 0) registro.cp1252 += "\r\n";
-    anexa_cp1252(partes[i], registro);
+    codificacao.anexa(partes[i], numero + static_cast<long>(i), registro);
     if (!registro.valido && partes.size() > 1)
       registro.problema += " (linha " + std::to_string(i + 1) + " do registro)";
   }
@@ -87,6 +89,7 @@ Gerador::Gerador(Opcoes_Gerador opcoes, Relatorio &relatorio, Relato &relato,
   resumo_.tabelas_dinamicas = opcoes_.catalogo && tem_tabelas_dinamicas(opcoes_.leiaute);
   resumo_.calcular = opcoes_.calcular && resumo_.tabelas_dinamicas;
   if (resumo_.calcular) codigos_ = codigos_do_leiaute(opcoes_.leiaute);
+  if (opcoes_.marca_utf8) codificacao_.pela_marca_utf8();
 }
 
 bool Gerador::drena(long numero, std::string_view texto, bool cp1252) {
@@ -111,8 +114,11 @@ void Gerador::registra(long numero, const std::string &registro, int numero_camp
 void Gerador::trata(long numero, const std::vector<std::string> &partes) {
   ++resumo_.lidas;
   auto &texto = texto_;
-  converte(partes, texto);
-  if (!texto.valido) return ilegivel(numero, partes.front(), "LINHA_TEXTO", texto.problema);
+  converte(partes, numero, codificacao_, texto);
+  if (!texto.valido)
+    return ilegivel(numero, partes.front(),
+                    texto.fora_da_codificacao ? "LINHA_CODIFICACAO" : "LINHA_TEXTO",
+                    texto.problema);
   auto &linha = linha_;
   separa_campos(texto.cp1252, linha);
   if (!linha.valida) return ilegivel(numero, partes.front(), "LINHA_FORMATO", linha.problema);
@@ -156,6 +162,11 @@ void Gerador::sem_fim(long numero, long fim, const std::string &primeira_linha) 
            "o texto do " + codigo + " que começa nesta linha não termina: falta o campo final " +
                codigo + "FIM " +
                (fim > 0 ? "antes da linha " + std::to_string(fim) : "até o fim do arquivo"));
+}
+
+void Gerador::sem_fim_de_linha(long numero, std::uintmax_t byte) {
+  ++resumo_.lidas;
+  ilegivel(numero, {}, "LINHA_SEM_FIM", motivo_linha_sem_fim(byte));
 }
 
 void Gerador::ilegivel(long numero, std::string_view bruto, const char *regra,

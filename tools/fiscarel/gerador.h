@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@ struct Opcoes_Gerador {
   bool manter_totais = false; // classic: pass the block closers' counts through unchanged
   bool conferencia = false;   // checking a file as it stands: an empty closer count is a fault
   bool calcular = false;      // the library adds the calculated lines of the dynamic tables
+  bool marca_utf8 = false;    // the input opens with UTF-8's byte order mark
 };
 
 // An input line of block 9 that the library computes (9900, 9990, 9999).
@@ -54,6 +56,8 @@ public:
   // A long text opened at line `numero` that did not end before line `fim`
   // (the next record, or the end of the input when `fim` is 0).
   void sem_fim(long numero, long fim, const std::string &primeira_linha);
+  // A line with no end in sight, which ended the reading at byte `byte`.
+  void sem_fim_de_linha(long numero, std::uintmax_t byte);
 
   // Block 9 as the library computes it, after the input's own 9001 and
   // 9100, compared with the input's; then the end of the run.
@@ -96,6 +100,7 @@ private:
   std::vector<long> calculadas_aceitas_; // which of them were the tool's block 9
   int32_t nao_gravados_vistos_ = 0;
   std::vector<Linha_Calculada> calculadas_;
+  Codificacao_Entrada codificacao_;
   // Reused from record to record: once grown, reading a line allocates nothing.
   Texto_Convertido texto_;
   Linha_Entrada linha_;

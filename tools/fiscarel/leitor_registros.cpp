@@ -1,5 +1,7 @@
 #include "leitor_registros.h"
 
+#include <utility>
+
 namespace ferramenta {
 
 namespace {
@@ -57,15 +59,22 @@ Leitor_Registros::Resultado Leitor_Registros::proximo(std::vector<std::string> &
   // The first line goes through a buffer kept between calls and is swapped
   // into `partes`, so that a record of one line allocates nothing.
   partes.resize(1);
+  if (interrompida_ > 0) {
+    primeira_ = std::exchange(interrompida_, 0);
+    partes.clear();
+    return Resultado::Interrompida;
+  }
   auto &linha = linha_;
   auto lido = proxima_linha(linha, primeira_);
   if (lido == Leitor_Linhas::Resultado::Fim) {
     partes.clear();
     return Resultado::Fim;
   }
-  if (lido == Leitor_Linhas::Resultado::Longa_Demais) {
+  if (lido == Leitor_Linhas::Resultado::Longa_Demais ||
+      lido == Leitor_Linhas::Resultado::Interrompida) {
     partes.clear();
-    return Resultado::Longa_Demais;
+    return lido == Leitor_Linhas::Resultado::Longa_Demais ? Resultado::Longa_Demais
+                                                          : Resultado::Interrompida;
   }
   if (em_branco(linha)) {
     partes[0].swap(linha);
@@ -83,6 +92,12 @@ Leitor_Registros::Resultado Leitor_Registros::proximo(std::vector<std::string> &
     lido = proxima_linha(linha, numero);
     if (lido == Leitor_Linhas::Resultado::Fim) {
       fim_sem_marca_ = 0;
+      return longo ? Resultado::Longa_Demais : Resultado::Sem_Fim;
+    }
+    if (lido == Leitor_Linhas::Resultado::Interrompida) {
+      // The text ends where the reading stopped; that line is told next.
+      interrompida_ = numero;
+      fim_sem_marca_ = numero;
       return longo ? Resultado::Longa_Demais : Resultado::Sem_Fim;
     }
     if (lido == Leitor_Linhas::Resultado::Linha && abre_registro(linha) &&

@@ -15,10 +15,11 @@ namespace ferramenta {
 
 class Leitor_Registros {
 public:
-  enum class Resultado { Registro, Em_Branco, Longa_Demais, Sem_Fim, Fim };
+  enum class Resultado { Registro, Em_Branco, Longa_Demais, Sem_Fim, Interrompida, Fim };
 
-  Leitor_Registros(std::istream &entrada, std::size_t limite = tamanho_maximo_linha)
-      : linhas_(entrada, limite), limite_(limite) {}
+  Leitor_Registros(std::istream &entrada, std::size_t limite = tamanho_maximo_linha,
+                   std::size_t limite_leitura = limite_leitura_linha)
+      : linhas_(entrada, limite, limite_leitura), limite_(limite) {}
 
   // The long-text registers: code -> end-marker value ("W300" -> "W300FIM"),
   // and every register code of the layout, whose line ends a long text left
@@ -33,13 +34,16 @@ public:
   // multi-line record as a whole, over the limit (consumed up to its end).
   // Sem_Fim: a long text whose end marker did not come before the next
   // record (fim_sem_marca(), read next) or the end of the input (0);
-  // `partes` holds what was read.
+  // `partes` holds what was read. Interrompida: a line over the reading's
+  // bound (Leitor_Linhas), the last answer before Fim; a long text it cut
+  // short is answered first, as Sem_Fim.
   Resultado proximo(std::vector<std::string> &partes);
 
   long primeira_linha() const { return primeira_; } // of the record last read
   long fim_sem_marca() const { return fim_sem_marca_; }
   long ultima_linha() const { return linhas_.numero(); } // physical lines read
   std::uintmax_t bytes_lidos() const { return linhas_.bytes_lidos(); }
+  Marca_Codificacao marca() const { return linhas_.marca(); }
 
 private:
   // The end marker the record opened by this line waits for; null when the
@@ -59,6 +63,8 @@ private:
   bool guardada_ = false;
   std::string linha_guardada_;
   long numero_guardada_ = 0;
+  // The line that ended the reading inside a long text, answered next.
+  long interrompida_ = 0;
 };
 
 } // namespace ferramenta

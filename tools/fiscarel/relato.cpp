@@ -30,13 +30,19 @@ Relato::~Relato() {
 }
 
 void Relato::da_biblioteca(std::string_view mensagem) {
-  escreve("fiscarel: " + std::string(mensagem));
-  if (ouvinte_) ouvinte_(mensagem);
+  std::string texto(mensagem);
+  if (!pasta_.empty())
+    for (auto i = texto.find(pasta_); i != std::string::npos;
+         i = texto.find(pasta_, i + nome_pasta_.size()))
+      texto.replace(i, pasta_.size(), nome_pasta_);
+  // The library's texts carry the user's: paths, values.
+  escreve("fiscarel: " + visivel(texto));
+  if (ouvinte_) ouvinte_(texto);
 }
 
 void Relato::escreve(std::string_view texto) {
   if (progresso_ != nullptr) progresso_->apaga();
-  erros_ << texto << '\n';
+  erros_ << visivel(texto, true) << '\n';
   erros_.flush();
 }
 

@@ -19,7 +19,8 @@ public:
   Relato(const Relato &) = delete;
   Relato &operator=(const Relato &) = delete;
 
-  // One message line (UTF-8), with the progress indicator moved out of the way.
+  // One message line (UTF-8), with the progress indicator moved out of the
+  // way and control characters other than line ends escaped (visivel).
   void escreve(std::string_view texto);
   void acompanha(Progresso *progresso) { progresso_ = progresso; }
   // Also hands every library message (UTF-8) to `ouvinte`; empty to stop.
@@ -27,9 +28,17 @@ public:
     ouvinte_ = std::move(ouvinte);
   }
   void da_biblioteca(std::string_view mensagem);
+  // The library's messages name folder `pasta` (the run's temporary folder,
+  // as the library writes it) as `nome` (the folder the user gave); empty:
+  // as they come.
+  void nomeia_pasta(std::string pasta, std::string nome) {
+    pasta_ = std::move(pasta);
+    nome_pasta_ = std::move(nome);
+  }
 
 private:
   std::ostream &erros_;
+  std::string pasta_, nome_pasta_;
   Progresso *progresso_ = nullptr;
   std::function<void(std::string_view)> ouvinte_;
   Relato *anterior_;

@@ -4,6 +4,7 @@
 
 #include "falhas_gravacao.h"
 #include "leiaute_entrada.h"
+#include "texto.h"
 
 namespace ferramenta {
 
@@ -115,7 +116,8 @@ void imprime_resumo(const Resumo &resumo, std::ostream &saida) {
   for (std::size_t i = 0; i < std::size(caminhos); ++i) {
     if (caminhos[i]->empty()) continue;
     const std::string nome = nomes_saidas[i];
-    saida << nome << ": " << caminhos[i]->string() << situacao(resumo, nome, *caminhos[i]) << '\n';
+    saida << nome << ": " << visivel(caminhos[i]->string()) << situacao(resumo, nome, *caminhos[i])
+          << '\n';
   }
 }
 

@@ -47,6 +47,44 @@ std::optional<Texto_Convertido> de_utf8(std::string_view texto) {
   return convertido;
 }
 
+// The reading of a text as Windows-1252: not text when it holds a control
+// character or a byte the encoding leaves unassigned.
+Texto_Convertido de_cp1252(std::string_view texto) {
+  Texto_Convertido convertido;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const auto b = static_cast<unsigned char>(texto[i]);
+    if (controle(b) || !fiscarel::byte_atribuido_cp1252(b)) {
+      convertido.problema = nao_texto(b, i);
+      return convertido;
+    }
+  }
+  convertido.valido = true;
+  convertido.cp1252 = texto;
+  return convertido;
+}
+
+// Where the text stops being UTF-8: npos when it is UTF-8 throughout.
+std::size_t fim_do_utf8(std::string_view texto) {
+  for (std::size_t i = 0; i < texto.size();) {
+    const auto inicio = i;
+    if (!fiscarel::le_utf8(texto, i)) return inicio;
+  }
+  return std::string_view::npos;
+}
+
+bool fora_do_ascii(std::string_view texto) {
+  return std::any_of(texto.begin(), texto.end(),
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+void acrescenta(Texto_Convertido lido, Texto_Convertido &convertido) {
+  convertido.valido = lido.valido;
+  if (lido.valido)
+    convertido.cp1252 += lido.cp1252;
+  else
+    convertido.problema = std::move(lido.problema);
+}
+
 } // namespace
 
 // Printable ASCII reads the same in both encodings: most lines of a return
@@ -77,27 +115,51 @@ void anexa_cp1252(std::string_view texto, Texto_Convertido &convertido) {
     convertido.valido = true;
     return;
   }
-  auto lido = para_cp1252(texto);
-  convertido.valido = lido.valido;
-  if (lido.valido)
-    convertido.cp1252 += lido.cp1252;
-  else
-    convertido.problema = std::move(lido.problema);
+  acrescenta(para_cp1252(texto), convertido);
 }
 
 Texto_Convertido para_cp1252(std::string_view texto) {
   if (auto utf8 = de_utf8(texto)) return *utf8;
-  Texto_Convertido convertido;
-  for (std::size_t i = 0; i < texto.size(); ++i) {
-    const auto b = static_cast<unsigned char>(texto[i]);
-    if (controle(b) || !fiscarel::byte_atribuido_cp1252(b)) {
-      convertido.problema = nao_texto(b, i);
-      return convertido;
-    }
+  return de_cp1252(texto);
+}
+
+std::string Codificacao_Entrada::decisao() const {
+  return linha_ == 0 ? " (codificação decidida pela marca BOM)"
+                     : " (codificação decidida pela linha " + std::to_string(linha_) + ")";
+}
+
+void Codificacao_Entrada::anexa(std::string_view texto, long numero, Texto_Convertido &convertido) {
+  // ASCII reads the same in both: it decides nothing.
+  if (ascii_imprimivel(texto) || !fora_do_ascii(texto)) return anexa_cp1252(texto, convertido);
+  const auto fim_utf8 = fim_do_utf8(texto);
+  if (tipo_ == Tipo::Indecisa) {
+    tipo_ = fim_utf8 == std::string_view::npos ? Tipo::Utf8 : Tipo::Windows1252;
+    linha_ = numero;
   }
-  convertido.valido = true;
-  convertido.cp1252 = texto;
-  return convertido;
+  if (tipo_ == Tipo::Utf8 && fim_utf8 != std::string_view::npos) {
+    convertido.valido = false;
+    convertido.fora_da_codificacao = true;
+    convertido.problema = "a linha não é UTF-8 como o arquivo: byte 0x" +
+                          hexa(static_cast<unsigned char>(texto[fim_utf8]), 2) + posicao(fim_utf8) +
+                          decisao();
+    return;
+  }
+  if (tipo_ == Tipo::Windows1252 && fim_utf8 == std::string_view::npos) {
+    // UTF-8 throughout, with characters outside ASCII: read as Windows-1252
+    // each of them would be two or three others.
+    std::size_t i = 0;
+    while (static_cast<unsigned char>(texto[i]) < 0x80)
+      ++i;
+    const auto inicio = i;
+    const auto c = fiscarel::le_utf8(texto, i);
+    convertido.valido = false;
+    convertido.fora_da_codificacao = true;
+    convertido.problema = "a linha é UTF-8 e o arquivo, Windows-1252: caractere U+" +
+                          hexa(static_cast<unsigned>(c.value_or(0)), 4) + posicao(inicio) +
+                          decisao();
+    return;
+  }
+  acrescenta(tipo_ == Tipo::Utf8 ? *de_utf8(texto) : de_cp1252(texto), convertido);
 }
 
 std::string para_utf8(std::string_view cp1252) { return fiscarel::cp1252_para_utf8(cp1252); }
@@ -135,6 +197,26 @@ std::string citacao(std::string_view cp1252) {
   if (cp1252.size() > limite) texto += "…";
   texto += '"';
   return texto;
+}
+
+std::string visivel(std::string_view texto, bool quebras) {
+  if (ascii_imprimivel(texto)) return std::string(texto);
+  std::string saida;
+  for (std::size_t i = 0; i < texto.size();) {
+    const auto inicio = i;
+    const auto c = fiscarel::le_utf8(texto, i);
+    if (!c) {
+      saida += "\\x" + hexa(static_cast<unsigned char>(texto[i++]), 2);
+      continue;
+    }
+    if (controle(*c) && !(quebras && *c == '\n'))
+      saida += "\\x" + hexa(static_cast<unsigned>(*c), 2);
+    else if (*c >= 0x80 && *c <= 0x9F)
+      saida += "\\u" + hexa(static_cast<unsigned>(*c), 4);
+    else
+      saida.append(texto.substr(inicio, i - inicio));
+  }
+  return saida;
 }
 
 std::size_t largura(const std::string &texto) {

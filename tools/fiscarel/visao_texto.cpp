@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "leiaute_entrada.h"
+#include "texto.h"
 #include "visoes.h"
 
 namespace ferramenta {
@@ -18,14 +19,15 @@ void Visao_Texto::inicio(const std::string &arquivo, const std::string &leiaute)
   if (!com_cabecalho_) return;
   const bool classico = std::find(std::begin(leiautes_classicos), std::end(leiautes_classicos),
                                   leiaute) != std::end(leiautes_classicos);
-  escreve_("Conferência de " + arquivo +
+  escreve_("Conferência de " + visivel(arquivo) +
            (leiaute.empty()
                 ? std::string()
                 : " (leiaute " + std::string(classico ? "clássico " : "") + leiaute + ")"));
 }
 
+// One line each, whatever the input's texts in it hold.
 void Visao_Texto::achado(const Achado &achado, std::string_view) {
-  escreve_(linha_do_achado(achado));
+  escreve_(visivel(linha_do_achado(achado)));
 }
 
 } // namespace ferramenta
