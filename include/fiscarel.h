@@ -264,8 +264,10 @@ FISCAREL_API int32_t FISCAREL_CALL Info_Total_Achados(int32_t etapa, int32_t gra
  * or its number of fields is wrong): one import error of line `linha` about
  * register `codigo` (as far as the line tells it). In a catalogue run the
  * line also counts among the records of its block (by the code's first
- * character), opens no scope, and the registers then left without their
- * parent are findings caused by it. 0 registered; -1 no run open. */
+ * character; with no code, of the block being read), opens no scope, and
+ * the registers then left without their parent are findings caused by it,
+ * as is a required register missing from the scope the line stood in when
+ * the line was of its code or told none. 0 registered; -1 no run open. */
 FISCAREL_API int32_t FISCAREL_CALL Registra_Linha_Ilegivel(int32_t linha, const char *codigo,
                                                            const char *regra, const char *mensagem);
 

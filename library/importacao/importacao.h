@@ -49,7 +49,7 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
 
 // A line the caller could not give as a record (its form or its code is
 // wrong): it counts among its block's records (by the code's first
-// character) and opens no scope.
+// character; with no code, the block being read) and opens no scope.
 void Linha_Ilegivel(int32_t linha, std::string_view codigo);
 
 // False, with a message, when a fixed writer is called in a catalogue run.
