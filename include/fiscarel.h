@@ -114,6 +114,16 @@ FISCAREL_API const char *FISCAREL_CALL Info_Leiaute_Geracao(void);
 /* Ends the run and writes log.txt; does nothing without an open run. */
 FISCAREL_API void FISCAREL_CALL Finaliza_SPED(void);
 
+/* Whether the last run was concluded. 1: Finaliza_SPED concluded it (every
+ * stage of its end done) and every output was written. -1: it was not: a
+ * write of the run failed (Info_Registros_Nao_Gravados and the messages
+ * tell which), or a call failed inside (memory exhausted), which the message
+ * handler was told: that call answered as a rejection or did nothing, and
+ * the run was ended where it stopped, its memory given back, the calls that
+ * had answered 0 written and log.txt not; the next calls find no run open.
+ * 0: a run is open, or none has been run. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Geracao_Concluida(void);
+
 /* Write modes of Define_Modo_Gravacao. */
 #define FISCAREL_GRAVACAO_LINHA 0   /* each line appended on its own (the default) */
 #define FISCAREL_GRAVACAO_LOTE 1    /* lines gathered in memory, appended in large writes */

@@ -274,10 +274,12 @@ void Inicia_Geracao(const Leiaute &leiaute) {
   estrutura.Inicia(leiaute);
 }
 
-void Conclui_Geracao() {
-  if (ativo == nullptr) return;
+bool Conclui_Geracao() {
+  if (ativo == nullptr) return true;
   libera_retidas();
+  if (gravacao::Houve_Falha()) return false;
   estrutura.Conclui();
+  return true;
 }
 
 const std::vector<bool> &Presentes() { return estrutura.Presentes(); }
