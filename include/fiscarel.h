@@ -114,6 +114,16 @@ FISCAREL_API const char *FISCAREL_CALL Info_Leiaute_Geracao(void);
 /* Ends the run and writes log.txt; does nothing without an open run. */
 FISCAREL_API void FISCAREL_CALL Finaliza_SPED(void);
 
+/* Whether the last run was concluded. 1: Finaliza_SPED concluded it (every
+ * stage of its end done) and every output was written. -1: it was not: a
+ * write of the run failed (Info_Registros_Nao_Gravados and the messages
+ * tell which), or a call failed inside (memory exhausted), which the message
+ * handler was told: that call answered as a rejection or did nothing, and
+ * the run was ended where it stopped, its memory given back, the calls that
+ * had answered 0 written and log.txt not; the next calls find no run open.
+ * 0: a run is open, or none has been run. */
+FISCAREL_API int32_t FISCAREL_CALL Info_Geracao_Concluida(void);
+
 /* Write modes of Define_Modo_Gravacao. */
 #define FISCAREL_GRAVACAO_LINHA 0   /* each line appended on its own (the default) */
 #define FISCAREL_GRAVACAO_LOTE 1    /* lines gathered in memory, appended in large writes */
@@ -264,8 +274,10 @@ FISCAREL_API int32_t FISCAREL_CALL Info_Total_Achados(int32_t etapa, int32_t gra
  * or its number of fields is wrong): one import error of line `linha` about
  * register `codigo` (as far as the line tells it). In a catalogue run the
  * line also counts among the records of its block (by the code's first
- * character), opens no scope, and the registers then left without their
- * parent are findings caused by it. 0 registered; -1 no run open. */
+ * character; with no code, of the block being read), opens no scope, and
+ * the registers then left without their parent are findings caused by it,
+ * as is a required register missing from the scope the line stood in when
+ * the line was of its code or told none. 0 registered; -1 no run open. */
 FISCAREL_API int32_t FISCAREL_CALL Registra_Linha_Ilegivel(int32_t linha, const char *codigo,
                                                            const char *regra, const char *mensagem);
 

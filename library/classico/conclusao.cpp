@@ -11,6 +11,16 @@ void Registra_Achados_Classicos(std::string_view codigo, int32_t linha) {
   for (const auto &observacao : Lista_Obs)
     achados::Adiciona(linha, codigo, "OBSERVACAO_DO_REGISTRO", observacao, Etapa::Importacao,
                       Gravidade::Aviso);
+  auto &alteracoes = Alteracoes_Da_Chamada();
+  if (Lista_Erros.empty())
+    for (const auto &alteracao : alteracoes) {
+      auto &achado =
+          achados::Adiciona(linha, codigo, "VALOR_ALTERADO", Mensagem_Alteracao(alteracao),
+                            Etapa::Importacao, Gravidade::Aviso);
+      achado.numero_campo = alteracao.campo;
+      achado.valor = alteracao.recebido;
+    }
+  alteracoes.clear();
 }
 
 } // namespace fiscarel::classico

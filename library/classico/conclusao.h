@@ -10,6 +10,7 @@
 
 #include "achados/achados.h"
 #include "base/rastro.h"
+#include "classico/sentido_numerico.h"
 #include "gravacao/emissao.h"
 #include "gravacao/gravacao.h"
 
@@ -24,7 +25,9 @@ struct Contadores {
 };
 
 // The findings of a classic writer's call: its errors and observations as
-// erro.txt gets them, about the record of `linha`.
+// erro.txt gets them, about the record of `linha`, and, for a line it
+// accepts, a warning for each number whose meaning its normalisation changed
+// (sentido_numerico.h), which erro.txt and log.txt never held.
 void Registra_Achados_Classicos(std::string_view codigo, int32_t linha);
 
 // The end of every classic writer's call: the record takes its input line,
@@ -39,7 +42,7 @@ void Registra_Achados_Classicos(std::string_view codigo, int32_t linha);
 template <std::invocable Escrita>
 int32_t Conclui_Chamada(Contadores contadores, Escrita escreve, int32_t linhas = 1) {
   const int32_t linha = achados::Linha_Do_Registro();
-  if (!Lista_Erros.empty() || !Lista_Obs.empty())
+  if (!Lista_Erros.empty() || !Lista_Obs.empty() || !Alteracoes_Da_Chamada().empty())
     Registra_Achados_Classicos(contadores.codigo, linha);
   if (!Lista_Obs.empty()) ++contadores.obs;
   if (!Lista_Erros.empty()) {

@@ -21,6 +21,7 @@ public:
 
   std::string_view texto() const { return {buffer_.data(), tamanho_}; }
   const std::string_view *valores() const { return valores_.data(); }
+  const std::string_view *recebidos() const { return recebidos_.data(); }
 
 private:
   std::vector<char> buffer_;

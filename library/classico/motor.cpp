@@ -10,6 +10,7 @@
 #include "classico/conclusao.h"
 #include "classico/linha_montada.h"
 #include "classico/registro.h"
+#include "classico/sentido_numerico.h"
 #include "classico/tabela_registros.h"
 #include "importacao/importacao.h"
 #include "validadores/lista_codigos.h"
@@ -151,6 +152,8 @@ int32_t Escreve_Registro(const Registro_Fixo &registro, const char *const *argum
   // is never read: the fields are normalised without it, into the line.
   const auto observacoes_anteriores = Lista_Obs.size(); // left by the start of the run
   linha.monta(registro, argumentos);
+  Alteracoes_Da_Chamada().clear();
+  Confere_Sentido(registro, linha.recebidos(), linha.valores());
   auto &info = Info_Registro(registro);
   Confere_Regras(registro, info, linha.valores());
 

@@ -105,8 +105,9 @@ FISCAREL_API int32_t FISCAREL_CALL Tabela_Dinamica_Linha(const char *leiaute, co
     const auto *encontrada = tabela_de(leiaute, tabela);
     if (encontrada == nullptr) return -1;
     const auto dia = Argumento(data);
+    // Eight digits that name no day (31022025) are no date either.
+    if (!dia.empty() && !Dia(dia)) return -1;
     const uint32_t numerica = Data_Numerica(dia);
-    if (!dia.empty() && numerica == 0) return -1;
     return Procura_Codigo(*encontrada, Argumento(codigo), numerica, numerica);
   });
 }

@@ -6,6 +6,7 @@
 #include "achados/erro_txt.h"
 #include "base/arquivos.h"
 #include "base/mensagens.h"
+#include "base/protecao.h"
 #include "base/rastro.h"
 #include "base/remocao.h"
 #include "classico/tabela_registros.h"
@@ -96,7 +97,37 @@ bool remove_saidas_anteriores(std::string_view saida) {
   return true;
 }
 
+int32_t situacao = 0; // Situacao()
+
+// Each room ends, highest first: what the run held goes back.
+void encerra_salas() {
+  importacao::Encerra_Geracao();
+  dinamica::Encerra_Retencao();
+  dinamica::Encerra_Geracao();
+  validacao::Encerra_Geracao();
+}
+
+// A call failed inside (memory exhausted): the run ends where it stopped,
+// so that nothing stays half open and its memory goes back. The batches are
+// written, so that every call that answered 0 has its lines in the files;
+// log.txt is not: its counts would be those of a run that did not end.
+void interrompe() {
+  situacao = -1;
+  Iniciado = false;
+  try {
+    encerra_salas();
+  } catch (...) {
+  }
+  try {
+    gravacao::Conclui_Lotes();
+  } catch (...) {
+  }
+  Libera_Listas();
+}
+
 } // namespace
+
+int32_t Situacao() { return situacao; }
 
 int32_t Inicia(std::string_view saida, std::string_view entrada, const leiaute::Leiaute *leiaute) {
   if (Iniciado) return -1;
@@ -126,6 +157,8 @@ int32_t Inicia(std::string_view saida, std::string_view entrada, const leiaute::
 
   // Each room starts, lowest first.
   Iniciado = true;
+  situacao = 0;
+  Define_Interrupcao(interrompe);
   Prepara_Arquivos_Da_Execucao();
   validadores::Prepara_Tabelas_Da_Execucao();
   gravacao::Prepara_Gravacao();
@@ -149,14 +182,16 @@ int32_t Inicia(std::string_view saida, std::string_view entrada, const leiaute::
 void Finaliza() {
   achados::Inicia_Chamada();
   if (Iniciado && importacao::Leiaute_Geracao() != nullptr) {
-    // The lines still waiting, the structure still open; then, as in the
-    // official program, only a file that would be imported has its
+    // The lines still waiting; then the structure still open, and, as in
+    // the official program, only a file that would be imported has its
     // calculated lines redone and its content validated: anything else
-    // would only repeat the import's faults.
-    importacao::Conclui_Geracao();
+    // would only repeat the import's faults. A file that could not be
+    // written whole (a full disk) is not checked as a whole: its caller may
+    // have stopped there, and what it misses is what was not given.
+    const bool inteiro = importacao::Conclui_Geracao();
     const auto importacao = achados::Etapa::Importacao;
     const auto erro = achados::Gravidade::Erro;
-    if (achados::Total(&importacao, &erro) == 0) {
+    if (inteiro && achados::Total(&importacao, &erro) == 0) {
       dinamica::Conclui_Geracao();
       validacao::Conclui_Geracao(importacao::Presentes());
     }
@@ -167,12 +202,9 @@ void Finaliza() {
     gravacao::Conclui_Lotes();
     Gera_Estatisticas();
     Libera_Listas();
+    situacao = gravacao::Houve_Falha() ? -1 : 1;
   }
-  // Each room ends, highest first.
-  importacao::Encerra_Geracao();
-  dinamica::Encerra_Retencao();
-  dinamica::Encerra_Geracao();
-  validacao::Encerra_Geracao();
+  encerra_salas();
   Iniciado = false;
 }
 

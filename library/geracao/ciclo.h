@@ -19,6 +19,12 @@ int32_t Inicia(std::string_view saida, std::string_view entrada, const leiaute::
 // the validation stage, log.txt) and ends it; with no run open, only ends.
 void Finaliza();
 
+// Whether the last run was concluded: 1 Finaliza concluded it and wrote
+// every output; -1 it was not (a call failed inside it and ended it where
+// it stopped, or an output could not be written); 0 a run is open, or none
+// has been.
+int32_t Situacao();
+
 // The write mode of the runs to come (gravacao.h): 0 set; -1, with a
 // message, while a run is open; -3, with a message, for an unknown mode.
 int32_t Define_Modo(int32_t modo);

@@ -101,6 +101,10 @@ FISCAREL_API void FISCAREL_CALL Finaliza_SPED(void) {
   });
 }
 
+FISCAREL_API int32_t FISCAREL_CALL Info_Geracao_Concluida(void) {
+  return Protege<int32_t>(-1, [] { return geracao::Situacao(); });
+}
+
 FISCAREL_API void Trata_SPED(const char *linha) {
   Protege(0, [&] {
     if (gravacao::Grava_Linha(Argumento(linha))) gravacao::Confirma_Texto();

@@ -17,8 +17,10 @@ namespace {
 Modo_Gravacao modo = Modo_Gravacao::Linha;
 int32_t nao_gravados = 0;
 int32_t blocos = 0;
+bool houve_falha = false;
 
 void falha_ao_gravar(const std::string &caminho) {
+  houve_falha = true;
   Mostra_Mensagem(std::string("Erro ao tentar escrever no arquivo ") + caminho);
 }
 
@@ -145,7 +147,10 @@ void Prepara_Gravacao() {
   pendentes.clear();
   nao_gravados = 0;
   blocos = 0;
+  houve_falha = false;
 }
+
+bool Houve_Falha() { return houve_falha; }
 
 int32_t Registros_Nao_Gravados() { return nao_gravados; }
 int32_t Blocos_Diagnostico() { return blocos; }

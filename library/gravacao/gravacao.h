@@ -57,6 +57,9 @@ void Conclui_Lotes();
 // A run starts: empty batches, counts at zero.
 void Prepara_Gravacao();
 
+// Whether a write of the run failed (of any output, with its message).
+bool Houve_Falha();
+
 // Writer calls of the run whose lines could not be written, and the
 // diagnostics blocks the run produced (written, waiting or dropped).
 int32_t Registros_Nao_Gravados();

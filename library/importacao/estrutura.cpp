@@ -52,6 +52,8 @@ void Estrutura::Inicia(const Leiaute &leiaute) {
   fim_escopo_.assign(registros.size(), 0);
   ordem_bloco_.assign(registros.size(), 0);
   presente_.assign(registros.size(), false);
+  ilegivel_.assign(registros.size(), 0);
+  sem_codigo_ = 0;
   papel_.resize(registros.size());
   // Descendants follow their ancestor in file order, up to the next register
   // at its level or above.
@@ -83,6 +85,11 @@ int32_t Estrutura::causa(int nivel) const {
   return sem_lugar_;
 }
 
+void Estrutura::Linha_Sem_Lugar(int32_t linha, int indice) {
+  sem_lugar_ = linha;
+  (indice >= 0 ? ilegivel_[indice] : sem_codigo_) = linha;
+}
+
 void Estrutura::erro(int32_t linha, const char *codigo, const char *regra,
                      const std::string &mensagem, int32_t causa) {
   achados::Adiciona(linha, codigo, regra, mensagem, Etapa::Importacao, Gravidade::Erro).causa =
@@ -102,11 +109,16 @@ void Estrutura::fecha(const Escopo &escopo) {
     if (registro.pai != escopo.indice || registro.minimo == 0 || registro.nivel <= 1 ||
         registro.Bloco() == '9' || no_pai_[filho] > 0)
       continue;
+    // A line of the scope that could not be read may have been it.
+    const int32_t causa = ilegivel_[filho] > escopo.linha ? ilegivel_[filho]
+                          : sem_codigo_ > escopo.linha    ? sem_codigo_
+                                                          : 0;
     achados::Adiciona(0, registro.codigo, "REGISTRO_OBRIGATORIO",
                       "Registro " + std::string(registro.codigo) +
                           " obrigatório ausente: deve haver pelo menos um sob o "_cp + pai.codigo +
                           (escopo.linha > 0 ? " da linha " + std::to_string(escopo.linha) : ""),
-                      Etapa::Validacao, Gravidade::Erro);
+                      Etapa::Validacao, Gravidade::Erro)
+        .causa = causa;
   }
 }
 

@@ -9,7 +9,8 @@
 // that needs it (one finding, and what follows is placed under it); a block
 // out of order is reported at its first record. A line the caller could not
 // give as a record opens no scope: the registers left without their parent
-// after it are findings caused by it.
+// after it are findings caused by it, and so is a required register missing
+// from the scope it stood in when the line was of its code or had none.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +37,9 @@ public:
   // More records of the same register in one call (the 9900 lines).
   void Acrescenta_Ocorrencias(int indice, int32_t quantidade) { no_pai_[indice] += quantidade; }
 
-  // A line the caller could not give as a record (its form or its code).
-  void Linha_Sem_Lugar(int32_t linha) { sem_lugar_ = linha; }
+  // A line the caller could not give as a record (its form or its code), of
+  // register `indice` as far as the line tells it (-1: no code at all).
+  void Linha_Sem_Lugar(int32_t linha, int indice);
 
   // End of the run: every scope still open is closed; block 0 and the 9999
   // must have come.
@@ -69,6 +71,9 @@ private:
   int32_t linha_abertura_ = 0;
   bool encerrado_ = false; // 9999 placed
   int32_t sem_lugar_ = 0;  // the last line that could not be given as a record
+  // Of those lines, per register the last of its code, and the last with no code.
+  std::vector<int32_t> ilegivel_;
+  int32_t sem_codigo_ = 0;
   int32_t erros_ = 0;
 
   int32_t causa(int nivel) const;

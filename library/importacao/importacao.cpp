@@ -34,6 +34,7 @@ Estrutura estrutura;
 // Records given per block (by the code's first character), whatever became
 // of them: what a block closer's count must say.
 std::array<int32_t, 256> dados_no_bloco{};
+unsigned char bloco_corrente = 0; // of the last record given
 
 // Reused from call to call, so that an accepted record allocates nothing
 // once the run has warmed up.
@@ -269,13 +270,16 @@ void Inicia_Geracao(const Leiaute &leiaute) {
   ativo = &leiaute;
   contagens.assign(leiaute.quantidade_registros, Contagem{});
   dados_no_bloco.fill(0);
+  bloco_corrente = 0;
   estrutura.Inicia(leiaute);
 }
 
-void Conclui_Geracao() {
-  if (ativo == nullptr) return;
+bool Conclui_Geracao() {
+  if (ativo == nullptr) return true;
   libera_retidas();
+  if (gravacao::Houve_Falha()) return false;
   estrutura.Conclui();
+  return true;
 }
 
 const std::vector<bool> &Presentes() { return estrutura.Presentes(); }
@@ -302,7 +306,8 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
   // record that is not theirs.
   if (dinamica::Retendo() && !dinamica::Continua(indice)) libera_retidas();
   const int32_t numero_linha = achados::Linha_Do_Registro();
-  ++dados_no_bloco[bloco_de(codigo)];
+  bloco_corrente = bloco_de(codigo);
+  ++dados_no_bloco[bloco_corrente];
   if (e_9900) return escreve_9900(indice, numero_linha);
 
   const auto antes = achados::Da_Chamada().size();
@@ -351,8 +356,10 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
 }
 
 void Linha_Ilegivel(int32_t numero_linha, std::string_view codigo) {
-  ++dados_no_bloco[bloco_de(codigo)];
-  estrutura.Linha_Sem_Lugar(numero_linha);
+  // A line that tells no code (one too long to read) stands in the block
+  // being read, and its closer's count holds it.
+  ++dados_no_bloco[codigo.empty() ? bloco_corrente : bloco_de(codigo)];
+  estrutura.Linha_Sem_Lugar(numero_linha, codigo.empty() ? -1 : ativo->Indice(codigo));
   validacao::Abandona();
 }
 

@@ -26,9 +26,11 @@ const Leiaute *Leiaute_Geracao();
 
 // Called once the run has started: from here on, lines follow `leiaute`.
 void Inicia_Geracao(const Leiaute &leiaute);
-// At the end of the run, before its statistics: the structure still open
-// (a missing required child, a block without its closer, no 9999).
-void Conclui_Geracao();
+// At the end of the run, before its statistics: the lines still waiting
+// for their period's calculated lines, then, unless a write of the run
+// failed, the structure still open (a missing required child, a block
+// without its closer, no 9999). Answers whether the file was written whole.
+bool Conclui_Geracao();
 void Encerra_Geracao();
 // Per register: placed by the structure, or taken as present after one of
 // its faults (whose finding a missing register already is).
@@ -49,7 +51,7 @@ int32_t Grava(std::string_view codigo, const char *const *campos, int32_t quanti
 
 // A line the caller could not give as a record (its form or its code is
 // wrong): it counts among its block's records (by the code's first
-// character) and opens no scope.
+// character; with no code, the block being read) and opens no scope.
 void Linha_Ilegivel(int32_t linha, std::string_view codigo);
 
 // False, with a message, when a fixed writer is called in a catalogue run.

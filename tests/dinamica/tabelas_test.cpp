@@ -398,6 +398,10 @@ TEST(TabelasDinamicas, ConsultasPublicas) {
 
   EXPECT_GE(Tabela_Dinamica_Linha("0012", "P300", "11.20", "31032025"), 0);
   EXPECT_EQ(Tabela_Dinamica_Linha("0012", "P300", "11.20", "01042025"), -1);
+  // Eight digits that name no day are not a date either.
+  for (const char *impossivel : {"31022025", "00012025", "01132025", "29022025"})
+    EXPECT_EQ(Tabela_Dinamica_Linha("0012", "P300", "15", impossivel), -1) << impossivel;
+  EXPECT_EQ(Tabela_Dinamica_Linha("0012", "P300", "15", "29022024"), linha_15);
   EXPECT_EQ(Tabela_Dinamica_Linha("0012", "P300", "11.20", "2025-04-01"), -1);
   EXPECT_EQ(Tabela_Dinamica_Linha("0012", "P300", "99", nullptr), -1);
 }

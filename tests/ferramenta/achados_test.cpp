@@ -170,6 +170,26 @@ TEST_F(FerramentaAchados, CadaFaltaPlantadaDaOVereditoDoPrograma) {
                                              k155};
        },
        1},
+      {"byte nulo no 0030: a falta do 0030 é consequência da linha",
+       [](Linhas &l) {
+         const auto i = indice(l, "|0030|");
+         l[i][10] = '\0';
+         const auto o0030 = std::to_string(i + 1);
+         return std::vector<std::string>{o0030 + " 0030 importacao erro LINHA_TEXTO 0",
+                                         "0 0030 validacao erro REGISTRO_OBRIGATORIO " + o0030};
+       },
+       1},
+      // Nothing of a line too long is read, its code neither: it counts in the
+      // block it stands in, and what is missing there follows from it.
+      {"0030 longo demais: nenhum total de bloco falso",
+       [](Linhas &l) {
+         const auto i = indice(l, "|0030|");
+         l[i] += std::string(std::size_t{1} << 20, 'X') + "|";
+         const auto o0030 = std::to_string(i + 1);
+         return std::vector<std::string>{o0030 + " - importacao erro LINHA_LONGA 0",
+                                         "0 0030 validacao erro REGISTRO_OBRIGATORIO " + o0030};
+       },
+       1},
       {"código em minúsculas",
        [](Linhas &l) {
          const auto i = indice(l, "|K155|");

@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "apoio.h"
-#include "ferramenta/apoio_ferramenta.h"
 #include "comandos.h"
+#include "ferramenta/apoio_ferramenta.h"
 #include "leitor_linhas.h"
 #include "linha_entrada.h"
 #include "progresso.h"
@@ -160,6 +160,27 @@ TEST_F(FerramentaGerar, LinhaRuimEIgnoradaComSeuNumeroEOMotivo) {
   EXPECT_EQ(branca.codigo, 0);
   EXPECT_TRUE(contem(branca.erros, "linha 3: aviso: linha em branco (desprezada)\n"));
   EXPECT_EQ(sped(), sped_curto);
+}
+
+// A number the classic writers read otherwise than it was typed: the file as
+// ever, and a warning that names the line and both texts.
+TEST_F(FerramentaGerar, NumeroQueMudaDeSentidoDaAviso) {
+  const auto k155 = [](const std::string &saldo) {
+    return linhas({abertura, "|0001|0|", "|0990|3|", "|K001|0|",
+                   "|K155|1.01||" + saldo + "|D|0,00|0,00|0,00|D|", "|K990|3|"});
+  };
+  const auto normal = gera(k155("1500000"));
+  const auto sped_normal = sped();
+  const auto alterado = gera(k155("15000.00"));
+  EXPECT_EQ(sped(), sped_normal);
+  EXPECT_EQ(alterado.codigo, normal.codigo);
+  EXPECT_TRUE(contem(alterado.erros,
+                     "linha 5: K155: aviso: Valor do Saldo Inicial do Período: \"15000.00\" "
+                     "gravado como \"1500000\": o ponto foi desprezado (no arquivo, os decimais "
+                     "vêm depois da vírgula)\n"))
+      << alterado.erros;
+  EXPECT_FALSE(contem(normal.erros, "K155: aviso"));
+  EXPECT_TRUE(contem(alterado.saida, "  aceitos: 6 (com avisos: 1)\n")) << alterado.saida;
 }
 
 TEST_F(FerramentaGerar, Utf8DaOsMesmosBytesQueWindows1252) {

@@ -14,6 +14,7 @@
 
 #include "apoio.h"
 #include "comandos.h"
+#include "falhas_arquivo.h"
 
 using namespace teste;
 namespace fs = std::filesystem;
@@ -172,6 +173,52 @@ TEST_F(FerramentaSaidas, ErroTxtEmLoteFalhaNoFimEOResumoDiz) {
             "SPEDECF.txt: " +
                 (pasta / "SPEDECF.txt").string() + "\nerro.txt: " + (pasta / "erro.txt").string() +
                 " (não pôde ser gravado)\nlog.txt: " + (pasta / "log.txt").string() + "\n");
+}
+
+// A full disk stops a catalogue run at a line: what comes after it was never
+// given, so the end of the run does not report it missing, and the
+// validation stage, which needs the whole return, is not run.
+TEST_F(FerramentaSaidas, DiscoCheioNoMeioNaoDaOQueVemDepoisComoAusente) {
+  const auto exemplo = fs::path(FISCAREL_TABELAS) / ".." / "lucro-real-anual-0012.txt";
+  Falhas_Arquivo falhas;
+  // SPEDECF.txt takes 20 lines, then the disk is full.
+  std::vector<Passo> passos(20, parcial(1 << 20));
+  passos.push_back(falha(ENOSPC));
+  falhas.escritas("SPEDECF.txt", passos);
+  std::ostringstream saida_padrao, erros;
+  ferramenta::Saidas saidas{saida_padrao, erros, false};
+  const int codigo = ferramenta::executa({"gerar", exemplo.string(), "--saida", saida.string(),
+                                          "--tabelas", FISCAREL_TABELAS, "--linha-a-linha"},
+                                         saidas);
+  EXPECT_EQ(codigo, 2);
+  EXPECT_EQ(erros.str(),
+            "fiscarel: Erro ao tentar escrever no arquivo " + (saida / "SPEDECF.txt").string() +
+                "\n"
+                "linha 21: registro J050 não gravado: SPEDECF.txt não pôde ser gravado\n"
+                "fiscarel: geração interrompida na linha 21: um arquivo de saída não pôde ser "
+                "gravado.\n");
+  const auto pasta = fs::absolute(saida).lexically_normal();
+  EXPECT_EQ(saida_padrao.str(),
+            "Leiaute: 0012\n"
+            "Registros lidos: 21\n"
+            "  aceitos: 20 (com avisos: 0)\n"
+            "  recusados: 0\n"
+            "  não gravados: 1\n"
+            "  ilegíveis: 0\n"
+            "Erros de importação: 0\n"
+            "Erros de validação: 0\n"
+            "Avisos: 0\n"
+            "Etapa de validação: não feita: a leitura parou na linha 21, onde a geração foi "
+            "interrompida.\n"
+            "A geração foi interrompida na linha 21: um arquivo de saída não pôde ser gravado.\n"
+            "O bloco 9 não foi gravado por completo.\n"
+            "Resultado: a geração não foi concluída: um arquivo de saída não pôde ser gravado.\n"
+            "SPEDECF.txt: " +
+                (pasta / "SPEDECF.txt").string() +
+                " (incompleto: não pôde ser gravado)\nerro.txt: " + (pasta / "erro.txt").string() +
+                " (não criado: nenhum diagnóstico)\nlog.txt: " + (pasta / "log.txt").string() +
+                "\n");
+  EXPECT_EQ(Info_Geracao_Concluida(), -1);
 }
 
 TEST_F(FerramentaSaidas, EntradaQueEUmaDasSaidasERecusada) {

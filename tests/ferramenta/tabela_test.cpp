@@ -93,6 +93,10 @@ TEST(FerramentaTabela, ArgumentosErrados) {
       {{"tabela", "--leiaute", "0004"},
        "o leiaute \"0004\" não tem tabelas dinâmicas; leiautes "
        "com tabelas: 0011, 0012"},
+      {{"tabela", "--leiaute", "9999"},
+       "leiaute desconhecido: \"9999\"; leiautes suportados: 0008, 0009, 0010, 0011, 0012 e os "
+       "clássicos 0001 a 0004"},
+      {{"tabela", "--leiaute", "9999", "P300"}, "leiaute desconhecido: \"9999\""},
       {{"tabela", "P300", "15", "3"}, "tabela recebe no máximo uma tabela e um código"},
       {{"tabela", "--formato", "x"}, "--formato"},
   };

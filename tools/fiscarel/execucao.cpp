@@ -284,8 +284,8 @@ int executa_entrada(const Opcoes_Execucao &opcoes, Saidas &saidas, Relato &relat
       gerador.trata(leitor.primeira_linha(), partes);
     if (gerador.interrompida()) {
       relato.escreve("fiscarel: geração interrompida na linha " +
-                     std::to_string(leitor.ultima_linha()) +
-                     ": um arquivo de saída não pôde ser gravado.");
+                     std::to_string(leitor.ultima_linha()) + ": " +
+                     gerador.motivo_da_interrupcao() + ".");
       break;
     }
     progresso.avanca(leitor.ultima_linha(), leitor.bytes_lidos());

@@ -102,12 +102,22 @@ bool Gerador::drena(long numero, std::string_view texto, bool cp1252) {
   return false;
 }
 
+bool Gerador::encerrada_pela_biblioteca(long numero) {
+  if (resumo_.falha_da_biblioteca) return true;
+  if (Info_Geracao_Concluida() >= 0) return false;
+  resumo_.falha_da_biblioteca = true;
+  resumo_.interrompida_na_linha = numero;
+  resumo_.bloco_9_completo = false;
+  return true;
+}
+
 void Gerador::registra(long numero, const std::string &registro, int numero_campo,
                        const std::string &valor, const char *regra, const std::string &mensagem,
                        Gravidade gravidade) {
-  Registra_Achado(static_cast<int32_t>(numero), cp1252(registro).c_str(), "", numero_campo,
-                  cp1252(valor).c_str(), regra, cp1252(mensagem).c_str(), FISCAREL_ETAPA_IMPORTACAO,
-                  static_cast<int32_t>(gravidade), 0);
+  if (Registra_Achado(static_cast<int32_t>(numero), cp1252(registro).c_str(), "", numero_campo,
+                      cp1252(valor).c_str(), regra, cp1252(mensagem).c_str(),
+                      FISCAREL_ETAPA_IMPORTACAO, static_cast<int32_t>(gravidade), 0) != 0)
+    encerrada_pela_biblioteca(numero);
   drena(numero, texto_.cp1252, true);
 }
 
@@ -172,8 +182,9 @@ void Gerador::sem_fim_de_linha(long numero, std::uintmax_t byte) {
 void Gerador::ilegivel(long numero, std::string_view bruto, const char *regra,
                        const std::string &motivo) {
   ++resumo_.ilegiveis;
-  Registra_Linha_Ilegivel(static_cast<int32_t>(numero), codigo_provavel(bruto).c_str(), regra,
-                          cp1252(motivo).c_str());
+  if (Registra_Linha_Ilegivel(static_cast<int32_t>(numero), codigo_provavel(bruto).c_str(), regra,
+                              cp1252(motivo).c_str()) != 0)
+    encerrada_pela_biblioteca(numero);
   drena(numero, bruto, false);
 }
 
@@ -197,6 +208,12 @@ void Gerador::grava(long numero, const std::string &codigo, Campos_Entrada &camp
   const int32_t resultado =
       Grava_Registro_Linha(codigo.c_str(), campos.argumentos(), static_cast<int32_t>(campos.size()),
                            static_cast<int32_t>(numero));
+  // A call the library could not conclude is neither accepted nor rejected.
+  if (resultado != 0 && encerrada_pela_biblioteca(numero)) {
+    ++resumo_.nao_gravadas;
+    drena(numero, texto_.cp1252, true);
+    return;
+  }
   const bool nao_gravada = resultado != 0 && falhas_.falhou("SPEDECF.txt") && !sped_antes;
   if (falhas_.quantas() != falhas_antes) {
     resumo_.interrompida_na_linha = numero;
@@ -236,7 +253,7 @@ std::string Gerador::total_classico(long numero, const std::string &codigo,
 }
 
 void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> &campos) {
-  if (falhas_.alguma()) {
+  if (falhas_.alguma() || resumo_.falha_da_biblioteca) {
     resumo_.bloco_9_completo = false;
     return;
   }
@@ -253,6 +270,8 @@ void Gerador::bloco_9(const std::string &codigo, const std::vector<std::string> 
     conta_perdidas(resultado != 0 && falhas_.falhou("SPEDECF.txt") && !sped_antes);
   drena(0, {}, true);
   if (resultado != 0) {
+    // After the last line of the input: the run ended there.
+    if (encerrada_pela_biblioteca(0)) resumo_.interrompida_na_linha = 0;
     resumo_.bloco_9_completo = false;
     return;
   }
@@ -315,6 +334,9 @@ Resumo Gerador::conclui() {
   for (const char *codigo : {"9900", "9990", "9999"})
     bloco_9(codigo, {});
   Finaliza_SPED();
+  // A failure inside Finaliza_SPED (memory exhausted) left the run unconcluded.
+  if (!resumo_.falha_da_biblioteca && Info_Geracao_Concluida() < 0 && !falhas_.alguma())
+    resumo_.falha_da_biblioteca = true;
   // The batches still in memory are written at the end of the run.
   conta_perdidas(false);
   drena(0, {}, true);

@@ -46,8 +46,11 @@ public:
           const Falhas_Gravacao &falhas);
 
   // Once an output could not be written, later lines would only make a
-  // damaged file look complete: the run stops.
+  // damaged file look complete: the run stops. So it does when a library
+  // call failed inside (memory exhausted): the library has ended the run.
   bool interrompida() const { return resumo_.interrompida_na_linha > 0; }
+  // Why, for the user: "um arquivo de saída não pôde ser gravado".
+  std::string motivo_da_interrupcao() const { return ferramenta::motivo_da_interrupcao(resumo_); }
 
   // One record: its physical lines (more than one only for a long text).
   void trata(long numero, const std::vector<std::string> &partes);
@@ -80,6 +83,9 @@ private:
   // those are also the last accepted before a failed write. The input lines
   // among them move from accepted to not written.
   void conta_perdidas(bool esta_incluida);
+  // After a library call that did not answer 0: whether it failed inside
+  // and the library ended the run there (at input line `numero`).
+  bool encerrada_pela_biblioteca(long numero);
   // The findings of the library's last call into the report, with the text
   // of line `numero` (Windows-1252 when `cp1252`, else the raw input bytes);
   // answers whether one of them is a warning about that line.

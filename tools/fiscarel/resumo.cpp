@@ -54,10 +54,25 @@ void imprime_achados(const Resumo &resumo, std::ostream &saida) {
 
 } // namespace
 
+bool concluida(const Resumo &resumo) {
+  return resumo.saidas_com_falha.empty() && !resumo.falha_da_biblioteca;
+}
+
+bool validacao_feita(const Resumo &resumo) {
+  return resumo.regras_de_validacao && resumo.erros_importacao == 0 &&
+         resumo.interrompida_na_linha == 0 && !resumo.falha_da_biblioteca;
+}
+
 std::string veredito(const Resumo &resumo) {
   const auto vezes = [](long n, const char *um, const char *varios) {
     return std::to_string(n) + " " + (n == 1 ? um : varios);
   };
+  // A run that did not end says nothing of the file as a whole.
+  if (!resumo.saidas_com_falha.empty())
+    return "a geração não foi concluída: um arquivo de saída não pôde ser gravado.";
+  if (resumo.falha_da_biblioteca)
+    return "geração não concluída: uma chamada da biblioteca falhou (a mensagem dela diz por quê); "
+           "os números acima são parciais.";
   if (resumo.erros_importacao > 0)
     return "o programa oficial não importaria o arquivo (" +
            vezes(resumo.erros_importacao, "erro de importação", "erros de importação") + ").";
@@ -70,11 +85,17 @@ std::string veredito(const Resumo &resumo) {
 
 std::string nota_validacao(const Resumo &resumo) {
   if (!resumo.catalogo) return {};
-  if (resumo.regras_de_validacao)
-    return resumo.erros_importacao == 0
-               ? std::string()
-               : "Etapa de validação: não feita, como no programa oficial, que não importaria o "
-                 "arquivo.";
+  if (resumo.regras_de_validacao) {
+    if (resumo.erros_importacao > 0)
+      return "Etapa de validação: não feita, como no programa oficial, que não importaria o "
+             "arquivo.";
+    if (resumo.interrompida_na_linha > 0)
+      return "Etapa de validação: não feita: a leitura parou na linha " +
+             std::to_string(resumo.interrompida_na_linha) + ", onde a geração foi interrompida.";
+    if (resumo.falha_da_biblioteca)
+      return "Etapa de validação: não concluída: a geração foi interrompida no fim.";
+    return {};
+  }
   if (!resumo.tabelas_dinamicas)
     return "Regras de validação e tabelas dinâmicas: não se aplicam ao leiaute " + resumo.leiaute +
            " (só aos leiautes " + nomes_com_validacao_e_tabelas() + ").";
@@ -101,17 +122,12 @@ void imprime_resumo(const Resumo &resumo, std::ostream &saida) {
     saida << "Linhas calculadas acrescentadas ao arquivo: " << resumo.linhas_calculadas << '\n';
   imprime_calculados(resumo, saida);
   if (resumo.interrompida_na_linha > 0)
-    saida << "A geração foi interrompida na linha " << resumo.interrompida_na_linha
-          << ": um arquivo de saída não pôde ser gravado.\n";
+    saida << "A geração foi interrompida na linha " << resumo.interrompida_na_linha << ": "
+          << motivo_da_interrupcao(resumo) << ".\n";
   else if (!resumo.saidas_com_falha.empty())
     saida << "Um arquivo de saída não pôde ser gravado.\n";
   if (!resumo.bloco_9_completo) saida << "O bloco 9 não foi gravado por completo.\n";
-  saida << "Resultado: "
-        << (resumo.saidas_com_falha.empty()
-                ? veredito(resumo)
-                : std::string("a geração não foi concluída: um arquivo de saída não pôde ser "
-                              "gravado."))
-        << '\n';
+  saida << "Resultado: " << veredito(resumo) << '\n';
   const std::filesystem::path *caminhos[] = {&resumo.sped, &resumo.erro, &resumo.log};
   for (std::size_t i = 0; i < std::size(caminhos); ++i) {
     if (caminhos[i]->empty()) continue;
@@ -128,8 +144,13 @@ void imprime_resumo_conferencia(const Resumo &resumo, std::ostream &saida) {
   saida << "Resultado: " << veredito(resumo) << '\n';
 }
 
+std::string motivo_da_interrupcao(const Resumo &resumo) {
+  return resumo.falha_da_biblioteca ? "uma chamada da biblioteca falhou"
+                                    : "um arquivo de saída não pôde ser gravado";
+}
+
 int codigo_de_saida(const Resumo &resumo) {
-  if (!resumo.saidas_com_falha.empty()) return 2;
+  if (!concluida(resumo)) return 2;
   return resumo.erros_importacao == 0 && resumo.erros_validacao == 0 && resumo.bloco_9_completo ? 0
                                                                                                 : 1;
 }

@@ -45,10 +45,12 @@ struct Resumo {
   long linhas_calculadas = 0;
   // The taxes due of each period, as the library computed them.
   std::vector<Imposto_Calculado> calculados;
-  // An output could not be written: the run stopped at that input line (0
+  // An output could not be written, or a library call failed inside (memory
+  // exhausted, `falha_da_biblioteca`): the run stopped at that input line (0
   // when it happened after the last one), and these outputs are incomplete.
   long interrompida_na_linha = 0;
   std::set<std::string> saidas_com_falha;
+  bool falha_da_biblioteca = false;      // the library ended the run unconcluded
   std::filesystem::path sped, erro, log; // of `gerar`
 };
 
@@ -56,16 +58,26 @@ struct Resumo {
 void imprime_resumo(const Resumo &resumo, std::ostream &saida);
 // The summary of `conferir`: the same figures and the verdict.
 void imprime_resumo_conferencia(const Resumo &resumo, std::ostream &saida);
-// One line on what the official program would do with the file.
+// Every record was read and the library concluded the run, writing every
+// output: only then do the figures tell what the official program would do.
+bool concluida(const Resumo &resumo);
+// The content rules ran over the whole return.
+bool validacao_feita(const Resumo &resumo);
+// One line on what the official program would do with the file, or on why
+// that cannot be said.
 std::string veredito(const Resumo &resumo);
 // The note of a catalogue layout without validation rules or dynamic
 // tables; empty otherwise.
 std::string nota_validacao(const Resumo &resumo);
+// Why the run stopped at `interrompida_na_linha`: "um arquivo de saída não
+// pôde ser gravado".
+std::string motivo_da_interrupcao(const Resumo &resumo);
 // "-11550,00" as people read it: "-11.550,00".
 std::string valor_para_mostrar(const std::string &valor);
 
 // 0 no error (warnings allowed); 1 any error of import or validation, or
-// block 9 left incomplete; 2 an output could not be written.
+// block 9 left incomplete; 2 an output could not be written, or the library
+// could not conclude the run.
 int codigo_de_saida(const Resumo &resumo);
 
 } // namespace ferramenta

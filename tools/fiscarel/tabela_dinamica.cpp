@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "fiscarel.h"
+#include "leiaute_entrada.h"
+#include "lista_leiautes.h"
 #include "texto.h"
 
 namespace ferramenta {
@@ -171,6 +173,15 @@ int mostra_tabela(const std::string &leiaute_pedido, const std::string &nome,
                   const std::string &codigo, Saidas &saidas, Relato &relato) {
   const std::string leiaute = leiaute_pedido.empty() ? leiaute_padrao() : leiaute_pedido;
   const char *l = leiaute.c_str();
+  // A layout the tool does not know is not one without tables.
+  const bool conhecido = leiaute_do_catalogo(leiaute) ||
+                         std::find(std::begin(leiautes_classicos), std::end(leiautes_classicos),
+                                   leiaute) != std::end(leiautes_classicos);
+  if (!conhecido) {
+    relato.escreve("fiscarel: leiaute desconhecido: \"" + leiaute +
+                   "\"; leiautes suportados: " + nomes_dos_leiautes());
+    return 2;
+  }
   if (Tabela_Dinamica_Quantidade(l) < 0) {
     relato.escreve("fiscarel: o leiaute \"" + leiaute_pedido +
                    "\" não tem tabelas dinâmicas; leiautes com tabelas: " + leiautes_com_tabelas());

@@ -138,9 +138,9 @@ void Visao_Html::fim(const Resumo &resumo) {
   });
 
   auto &saida = destino_;
-  const char *classe_veredito = resumo.erros_importacao > 0  ? " importacao"
-                                : resumo.erros_validacao > 0 ? " validacao"
-                                                             : "";
+  const char *classe_veredito = !concluida(resumo) || resumo.erros_importacao > 0 ? " importacao"
+                                : resumo.erros_validacao > 0                      ? " validacao"
+                                                                                  : "";
   saida << "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         << "<title>Conferência de " << escapa(arquivo_) << "</title>\n<style>" << css

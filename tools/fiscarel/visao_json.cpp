@@ -41,26 +41,27 @@ void Visao_Json::achado(const Achado &achado, std::string_view) {
 }
 
 void Visao_Json::fim(const Resumo &resumo) {
-  const json figuras = {
-      {"registros_lidos", resumo.lidas},
-      {"aceitos", resumo.aceitas},
-      {"aceitos_com_avisos", resumo.com_observacoes},
-      {"recusados", resumo.recusadas},
-      {"nao_gravados", resumo.nao_gravadas},
-      {"ilegiveis", resumo.ilegiveis},
-      {"linhas_em_branco", resumo.em_branco},
-      {"bloco_9_da_entrada", resumo.substituidas},
-      {"erros_importacao", resumo.erros_importacao},
-      {"erros_validacao", resumo.erros_validacao},
-      {"avisos", resumo.avisos},
-      {"achados", resumo.achados},
-      {"achados_listados", resumo.achados_listados},
-      {"regras_de_validacao", resumo.regras_de_validacao},
-      {"tabelas_dinamicas", resumo.tabelas_dinamicas},
-      {"validacao_feita", resumo.regras_de_validacao && resumo.erros_importacao == 0},
-      {"importaria", resumo.erros_importacao == 0},
-      {"transmitiria", resumo.erros_importacao == 0 && resumo.erros_validacao == 0},
-      {"resultado", veredito(resumo)}};
+  // Of a run that did not end, nothing is said of the file as a whole.
+  const bool importaria = concluida(resumo) && resumo.erros_importacao == 0;
+  const json figuras = {{"registros_lidos", resumo.lidas},
+                        {"aceitos", resumo.aceitas},
+                        {"aceitos_com_avisos", resumo.com_observacoes},
+                        {"recusados", resumo.recusadas},
+                        {"nao_gravados", resumo.nao_gravadas},
+                        {"ilegiveis", resumo.ilegiveis},
+                        {"linhas_em_branco", resumo.em_branco},
+                        {"bloco_9_da_entrada", resumo.substituidas},
+                        {"erros_importacao", resumo.erros_importacao},
+                        {"erros_validacao", resumo.erros_validacao},
+                        {"avisos", resumo.avisos},
+                        {"achados", resumo.achados},
+                        {"achados_listados", resumo.achados_listados},
+                        {"regras_de_validacao", resumo.regras_de_validacao},
+                        {"tabelas_dinamicas", resumo.tabelas_dinamicas},
+                        {"validacao_feita", validacao_feita(resumo)},
+                        {"importaria", importaria},
+                        {"transmitiria", importaria && resumo.erros_validacao == 0},
+                        {"resultado", veredito(resumo)}};
   json calculados = json::array();
   for (const auto &imposto : resumo.calculados)
     calculados.push_back({{"registro", imposto.registro},
