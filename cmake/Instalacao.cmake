@@ -1,4 +1,5 @@
-# Installation: the shared library with its soname, the header, the tool, the
+# Installation: the shared library with its soname, the headers (fiscarel.h
+# and the typed writers of each layout in force, fiscarel_NNNN.h), the tool, the
 # reference tables and the sample returns, a CMake package (Fiscarel::fiscarel)
 # and a pkg-config file. Components split the Debian packages (Pacote.cmake).
 include(GNUInstallDirs)
@@ -7,7 +8,7 @@ include(CMakePackageConfigHelpers)
 set_target_properties(fiscarel PROPERTIES
   VERSION ${PROJECT_VERSION}
   SOVERSION ${PROJECT_VERSION_MAJOR}
-  PUBLIC_HEADER ${PROJECT_SOURCE_DIR}/include/fiscarel.h)
+  PUBLIC_HEADER "${PROJECT_SOURCE_DIR}/include/fiscarel.h;${FISCAREL_CABECALHOS_ESCRITORES}")
 
 # The installed tool finds the library beside it however the prefix moves.
 if(UNIX AND NOT APPLE)
