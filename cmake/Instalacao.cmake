@@ -1,13 +1,30 @@
-# Installation: the shared library with its soname, the header, the tool, the
+# Installation: the shared library with its soname, the headers (fiscarel.h
+# and the typed writers of each layout in force, fiscarel_NNNN.h), the tool, the
 # reference tables and the sample returns, a CMake package (Fiscarel::fiscarel)
 # and a pkg-config file. Components split the Debian packages (Pacote.cmake).
+# Debian keeps libraries in the multiarch folder (lib/x86_64-linux-gnu), which
+# GNUInstallDirs picks only when the prefix is /usr at configure time; the
+# packages install there whatever the build's prefix, and so does an install
+# into /usr/local, whose multiarch folder Debian's loader, pkg-config and
+# CMake search too.
+if(NOT DEFINED CMAKE_INSTALL_LIBDIR AND CMAKE_LIBRARY_ARCHITECTURE AND EXISTS /etc/debian_version
+   AND NOT CMAKE_CROSSCOMPILING)
+  set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}
+      CACHE PATH "Object code libraries (lib/${CMAKE_LIBRARY_ARCHITECTURE} on Debian)")
+endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+
+# The Debian packages (Pacote.cmake), named here because their documentation
+# folders (share/doc/<package>) are install destinations too.
+set(FISCAREL_PACOTE_BIBLIOTECA libfiscarel${PROJECT_VERSION_MAJOR})
+set(FISCAREL_PACOTE_DESENVOLVIMENTO libfiscarel-dev)
+set(FISCAREL_PACOTE_FERRAMENTA fiscarel)
 
 set_target_properties(fiscarel PROPERTIES
   VERSION ${PROJECT_VERSION}
   SOVERSION ${PROJECT_VERSION_MAJOR}
-  PUBLIC_HEADER ${PROJECT_SOURCE_DIR}/include/fiscarel.h)
+  PUBLIC_HEADER "${PROJECT_SOURCE_DIR}/include/fiscarel.h;${FISCAREL_CABECALHOS_ESCRITORES}")
 
 # The installed tool finds the library beside it however the prefix moves.
 if(UNIX AND NOT APPLE)

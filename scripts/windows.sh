@@ -19,7 +19,7 @@ constroi() { # folder, toolchain, targets...
   shift 2
   rm -rf "$dir"
   cmake -S "$raiz" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$raiz/cmake/$cadeia.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DFISCAREL_DEMO=OFF -DFISCAREL_LIGACOES=OFF >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DFISCAREL_DEMO=OFF -DFISCAREL_LIGACOES=OFF -DFISCAREL_DOCS=OFF >/dev/null
   cmake --build "$dir" -j2 "$@"
 }
 # 64 bits: everything, tests included (the bindings are tested on Linux).

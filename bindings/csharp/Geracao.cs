@@ -39,7 +39,9 @@ namespace Fiscarel
     }
 
     /// <summary>One run: opened by the constructor, ended (log.txt written) by
-    /// Dispose. Use it in a using block.</summary>
+    /// Dispose. Use it in a using block. Without a layout it is a classic run
+    /// (Inicia_SPED); with one ("0012"), a run of that layout (Inicia_ECF),
+    /// written with its typed writers (Leiaute0012) or Ecf.GravaRegistro.</summary>
     public sealed class Geracao : IDisposable
     {
         bool aberta;
@@ -51,9 +53,18 @@ namespace Fiscarel
         /// runs that follow, as Define_Modo_Gravacao does (GravacaoLote: the
         /// files are written in large batches and at the end).</summary>
         public Geracao(string pastaSaida, string pastaTabelas, int modo)
-            : this(pastaSaida, pastaTabelas, DefineModo(modo)) { }
+            : this(pastaSaida, pastaTabelas, null, DefineModo(modo)) { }
 
-        public Geracao(string pastaSaida, string pastaTabelas) : this(pastaSaida, pastaTabelas, true) { }
+        public Geracao(string pastaSaida, string pastaTabelas) : this(pastaSaida, pastaTabelas, null, true) { }
+
+        /// <summary>A run of a layout ("0012"); ArgumentException for a layout
+        /// the library does not support.</summary>
+        public Geracao(string pastaSaida, string pastaTabelas, string leiaute)
+            : this(pastaSaida, pastaTabelas, leiaute ?? "", true) { }
+
+        /// <summary>A run of a layout, with the write mode set before it opens.</summary>
+        public Geracao(string pastaSaida, string pastaTabelas, string leiaute, int modo)
+            : this(pastaSaida, pastaTabelas, leiaute ?? "", DefineModo(modo)) { }
 
         static bool DefineModo(int modo)
         {
@@ -65,11 +76,15 @@ namespace Fiscarel
             return true;
         }
 
-        Geracao(string pastaSaida, string pastaTabelas, bool _)
+        Geracao(string pastaSaida, string pastaTabelas, string leiaute, bool _)
         {
-            int resultado = Nativo.Inicia_SPED(Caminho(pastaSaida), Caminho(pastaTabelas));
+            int resultado = leiaute == null
+                ? Nativo.Inicia_SPED(Caminho(pastaSaida), Caminho(pastaTabelas))
+                : Nativo.Inicia_ECF(Caminho(pastaSaida), Caminho(pastaTabelas), Texto1252.Bytes(leiaute));
             if (resultado == -1)
                 throw new ErroFiscarel("Já há uma geração aberta", resultado);
+            if (resultado == -3)
+                throw new ArgumentException("Leiaute não suportado: " + leiaute, nameof(leiaute));
             if (resultado != 0)
                 throw new ErroFiscarel("A geração não pôde começar: pasta ou tabela ausente", resultado);
             aberta = true;

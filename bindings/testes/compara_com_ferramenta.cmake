@@ -1,16 +1,22 @@
-# Builds a program that writes the example company's return through a
-# binding, runs it and the fiscarel tool, each into its own fresh folder, and
-# requires the same files, byte for byte.
+# Builds a program that writes an example return through a binding, runs it
+# and the fiscarel tool, each into its own fresh folder, and requires the
+# same files, byte for byte.
 # -DCOMPILA=command|arg|...   builds the program (optional)
 # -DPROGRAMA=command|arg|...  the program; INPUT TABLES OUTPUT are appended
-# -DFERRAMENTA=tool -DEXEMPLOS=folder of empresa-exemplo.txt and tabelas/
+# -DFERRAMENTA=tool -DEXEMPLOS=folder of the returns and tabelas/
+# -DENTRADA=the return (default: the classic empresa-exemplo.txt)
+# -DIGUAL_A_ENTRADA=ON        SPEDECF.txt must also be the return itself
 # -DPASTA=work folder, emptied first
+# Cross-built: -DEMULADOR=wine runs the program and the tool, -DPREFIXO=Z:
+# is how they see a path.
 foreach(variavel PROGRAMA FERRAMENTA EXEMPLOS PASTA)
   if(NOT DEFINED ${variavel})
     message(FATAL_ERROR "${variavel} não informado")
   endif()
 endforeach()
-set(entrada ${EXEMPLOS}/empresa-exemplo.txt)
+if(NOT DEFINED ENTRADA)
+  set(ENTRADA ${EXEMPLOS}/empresa-exemplo.txt)
+endif()
 set(tabelas ${EXEMPLOS}/tabelas)
 file(REMOVE_RECURSE ${PASTA})
 file(MAKE_DIRECTORY ${PASTA}/ligacao ${PASTA}/ferramenta)
@@ -27,9 +33,10 @@ if(COMPILA)
   executa("a compilação" ${compila})
 endif()
 string(REPLACE "|" ";" programa "${PROGRAMA}")
-executa("o programa da ligação" ${programa} ${entrada} ${tabelas} ${PASTA}/ligacao)
-executa("a ferramenta" ${FERRAMENTA} gerar ${entrada} --saida ${PASTA}/ferramenta
-        --tabelas ${tabelas})
+executa("o programa da ligação" ${EMULADOR} ${programa} ${PREFIXO}${ENTRADA} ${PREFIXO}${tabelas}
+        ${PREFIXO}${PASTA}/ligacao)
+executa("a ferramenta" ${EMULADOR} ${FERRAMENTA} gerar ${PREFIXO}${ENTRADA}
+        --saida ${PREFIXO}${PASTA}/ferramenta --tabelas ${PREFIXO}${tabelas})
 
 file(GLOB da_ligacao RELATIVE ${PASTA}/ligacao ${PASTA}/ligacao/*)
 file(GLOB da_ferramenta RELATIVE ${PASTA}/ferramenta ${PASTA}/ferramenta/*)
@@ -43,5 +50,12 @@ foreach(arquivo ${da_ferramenta})
     message(FATAL_ERROR "${arquivo} da ligação difere do da ferramenta")
   endif()
 endforeach()
+if(IGUAL_A_ENTRADA)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+    ${PASTA}/ligacao/SPEDECF.txt ${ENTRADA} RESULT_VARIABLE diferente)
+  if(diferente)
+    message(FATAL_ERROR "SPEDECF.txt da ligação difere de ${ENTRADA}")
+  endif()
+endif()
 message(STATUS "Iguais, byte a byte: ${da_ferramenta}")
 file(REMOVE_RECURSE ${PASTA})

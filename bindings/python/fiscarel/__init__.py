@@ -9,6 +9,9 @@ answering str (Windows-1252 at the boundary; validators answer bool):
         ...
 
 `fiscarel.nativo` holds the same exports as plain ctypes functions (bytes).
+Each layout in force has its typed writers, one function per register with
+its fields as keyword arguments (fiscarel.leiaute_0012.grava_C050(...)), for
+a run opened with Geracao(..., leiaute="0012").
 """
 import types as _types
 

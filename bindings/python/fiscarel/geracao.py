@@ -31,10 +31,13 @@ class Geracao:
     exit, also when an exception leaves the block. `modo`, when given, is
     set with Define_Modo_Gravacao before the run opens and stays for the runs
     that follow, as that call does (GRAVACAO_LOTE: the files are written in
-    large batches and at the end)."""
+    large batches and at the end). Without `leiaute` the run is of the
+    classic layout (Inicia_SPED); with one ("0012"), of that layout
+    (Inicia_ECF; ValueError for a layout the library does not support),
+    written with its typed writers (fiscarel.leiaute_0012) or Grava_Registro."""
 
-    def __init__(self, saida, tabelas, modo=None):
-        self.saida, self.tabelas, self.modo = saida, tabelas, modo
+    def __init__(self, saida, tabelas, modo=None, leiaute=None):
+        self.saida, self.tabelas, self.modo, self.leiaute = saida, tabelas, modo, leiaute
 
     def __enter__(self):
         if self.modo is not None:
@@ -43,9 +46,15 @@ class Geracao:
                 raise ErroFiscarel("já há uma geração aberta", resultado)
             if resultado != 0:
                 raise ValueError(f"modo de gravação desconhecido: {self.modo}")
-        resultado = FUNCOES["Inicia_SPED"](_caminho(self.saida), _caminho(self.tabelas))
+        pastas = _caminho(self.saida), _caminho(self.tabelas)
+        if self.leiaute is None:
+            resultado = FUNCOES["Inicia_SPED"](*pastas)
+        else:
+            resultado = FUNCOES["Inicia_ECF"](*pastas, self.leiaute)
         if resultado == -1:
             raise ErroFiscarel("já há uma geração aberta", resultado)
+        if resultado == -3:
+            raise ValueError(f"leiaute não suportado: {self.leiaute}")
         if resultado != 0:
             raise ErroFiscarel("a geração não pôde começar: pasta ou tabela ausente", resultado)
         return self
