@@ -31,6 +31,7 @@ constexpr Conjunto_De_Regras conjuntos[] = {
     {"campos", nullptr, Regras_Campos, leiautes_do_manual},
     {"campos_calculados", nullptr, Regras_Campos_Calculados, leiautes_do_manual},
     {"saldos_referenciais", nullptr, Regras_Saldos_Referenciais, leiautes_do_manual},
+    {"campos_entre_registros", nullptr, Regras_Campos_Entre_Registros, leiautes_do_manual},
 };
 
 } // namespace

@@ -100,7 +100,7 @@ public:
     Gravidade gravidade;
     const char *campo = ""; // the layout's name of the field that decides it
     int numero_campo = 0;
-    std::string valor;
+    std::string valor = {};
   };
   std::vector<Pendente> &Achados() { return achados_; }
 
@@ -160,11 +160,12 @@ std::span<const Regra> Regras_Parte_A();          // parte_a.cpp
 std::span<const Regra> Regras_Incentivos();       // incentivos.cpp
 std::span<const Obrigacao> Obrigacoes_Exterior(); // exterior.cpp
 std::span<const Regra> Regras_Exterior();
-std::span<const Regra> Regras_Repeticoes();          // repeticoes.cpp
-std::span<const Regra> Regras_Calculos();            // calculos.cpp
-std::span<const Regra> Regras_Campos();              // campos.cpp
-std::span<const Regra> Regras_Campos_Calculados();   // campos_calculados.cpp
-std::span<const Regra> Regras_Saldos_Referenciais(); // saldos_referenciais.cpp
+std::span<const Regra> Regras_Repeticoes();             // repeticoes.cpp
+std::span<const Regra> Regras_Calculos();               // calculos.cpp
+std::span<const Regra> Regras_Campos();                 // campos.cpp
+std::span<const Regra> Regras_Campos_Calculados();      // campos_calculados.cpp
+std::span<const Regra> Regras_Saldos_Referenciais();    // saldos_referenciais.cpp
+std::span<const Regra> Regras_Campos_Entre_Registros(); // campos_entre_registros.cpp
 
 // A concern's rows and the layouts they apply to.
 struct Conjunto_De_Regras {

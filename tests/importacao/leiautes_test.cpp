@@ -600,16 +600,20 @@ TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
     esperados.push_back(std::string(codigo) + " PREENCHIDO_PELO_PROGRAMA");
   for (const char *achado : {"J050 REGRA_SUB_CONTA_PAI", // its J053 names the account itself
                              "J050 REGRA_CONTA_SUPERIOR_NAO_SE_APLICA",
+                             "J050 REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO",
                              "J051 REGISTRO_NAO_PERMITIDO",              // under a synthetic J050
                              "J053 REGRA_REGISTRO_PARA_CONTA_ANALITICA", // likewise
                              "K030 REGRA_VALIDACAO_SOMA_SALDO_INICIAL",
                              "K030 REGRA_VALIDACAO_SOMA_SALDO_FINAL",
                              "K155 REGRA_CONTA_ANALITICA",
                              "K355 REGRA_CONTA_ANALITICA", // the J050 is synthetic
+                             "K355 REGRA_NATUREZA_PERMITIDA_4",
                              "K915 REGRA_K915_JUSTIFICATIVA",
                              "K935 REGRA_K935_JUSTIFICATIVA",
                              "L100 REGRA_COMPARA_CONT_REF_DEB",
                              "L100 REGRA_COMPARA_CONT_REF_CRED",
+                             "M300 REGRA_RELACAO_INEXISTENTE",
+                             "M350 REGRA_RELACAO_INEXISTENTE",
                              "M500 PREENCHIDO_PELO_PROGRAMA",
                              "M510 PREENCHIDO_PELO_PROGRAMA",
                              "N615 REGRA_TOTAL_DIFERENTE",
@@ -673,7 +677,7 @@ TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
                                                                : esperados);
     EXPECT_EQ(existe("erro.txt"), com_regras) << erro();
     const bool onze = std::string_view(leiaute) == "0011";
-    const auto erros = com_regras ? (onze ? 49 : 51) : 0,
+    const auto erros = com_regras ? (onze ? 53 : 55) : 0,
                avisos = com_regras ? (onze ? 23 : 24) : 0;
     EXPECT_NE(log().find(cp("\r\nErros de estrutura do arquivo: 0\r\n"
                             "Erros de importação: 0\r\nErros de validação: ") +

@@ -1,7 +1,7 @@
-// The field rules (library/validacao/campos.cpp, campos_calculados.cpp and
-// saldos_referenciais.cpp): each rule met on a copy of an example return
-// with one fault, its finding naming the line; the examples themselves are
-// clean (Regras.ExemplosLimpos).
+// The field rules (library/validacao/campos.cpp, campos_calculados.cpp,
+// campos_entre_registros.cpp and saldos_referenciais.cpp): each rule met on a copy of an example
+// return with one fault, its finding naming the line; the examples themselves are clean
+// (Regras.ExemplosLimpos).
 #include <set>
 
 #include "validacao/apoio_validacao.h"
@@ -292,7 +292,7 @@ const std::vector<Caso> &casos() {
       {"prejuízo fiscal do período com contrapartida",
        empresa,
        [](auto &d) { d.Campo("M410", "IND_VAL_LAN_LALB_PB", "PF").Campo("M410", "COD_CTA_B_CTP", "B002"); },
-       {"111 REGRA_PREJUIZO_FISCAL M410 erro", "111 REGRA_NAO_PREENCHER_CTP M410 erro"}},
+       {"111 REGRA_PREJUIZO_FISCAL M410 erro", "111 REGRA_NAO_PREENCHER_CTP M410 erro", "111 REGRA_MESMO_TRIBUTO M410 erro"}},
       {"país a país sem dizer se é a controladora",
        empresa,
        [](auto &d) { d.Campo("W100", "IND_CONTROLADORA", ""); },
@@ -408,7 +408,7 @@ const std::vector<Caso> &casos() {
       {"ajuste compensatório sem o tipo",
        empresa,
        [](auto &d) { d.Campo("X370", "IND_AJUSTES", "S").Campo("X370", "VL_ESPONTANEO", "0,00").Campo("X370", "VL_COMPENSATORIO", "10,00"); },
-       {"256 REGRA_AJ_COMPENSATORIO_OBRIGATORIO X370 erro"}},
+       {"256 REGRA_AJ_COMPENSATORIO_OBRIGATORIO X370 erro", "256 REGRA_VL_COMPENSATORIO_MAPEADO X370 erro"}},
       {"outro método sem a descrição",
        empresa,
        [](auto &d) { d.Campo("X370", "METODO", "OUT").Campo("X370", "DESCRICAO", ""); },
@@ -440,11 +440,11 @@ const std::vector<Caso> &casos() {
       {"percentual do FINOR acima de 100",
        empresa,
        [](auto &d) { d.Mais("N500", {"|N615|1000,00|101,0000|1010,00|0,0000|0,00|1010,00|"}); },
-       {"117 REGRA_PERCENTUAL N615 erro", "117 REGRA_PERCENTUAL_MAIOR_6 N615 aviso"}},
+       {"117 REGRA_PERCENTUAL N615 erro", "117 REGRA_PERCENTUAL_MAIOR_6 N615 aviso", "117 REGRA_PERCENTUAL_MAIOR_6_GERAL N615 aviso"}},
       {"percentual do FINAM acima de 6",
        empresa,
        [](auto &d) { d.Mais("N500", {"|N615|1000,00|0,0000|0,00|7,0000|70,00|70,00|"}); },
-       {"117 REGRA_PERCENTUAL_MAIOR_6 N615 aviso"}},
+       {"117 REGRA_PERCENTUAL_MAIOR_6 N615 aviso", "117 REGRA_PERCENTUAL_MAIOR_6_GERAL N615 aviso"}},
       {"total dos incentivos um centavo fora",
        empresa,
        [](auto &d) { d.Mais("N500", {"|N615|1000,00|1,0000|10,00|1,0000|10,00|20,01|"}); },
@@ -537,6 +537,59 @@ const std::vector<Caso> &casos() {
        real,
        [](auto &d) { d.Campo("L100", "VAL_CTA_REF_FIN", "250000,01"); },
        {"33 REGRA_BALANCO_SALDO_FINAL L030 erro", "34 REGRA_VALIDACAO_SALDO_FINAL_BAL L100 erro"}},
+      {"conta superior analítica", empresa, [](auto &d) { d.Campo("J050", "IND_CTA", "A", 1); },
+       {"17 REGRA_REGISTRO_OBRIGATORIO_J051 J050 erro", "18 REGRA_CONTA_NIVEL_SUPERIOR_NAO_SINTETICA J050 erro"}},
+      {"conta superior de nível igual ao da conta", empresa,
+       [](auto &d) { d.Campo("J050", cp("NÍVEL"), "2", 2); }, {"18 REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO J050 erro"}},
+      {"conta de nível 3 com a superior de outra natureza", empresa,
+       [](auto &d) { d.Campo("J050", "COD_NAT", "02", 1); }, {"18 REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO J050 erro"}},
+      {"subcontas de uma conta com identificações diferentes", empresa,
+       [](auto &d) { d.Mais("J053", {"|J053|000002|2.01.01|02|"}); }, {"21 REGRA_COD_IDT_UNICO_POR_CONTA J053 erro"}},
+      {"três subcontas de natureza 90 a 95", empresa,
+       [](auto &d) {
+         d.Mais("J053", {"|J053|000001|2.01.01|90|", "|J053|000001|2.03.01|91|",
+                         "|J053|000001|2.03.02|92|"});
+       },
+       {"23 REGRA_NAT_090_UNICA_POR_CONTA J053 erro"}},
+      {"saldo de resultado de uma conta patrimonial", empresa,
+       [](auto &d) { d.Campo("J050", "COD_NAT", "01", 9); }, {"46 REGRA_NATUREZA_PERMITIDA_4 K355 erro"}},
+      {"relação com a parte B de um lançamento com conta contábil", empresa,
+       [](auto &d) { d.Campo("M300", "IND_RELACAO", "1", 1); }, {"85 REGISTRO_OBRIGATORIO_CONDICIONAL M300 erro", "85 REGRA_RELACAO_INEXISTENTE M300 erro"}},
+      {"contrapartida de outro tributo", empresa,
+       [](auto &d) { d.Campo("M410", "COD_CTA_B_CTP", "B002"); }, {"111 REGRA_MESMO_TRIBUTO M410 erro"}},
+      {"conta da parte B aberta no período com saldo inicial", empresa,
+       [](auto &d) { d.Campo("M010", "DT_AP_LAL", "01022025"); }, {"81 REGRA_DT_AP_ZERO M010 erro"}},
+      {"ajuste compensatório diferente das contas", empresa,
+       [](auto &d) {
+         d.Campo("X370", "IND_AJUSTES", "S")
+             .Campo("X370", "VL_ESPONTANEO", "0,00")
+             .Campo("X370", "VL_COMPENSATORIO", "10,00")
+             .Campo("X370", "TIP_AJ_COMPENSATORIO", "01");
+       },
+       {"256 REGRA_VL_COMPENSATORIO_MAPEADO X370 erro"}},
+      {"FINOR e FINAM acima de 6% juntos", empresa,
+       [](auto &d) { d.Mais("N500", {"|N615|1000,00|4,0000|40,00|3,0000|30,00|70,00|"}); }, {"117 REGRA_PERCENTUAL_MAIOR_6_GERAL N615 aviso"}},
+      {"cisão total que não passa todo o patrimônio", empresa,
+       [](auto &d) {
+         d.Campo("0000", "SIT_ESPECIAL", "3").Campo("0000", "DT_SIT_ESP", "31122025");
+       },
+       {"231 REGRA_IND_CONTROLADORA_NAO_PREENCHER W100 erro", "295 REGRA_PERC_PAT_CISAO_TOTAL Y660 erro"}},
+      {"cisão parcial que passa mais que o patrimônio cindido", empresa,
+       [](auto &d) {
+         d.Campo("0000", "SIT_ESPECIAL", "6")
+             .Campo("0000", "DT_SIT_ESP", "31122025")
+             .Campo("0000", "PAT_REMAN_CIS", "100,0000")
+             .Campo("Y660", "PERC_PAT_LIQ", "1,0000");
+       },
+       {"231 REGRA_IND_CONTROLADORA_NAO_PREENCHER W100 erro", "295 REGRA_PERC_PAT_CISAO_PARCIAL Y660 erro"}},
+      {"dois W250 do mesmo TIN", empresa, [](auto &d) { d.Campo("W250", "TIN", "24513687000127", 1); },
+       {"235 REGRA_TIN_UNICO W250 erro"}},
+      {"controlada de IND_CONTROLE 10 com outra de 4", empresa,
+       [](auto &d) {
+         d.Campo("X340", "IND_CONTROLE", "10")
+             .Mais("X340", {"|X340|SERRA AZUL TRADING LLC|471203860|4|249|N|N|1||USD|"});
+       },
+       {"241 REGRA_CONSOLIDACAO_E_IND_CONTROLE X340 erro", "250 REGISTRO_OBRIGATORIO_CONDICIONAL X340 erro", "250 REGRA_OPCAO_REGIME X340 erro"}},
   };
   return lista;
 }
@@ -550,7 +603,8 @@ TEST(RegrasDeCampo, CadaRegraComUmCaso) {
     for (const auto &achado : caso.achados)
       com_caso.insert(achado.substr(achado.find(' ') + 1,
                                     achado.find(' ', achado.find(' ') + 1) - achado.find(' ') - 1));
-  const std::set<std::string> assuntos = {"campos", "campos_calculados", "saldos_referenciais"};
+  const std::set<std::string> assuntos = {"campos", "campos_calculados", "saldos_referenciais",
+                                          "campos_entre_registros"};
   int regras = 0;
   for (const auto &conjunto : fiscarel::validacao::Conjuntos_De_Regras()) {
     if (!assuntos.contains(conjunto.assunto)) continue;

@@ -63,7 +63,7 @@ TEST_F(Regras, ObrigacoesPorParametros) {
       {"M305 ausente sob o M300 de IND_RELACAO 1",
        real,
        [](auto &d) { d.Campo("M300", "IND_RELACAO", "1"); },
-       {"44 REGISTRO_OBRIGATORIO_CONDICIONAL M300 erro"}},
+       {"44 REGISTRO_OBRIGATORIO_CONDICIONAL M300 erro", "44 REGRA_RELACAO_INEXISTENTE M300 erro"}},
       {"N630 ausente sob o N030 anual",
        real,
        [](auto &d) { d.Sem("N630"); },
