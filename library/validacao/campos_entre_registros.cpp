@@ -278,6 +278,40 @@ void opcao_regime(Verificacao &v) {
   }
 }
 
+// A Parte A entry on an account (M310, M360) takes the indicator of the
+// account's final balance in the same period (K155 or K355), when the
+// account has one there.
+void indicador_contabil_diferente(Verificacao &v) {
+  const int per_k030 = v.Campo("K030", "PER_APUR"), per_m030 = v.Campo("M030", "PER_APUR");
+  std::unordered_map<std::string, std::string_view> indicadores; // period|account|cost centre
+  for (const char *saldo : {"K155", "K355"}) {
+    const int cta = v.Campo(saldo, "COD_CTA"), ccus = v.Campo(saldo, "COD_CCUS");
+    const int ind = v.Campo(saldo, "IND_VL_SLD_FIN");
+    for (const auto &[periodo, lista] : acervo::Grupos(v.acervo(), saldo, "K030"))
+      for (const Id id : lista)
+        indicadores.emplace(std::string(v.Valor(periodo, per_k030)) + "|" +
+                                std::string(v.Valor(id, cta)) + "|" +
+                                std::string(v.Valor(id, ccus)),
+                            v.Valor(id, ind));
+  }
+  for (const char *detalhe : {"M310", "M360"}) {
+    const int cta = v.Campo(detalhe, "COD_CTA"), ccus = v.Campo(detalhe, "COD_CCUS");
+    const int ind = v.Campo(detalhe, "IND_VL_CTA");
+    for (const auto &[periodo, lista] : acervo::Grupos(v.acervo(), detalhe, "M030"))
+      for (const Id id : lista) {
+        const auto saldo =
+            indicadores.find(std::string(v.Valor(periodo, per_m030)) + "|" +
+                             std::string(v.Valor(id, cta)) + "|" + std::string(v.Valor(id, ccus)));
+        if (saldo == indicadores.end() || saldo->second == v.Valor(id, ind)) continue;
+        v.Achado(v.acervo().Linha(id), detalhe, Verificacao::No_Campo{ind, v.Valor(id, ind)},
+                 "IND_VL_CTA " + std::string(v.Valor(id, ind)) +
+                     " difere do indicador do saldo final da conta " +
+                     std::string(v.Valor(id, cta)) + " no período ("_cp +
+                     std::string(saldo->second) + ")");
+      }
+  }
+}
+
 constexpr auto erro = Gravidade::Erro;
 constexpr Superior superiores[] = {
     {"REGRA_CONTA_NIVEL_SUPERIOR_NAO_SINTETICA", "J050", erro, false},
@@ -291,7 +325,9 @@ constexpr Cisao cisoes[] = {
     {"REGRA_PERC_PAT_CISAO_TOTAL", "0000 Y660", erro, false},
     {"REGRA_PERC_PAT_CISAO_PARCIAL", "0000 Y660", erro, true},
 };
-constexpr std::array<Regra, 8> avulsas = {{
+constexpr std::array<Regra, 9> avulsas = {{
+    {"REGRA_INDICADOR_CONTABIL_DIFERENTE", "K030 K155 K355 M030 M310 M360", Gravidade::Aviso,
+     indicador_contabil_diferente},
     {"REGRA_NATUREZA_PERMITIDA_4", "J050 K355", erro, natureza_permitida_4},
     {"REGRA_RELACAO_INEXISTENTE", "M300 M305 M310 M350 M355 M360", erro, relacao_inexistente},
     {"REGRA_MESMO_TRIBUTO", "M010 M410", erro, mesmo_tributo},

@@ -112,7 +112,6 @@ constexpr Fora_De_Alcance regras[] = {
     {"REGRA_ANALITICA_NIVEL4", exemplo_contraria},
     {"REGRA_BAL_SI_IGUAL_ANT", pendente},
     {"REGRA_RELACIONAMENTO_PATRIMONIAL", pendente},
-    {"REGRA_INDICADOR_CONTABIL_DIFERENTE", pendente},
     {"REGRA_BASE_CAL_IGUAL", pendente},
     {"REGRA_BASE_CAL_IGUAL_ISENCAO_REDUCAO", pendente},
     {"REGRA_RES_NEG_ACUM_VALOR_1", pendente},

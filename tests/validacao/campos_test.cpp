@@ -590,6 +590,8 @@ const std::vector<Caso> &casos() {
              .Mais("X340", {"|X340|SERRA AZUL TRADING LLC|471203860|4|249|N|N|1||USD|"});
        },
        {"241 REGRA_CONSOLIDACAO_E_IND_CONTROLE X340 erro", "250 REGISTRO_OBRIGATORIO_CONDICIONAL X340 erro", "250 REGRA_OPCAO_REGIME X340 erro"}},
+      {"lançamento da parte A com o indicador oposto ao do saldo da conta", empresa,
+       [](auto &d) { d.Mais("K355", {"|K355|4.02.05|CC001|4800,00|C|"}); }, {"87 REGRA_INDICADOR_CONTABIL_DIFERENTE M310 aviso", "101 REGRA_INDICADOR_CONTABIL_DIFERENTE M360 aviso"}},
   };
   return lista;
 }
