@@ -29,6 +29,10 @@ constexpr Conjunto_De_Regras conjuntos[] = {
     {"exterior", Obrigacoes_Exterior, Regras_Exterior, leiautes_do_manual},
     {"repeticoes", nullptr, Regras_Repeticoes, leiautes_do_manual},
     {"calculos", nullptr, Regras_Calculos, leiautes_do_manual},
+    {"campos", nullptr, Regras_Campos, leiautes_do_manual},
+    {"campos_calculados", nullptr, Regras_Campos_Calculados, leiautes_do_manual},
+    {"saldos_referenciais", nullptr, Regras_Saldos_Referenciais, leiautes_do_manual},
+    {"campos_entre_registros", nullptr, Regras_Campos_Entre_Registros, leiautes_do_manual},
 };
 
 } // namespace

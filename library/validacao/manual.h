@@ -25,9 +25,20 @@ struct Regra_Manual {
   bool com_texto;   // its condition was found in the manual
 };
 
-// Every register of Leiaute 12, in file order, and every register rule name.
+// A field rule where the manual states it: one per register and field it is
+// stated for (a name recurs across fields and registers).
+struct Regra_De_Campo_Manual {
+  const char *nome;
+  const char *registro;
+  const char *campo; // as the source gives it ("VL_*_EST", "(varios)" where it names several)
+  const char *tipo;  // as the source declares it ("Erro", "Aviso", "Habilita", ...)
+};
+
+// Every register of Leiaute 12, in file order, every register rule name,
+// and every use of a field rule, in the manual's order.
 std::span<const Registro_Manual> Registros_Manual();
 std::span<const Regra_Manual> Regras_Manual();
+std::span<const Regra_De_Campo_Manual> Regras_De_Campo_Manual();
 
 // The registers the manual lists a rule under, in file order.
 std::vector<const Registro_Manual *> Registros_Do_Manual(std::string_view regra);

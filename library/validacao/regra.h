@@ -149,7 +149,7 @@ template <std::size_t... N> constexpr auto Junta(const std::array<Regra, N> &...
 // them: the engine and the tests read the rows through it.
 std::span<const Obrigacao> Obrigacoes_Parametros(); // obrigacoes.cpp
 std::span<const Regra> Regras_Obrigacoes();
-std::span<const Regra> Regras_Formas_E_Periodos(); // formas_e_periodos.cpp
+std::span<const Regra> Regras_Formas_E_Periodos();   // formas_e_periodos.cpp
 std::span<const Obrigacao> Obrigacoes_Assinaturas(); // assinaturas.cpp
 std::span<const Obrigacao> Obrigacoes_Contas();      // contas.cpp
 std::span<const Regra> Regras_Contas();
@@ -161,8 +161,12 @@ std::span<const Regra> Regras_Parte_A();          // parte_a.cpp
 std::span<const Regra> Regras_Incentivos();       // incentivos.cpp
 std::span<const Obrigacao> Obrigacoes_Exterior(); // exterior.cpp
 std::span<const Regra> Regras_Exterior();
-std::span<const Regra> Regras_Repeticoes(); // repeticoes.cpp
-std::span<const Regra> Regras_Calculos();   // calculos.cpp
+std::span<const Regra> Regras_Repeticoes();             // repeticoes.cpp
+std::span<const Regra> Regras_Calculos();               // calculos.cpp
+std::span<const Regra> Regras_Campos();                 // campos.cpp
+std::span<const Regra> Regras_Campos_Calculados();      // campos_calculados.cpp
+std::span<const Regra> Regras_Saldos_Referenciais();    // saldos_referenciais.cpp
+std::span<const Regra> Regras_Campos_Entre_Registros(); // campos_entre_registros.cpp
 
 // A concern's rows and the layouts they apply to.
 struct Conjunto_De_Regras {

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "apoio.h"
-#include "ferramenta/apoio_ferramenta.h"
 #include "comandos.h"
+#include "ferramenta/apoio_ferramenta.h"
 #include "leiaute/leiaute.h"
 #include "leitor_registros.h"
 #include "validacao/motor.h"
@@ -197,7 +197,9 @@ TEST_F(FerramentaLeiaute, LeiauteVemDoCodVerDo0000) {
   };
   const Caso casos[] = {
       {minima("0012"), 0, "Leiaute: 0012\nRegistros lidos: 16\n"},
-      {minima("0011"), 0, "Leiaute: 0011\nRegistros lidos: 16\n"},
+      // A 2025 return in Leiaute 11, the layout of 2024: a validation error
+      // (REGRA_LEIAUTE_VIGENTE), the layout still the 0000's.
+      {minima("0011"), 1, "Leiaute: 0011\nRegistros lidos: 16\n"},
       {{classica, "|0001|0|", "|0990|3|"}, 0, "Leiaute: 0004\nRegistros lidos: 3\n"},
       // Blank lines before the 0000 are passed over, with a warning.
       {junta({{"", "  "}, minima("0012")}), 0, "Leiaute: 0012\nRegistros lidos: 16\n"},

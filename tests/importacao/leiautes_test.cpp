@@ -575,27 +575,91 @@ TEST_F(GeracaoLeiaute, TotaisCalculadosEBloco9) {
 // validate it as a return (a lucro real company with every indicator S and
 // every amount 1,00): what the rules find in it, rule by rule.
 TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
+  // The field rules see what the first allowed values make of the
+  // parameters: 0000 with a partial split's remainder but no special
+  // situation, an SCP code of one character, an e-mail without a domain,
+  // quarterly months of balance, every amount 1,00 that no sum adds up to.
   std::vector<std::string> esperados = {
       "0930 REGRA_OBRIGATORIO_ASSIN_CONTADOR", // no signatory qualified 900
       "X420 REGRA_X420_OBRIGATORIO_P",         // IND_ROY_PAG S, the X420 is TIP_ROY R
-      "0020 REGRA_SCP_NAO_PREENCHER_QTD",      // TIP_ECF 0 with IND_QTE_SCP 1
+      "0000 REGRA_NAO_PREENCHER_SIT_ESP_CISAO_PARCIAL",
+      "0000 REGRA_NAO_PREENCHER_SIT_ESP_NORMAL",
+      "0000 REGRA_SCP_NAO_PREENCHER",
+      "0000 REGRA_VALIDA_TAM_SCP",
+      "0000 REGRA_EVENTO_SCP_NAO_PREENCHER",
+      "0000 REGRA_DT_FINAL_ESCRITURACAO",
+      "0010 REGRA_NAO_PREENCHER_TRIMESTRAL",
+      "0020 REGRA_SCP_NAO_PREENCHER_QTD", // TIP_ECF 0 with IND_QTE_SCP 1
+      "0020 REGRA_PREENCHIMENTO_IND_RED_ISEN",
+      "0020 REGRA_HABILITA\xC7\xC3O_POSSUI_CEBAS", // Windows-1252, as the manual names it
+      "0030 REGRA_VALIDA_EMAIL",
+      "0035 REGRA_VALIDA_TAM_SCP",
   };
   for (const char *codigo : {"C040", "C050", "C051", "C053", "C100", "C150", "C155", "C157", "C350",
                              "C355", "E010", "E015", "E020", "E030", "E155", "E355"})
     esperados.push_back(std::string(codigo) + " PREENCHIDO_PELO_PROGRAMA");
-  for (const char *achado :
-       {"J050 REGRA_SUB_CONTA_PAI",                 // its J053 names the account itself
-        "J051 REGISTRO_NAO_PERMITIDO",              // under a synthetic J050
-        "J053 REGRA_REGISTRO_PARA_CONTA_ANALITICA", // likewise
-        "K030 REGRA_VALIDACAO_SOMA_SALDO_INICIAL", "K030 REGRA_VALIDACAO_SOMA_SALDO_FINAL",
-        "K155 REGRA_CONTA_ANALITICA", "K355 REGRA_CONTA_ANALITICA", // the J050 is synthetic
-        "M500 PREENCHIDO_PELO_PROGRAMA", "M510 PREENCHIDO_PELO_PROGRAMA",
-        "P030 PERIODO_NAO_PREVISTO", // a presumido block in a lucro real return
-        "Q100 REGRA_ENTRADA_SAIDA",  // an entry and an exit
-        "T030 PERIODO_NAO_PREVISTO", "U030 PERIODO_NAO_PREVISTO", // arbitrado, imune
-        "W250 REGRA_DECLARANTE_INTEGRANTE_PAIS_A_PAIS", "Y750 PREENCHIDO_PELO_PROGRAMA",
-        "9100 PREENCHIDO_PELO_PROGRAMA"})
+  for (const char *achado : {"J050 REGRA_SUB_CONTA_PAI", // its J053 names the account itself
+                             "J050 REGRA_CONTA_SUPERIOR_NAO_SE_APLICA",
+                             "J050 REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO",
+                             "J051 REGISTRO_NAO_PERMITIDO",              // under a synthetic J050
+                             "J053 REGRA_REGISTRO_PARA_CONTA_ANALITICA", // likewise
+                             "K030 REGRA_VALIDACAO_SOMA_SALDO_INICIAL",
+                             "K030 REGRA_VALIDACAO_SOMA_SALDO_FINAL",
+                             "K155 REGRA_CONTA_ANALITICA",
+                             "K355 REGRA_CONTA_ANALITICA", // the J050 is synthetic
+                             "K355 REGRA_NATUREZA_PERMITIDA_4",
+                             "K915 REGRA_K915_JUSTIFICATIVA",
+                             "K935 REGRA_K935_JUSTIFICATIVA",
+                             "L100 REGRA_COMPARA_CONT_REF_DEB",
+                             "L100 REGRA_COMPARA_CONT_REF_CRED",
+                             "M300 REGRA_RELACAO_INEXISTENTE",
+                             "M350 REGRA_RELACAO_INEXISTENTE",
+                             "M500 PREENCHIDO_PELO_PROGRAMA",
+                             "M510 PREENCHIDO_PELO_PROGRAMA",
+                             "N615 REGRA_TOTAL_DIFERENTE",
+                             "P030 PERIODO_NAO_PREVISTO", // presumido in a lucro real return
+                             "P100 REGRA_COMPARA_CONT_REF_DEB",
+                             "P100 REGRA_COMPARA_CONT_REF_CRED",
+                             "Q100 REGRA_ENTRADA_SAIDA",  // an entry and an exit
+                             "T030 PERIODO_NAO_PREVISTO", // arbitrado, likewise
+                             "U030 PERIODO_NAO_PREVISTO", // imune, likewise
+                             "U100 REGRA_COMPARA_CONT_REF_DEB",
+                             "U100 REGRA_COMPARA_CONT_REF_CRED",
+                             "W100 REGRA_NOME_SUBSTITUTA_OBRIGATORIO",
+                             "W100 REGRA_JURISDICAO_SUBSTITUTA_OBRIGATORIA",
+                             "W100 REGRA_TIN_SUBSTITUTA_OBRIGATORIO",
+                             "W250 REGRA_DECLARANTE_INTEGRANTE_PAIS_A_PAIS",
+                             "X340 REGRA_MOTIVO_NAO_CONSOL_PREENCHER",
+                             "X340 REGRA_NAO_PREENCHER_CNPJ",
+                             "X350 REGRA_LUC_BRUTO_VALOR",
+                             "X350 REGRA_LUC_LIQ_ANT_IR_VALOR",
+                             "X350 REGRA_LUC_LIQ_VALOR",
+                             "X355 REGRA_ATIV_PROP_VALOR",
+                             "X355 REGRA_ATIV_PROP_VALOR",
+                             "X370 REGRA_TIPO_DEMAIS_OBRIGATORIO",
+                             "X485 REGRA_INCORP_OBRIGATORIO",
+                             "X485 REGRA_INCORP_OBRIGATORIO",
+                             "X485 REGRA_ID_OBRA_2018_OBRIGATORIO",
+                             "X485 REGRA_ID_OBRA_2018_OBRIGATORIO",
+                             "X485 REGRA_ID_OBRA_EEI_OBRIGATORIO",
+                             "X485 REGRA_PORT_CEBAS_OBRIGATORIO",
+                             "Y600 REGRA_OBRIGATORIO_BRASIL",
+                             "Y600 REGRA_CPF_IND_QUALIF_PJ_FI",
+                             "Y620 REGRA_OBRIGATORIO_BRASIL",
+                             "Y620 REGRA_OBRIGATORIO_BRASIL",
+                             "Y730 REGRA_CPF_IND_QUALIF_PJ_Y730",
+                             "Y750 PREENCHIDO_PELO_PROGRAMA",
+                             "9100 PREENCHIDO_PELO_PROGRAMA"})
     esperados.push_back(achado);
+  // Leiaute 11 has no 0000.EVENTO_SCP, 0020.POSSUI_CEBRAS nor Y730, and its
+  // return of 2025 is in the wrong layout for the year.
+  auto esperados_11 = esperados;
+  std::erase_if(esperados_11, [](const std::string &achado) {
+    return achado == "0000 REGRA_EVENTO_SCP_NAO_PREENCHER" ||
+           achado == "0000 REGRA_DT_FINAL_ESCRITURACAO" ||
+           achado.starts_with("0020 REGRA_HABILITA") || achado.starts_with("Y730 ");
+  });
+  esperados_11.insert(esperados_11.begin() + 6, "0000 REGRA_LEIAUTE_VIGENTE");
   for (const char *leiaute : {"0008", "0009", "0010", "0011", "0012"}) {
     SCOPED_TRACE(leiaute);
     inicia_ecf(leiaute);
@@ -611,9 +675,13 @@ TEST_F(GeracaoLeiaute, CatalogoInteiroEmOrdemAceitoSemRecusa) {
       validacao.push_back(std::string(Info_Achado_Registro(i)) + " " + Info_Achado_Regra(i));
     }
     const bool com_regras = Leiaute_Quantidade_Regras_Validacao(leiaute) > 0;
-    EXPECT_EQ(validacao, com_regras ? esperados : std::vector<std::string>{});
+    EXPECT_EQ(validacao, !com_regras                           ? std::vector<std::string>{}
+                         : std::string_view(leiaute) == "0011" ? esperados_11
+                                                               : esperados);
     EXPECT_EQ(existe("erro.txt"), com_regras) << erro();
-    const auto erros = com_regras ? 9 : 0, avisos = com_regras ? 26 : 0;
+    const bool onze = std::string_view(leiaute) == "0011";
+    const auto erros = com_regras ? (onze ? 53 : 55) : 0,
+               avisos = com_regras ? (onze ? 26 : 27) : 0;
     EXPECT_NE(log().find(cp("\r\nErros de estrutura do arquivo: 0\r\n"
                             "Erros de importação: 0\r\nErros de validação: ") +
                          std::to_string(erros) + "\r\nAvisos: " + std::to_string(avisos) + "\r\n"),
@@ -957,6 +1025,12 @@ TEST_F(GeracaoLeiaute, EstruturaDoArquivo) {
   const std::vector<std::string> isenta = {"", "N", "9", "", "", "", "", "L", "03", "D", "D", ""};
   std::vector<std::string> sem_indicadores(31, "N");
   sem_indicadores[0] = sem_indicadores[1] = sem_indicadores[30] = "";
+  // A normal period and a mailbox the field rules accept: the structure is
+  // what each case is about.
+  auto abertura = campos_0000();
+  abertura.push_back(""); // EVENTO_SCP
+  auto endereco = campos_validos("0012", "0030");
+  endereco.back() = "fiscal@empresa.com.br";
   const std::vector<std::string> exigidos_pela_isencao(
       3, "0 REGISTRO_OBRIGATORIO_CONDICIONAL validacao erro 0");
   for (const auto &caso : casos) {
@@ -989,8 +1063,10 @@ TEST_F(GeracaoLeiaute, EstruturaDoArquivo) {
         colhe();
         continue;
       }
-      auto campos = codigo == "0010"   ? isenta
+      auto campos = codigo == "0000"   ? abertura
+                    : codigo == "0010" ? isenta
                     : codigo == "0020" ? sem_indicadores
+                    : codigo == "0030" ? endereco
                                        : campos_validos("0012", codigo.c_str());
       if (marca == '*') campos[0] = "32012025"; // K030's DT_INI
       if (marca == '-') campos[0] = "31122025"; // K030's DT_INI after its DT_FIN

@@ -15,18 +15,20 @@ TEST_F(Regras, Balanco) {
       {"ativo final um centavo acima do passivo",
        real,
        [](auto &d) { d.Campo("L100", "VAL_CTA_REF_FIN", "250000,01"); },
-       {"33 REGRA_BALANCO_SALDO_FINAL L030 erro"}},
+       {"33 REGRA_BALANCO_SALDO_FINAL L030 erro", "34 REGRA_VALIDACAO_SALDO_FINAL_BAL L100 erro"}},
       {"ativo inicial com o indicador trocado",
        real,
        [](auto &d) { d.Campo("L100", "IND_VAL_CTA_REF_INI", "C"); },
-       {"33 REGRA_BALANCO_SALDO_INICIAL L030 erro"}},
+       {"33 REGRA_BALANCO_SALDO_INICIAL L030 erro",
+        "34 REGRA_VALIDACAO_SALDO_FINAL_BAL L100 erro"}},
       {"balanço de um trimestre do meio: não conferido",
        real,
        [](auto &d) {
          d.Campo("L030", "PER_APUR", "T02").Campo("L100", "VAL_CTA_REF_FIN", "250000,01");
        },
-       // Only the periods say something: a quarter in an annual assessment.
-       {"33 PERIODO_NAO_PREVISTO L030 aviso", "33 PERIODO_ESPERADO L030 aviso"}},
+       // The periods say it too: a quarter in an annual assessment.
+       {"33 PERIODO_NAO_PREVISTO L030 aviso", "33 PERIODO_ESPERADO L030 aviso",
+        "34 REGRA_VALIDACAO_SALDO_FINAL_BAL L100 erro"}},
       {"P100 do primeiro trimestre: saldos iniciais",
        presumido,
        [&](auto &d) { d.Mais("P030", {p100}, 0); },

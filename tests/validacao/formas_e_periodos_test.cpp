@@ -32,7 +32,8 @@ TEST_F(Regras, PeriodosDaFormaDeTributacao) {
       {"trimestre que a declaração não cobre",
        presumido,
        [](auto &d) { d.Campo("0000", "DT_FIN", "30062025"); },
-       {"20 REGRA_PERIODO_DESPREZADO P030 aviso", "25 REGRA_PERIODO_DESPREZADO P030 aviso"}},
+       {"1 REGRA_DT_FINAL_ESCRITURACAO 0000 erro", "3 REGRA_FORM_TRIB_FORA_PERIODO 0010 erro",
+        "20 REGRA_PERIODO_DESPREZADO P030 aviso", "25 REGRA_PERIODO_DESPREZADO P030 aviso"}},
   });
 }
 

@@ -10,6 +10,7 @@
 #include "acervo/acervo.h"
 #include "acervo/grupos.h"
 #include "dinamica/conferencia_linhas.h"
+#include "importacao/verificacao_campo.h"
 #include "leiaute/leiaute.h"
 #include "texto1252.h"
 #include "validacao/condicao.h"
@@ -47,8 +48,17 @@ std::vector<const Regra *> regras(const leiaute::Leiaute *leiaute = nullptr) {
   return lista;
 }
 
-// Every register rule of the manual is checked by a row or listed with the
-// reason it is not; no row invents a REGRA_ name.
+// The field rules the import stage checks as it reads a field (the check
+// digits of a CNPJ or CPF) or a register's period (a start after its end).
+std::set<std::string> regras_da_importacao() {
+  std::set<std::string> nomes = {"REGRA_DATA_INI_MAIOR"};
+  for (int falha = 0; falha <= static_cast<int>(importacao::Falha::Uf); ++falha)
+    nomes.insert(importacao::Regra_Da_Falha(static_cast<importacao::Falha>(falha)));
+  return nomes;
+}
+
+// Every register and field rule of the manual is checked (by a row, or at
+// import) or listed with the reason it is not; no row invents a REGRA_ name.
 TEST(TabelasDeValidacao, CadaRegraDoManualVerificadaOuListada) {
   std::set<std::string> verificadas;
   for (const auto *linha : obrigacoes())
@@ -58,6 +68,7 @@ TEST(TabelasDeValidacao, CadaRegraDoManualVerificadaOuListada) {
   // The lines of the dynamic tables, checked as the run receives them.
   for (const char *nome : dinamica::Regras_Conferidas())
     verificadas.insert(nome);
+  const auto na_importacao = regras_da_importacao();
   std::set<std::string> listadas;
   for (const auto &fora : Regras_Fora_De_Alcance()) {
     EXPECT_TRUE(listadas.insert(fora.regra).second) << fora.regra;
@@ -71,15 +82,23 @@ TEST(TabelasDeValidacao, CadaRegraDoManualVerificadaOuListada) {
     EXPECT_TRUE(regra.com_texto || listadas.contains(regra.nome)) << regra.nome;
   }
   EXPECT_EQ(do_manual.size(), 99u);
-  // Names of the project's own, and the 0020 field rules on the SCPs.
+  std::set<std::string> de_campo;
+  for (const auto &regra : Regras_De_Campo_Manual()) {
+    de_campo.insert(regra.nome);
+    const bool verificada = verificadas.contains(regra.nome) || na_importacao.contains(regra.nome);
+    EXPECT_NE(verificada, listadas.contains(regra.nome)) << regra.nome;
+  }
+  EXPECT_EQ(Regras_De_Campo_Manual().size(), 336u);
+  EXPECT_EQ(de_campo.size(), 231u);
+  // Names of the project's own.
   const std::set<std::string> proprias = {
-      "REGISTRO_OBRIGATORIO_CONDICIONAL", "REGISTRO_ESPERADO",         "REGISTRO_NAO_PERMITIDO",
-      "PREENCHIDO_PELO_PROGRAMA",         "REGRA_SCP_OBRIGATORIO_QTD", "REGRA_QTD_SCP",
-      "REGRA_SCP_NAO_PREENCHER_QTD",      "PERIODO_NAO_PREVISTO",      "PERIODO_ESPERADO"};
+      "REGISTRO_OBRIGATORIO_CONDICIONAL", "REGISTRO_ESPERADO",    "REGISTRO_NAO_PERMITIDO",
+      "PREENCHIDO_PELO_PROGRAMA",         "PERIODO_NAO_PREVISTO", "PERIODO_ESPERADO"};
   for (const auto &nome : verificadas)
-    EXPECT_TRUE(do_manual.contains(nome) || proprias.contains(nome)) << nome;
+    EXPECT_TRUE(do_manual.contains(nome) || de_campo.contains(nome) || proprias.contains(nome))
+        << nome;
   for (const auto &nome : listadas)
-    EXPECT_TRUE(do_manual.contains(nome)) << nome;
+    EXPECT_TRUE(do_manual.contains(nome) || de_campo.contains(nome)) << nome;
 }
 
 // The registry: each concern once and with rows, for layouts of the

@@ -55,7 +55,7 @@ TEST_F(Regras, ObrigacoesPorParametros) {
       {"M300 dispensado sem R nem E em FORMA_TRIB_PER",
        real,
        [](auto &d) { d.Sem("M300").Sem("M350").Campo("0010", "FORMA_TRIB_PER", "0000"); },
-       {}},
+       {"3 REGRA_MES_BAL_RED_INVALIDO 0010 erro"}},
       {"M310 ausente sob o M300 de IND_RELACAO 2",
        real,
        [](auto &d) { d.Sem("M310"); },
@@ -63,7 +63,7 @@ TEST_F(Regras, ObrigacoesPorParametros) {
       {"M305 ausente sob o M300 de IND_RELACAO 1",
        real,
        [](auto &d) { d.Campo("M300", "IND_RELACAO", "1"); },
-       {"44 REGISTRO_OBRIGATORIO_CONDICIONAL M300 erro"}},
+       {"44 REGISTRO_OBRIGATORIO_CONDICIONAL M300 erro", "44 REGRA_RELACAO_INEXISTENTE M300 erro"}},
       {"N630 ausente sob o N030 anual",
        real,
        [](auto &d) { d.Sem("N630"); },
@@ -124,7 +124,13 @@ TEST_F(Regras, ObrigacoesPorParametros) {
        [](auto &d) { d.Campo("0010", "TIP_ESC_PRE", "C"); },
        {"0 REGISTRO_OBRIGATORIO_CONDICIONAL J050 erro",
         "0 REGISTRO_OBRIGATORIO_CONDICIONAL K030 erro",
-        "0 REGISTRO_OBRIGATORIO_CONDICIONAL K155 erro"}},
+        "0 REGISTRO_OBRIGATORIO_CONDICIONAL K155 erro", "38 REGRA_NAO_PREECHER_ESC_CONT Y672 erro",
+        "38 REGRA_NAO_PREECHER_ESC_CONT Y672 erro", "38 REGRA_NAO_PREECHER_ESC_CONT Y672 erro",
+        "38 REGRA_NAO_PREECHER_ESC_CONT Y672 erro", "38 REGRA_NAO_PREECHER_ESC_CONT Y672 erro",
+        "38 REGRA_NAO_PREECHER_ESC_CONT Y672 erro", "38 REGRA_NAO_PREECHER_ESC_CONT Y672 erro",
+        "38 REGRA_NAO_PREECHER_ESC_CONT Y672 erro", "38 REGRA_NAO_PREECHER_ESC_CONT Y672 erro",
+        "38 REGRA_NAO_PREECHER_ESC_CONT Y672 erro", "38 REGRA_NAO_PREECHER_ESC_CONT Y672 erro",
+        "38 REGRA_NAO_PREECHER_ESC_CONT Y672 erro"}},
       {"U030 ausente",
        isenta,
        [](auto &d) { d.Sem("U030"); },
@@ -146,7 +152,7 @@ TEST_F(Regras, ObrigacoesPorParametros) {
       {"Y660 pela situação especial",
        isenta,
        [](auto &d) { d.Campo("0000", "SIT_ESPECIAL", "2"); },
-       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL Y660 erro"}},
+       {"0 REGISTRO_OBRIGATORIO_CONDICIONAL Y660 erro", "1 REGRA_DT_SIT_OBRIGATORIO 0000 erro"}},
       {"Y570 sem apuração do IRPJ nem da CSLL",
        isenta,
        [](auto &d) {
@@ -169,20 +175,26 @@ TEST_F(Regras, ObrigacoesPorParametros) {
       {"controlada de IND_CONTROLE 6",
        empresa,
        [](auto &d) { d.Campo("X340", "IND_CONTROLE", "6"); },
-       {"185 REGISTRO_NAO_PERMITIDO X351 erro", "188 REGISTRO_NAO_PERMITIDO X354 erro",
-        "189 REGISTRO_NAO_PERMITIDO X355 erro", "190 REGISTRO_NAO_PERMITIDO X356 erro"}},
+       {"183 REGRA_CONSOLIDACAO_E_IND_CONTROLE X340 erro", "185 REGISTRO_NAO_PERMITIDO X351 erro",
+        "188 REGISTRO_NAO_PERMITIDO X354 erro", "189 REGISTRO_NAO_PERMITIDO X355 erro",
+        "190 REGISTRO_NAO_PERMITIDO X356 erro"}},
       {"X371 pelo ajuste compensatório",
        empresa,
        [](auto &d) { d.Sem("X371").Campo("X370", "VL_COMPENSATORIO", "100,00"); },
-       {"198 REGISTRO_OBRIGATORIO_CONDICIONAL X370 erro"}},
+       {"198 REGISTRO_OBRIGATORIO_CONDICIONAL X370 erro",
+        "198 REGRA_VL_COMPENSATORIO_OBRIGATORIO X370 erro",
+        "198 REGRA_AJ_COMPENSATORIO_OBRIGATORIO X370 erro"}},
       {"entrega pela controladora: W200 e W250 bastam",
        empresa,
        [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3"); },
-       {}},
+       {"173 REGRA_IND_ENTREGA_JURISDICAO_BRASIL W100 erro",
+        "173 REGRA_IND_ENTREGA_IND_CONTROLADORA W100 erro"}},
       {"menos de dois W200",
        empresa,
        [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3").Sem("W200", 1); },
-       {"173 REGISTRO_OBRIGATORIO_CONDICIONAL W100 erro"}},
+       {"173 REGISTRO_OBRIGATORIO_CONDICIONAL W100 erro",
+        "173 REGRA_IND_ENTREGA_JURISDICAO_BRASIL W100 erro",
+        "173 REGRA_IND_ENTREGA_IND_CONTROLADORA W100 erro"}},
       {"X420 de royalties recebidos",
        empresa,
        [](auto &d) { d.Campo("0020", "IND_ROY_REC", "S"); },
@@ -285,7 +297,7 @@ TEST_F(Regras, PlanoDeContas) {
                     "|K156|1.01.01.01.02|40000,00|D|200000,00|140000,00|100000,00|D|"},
                    0);
        },
-       {}},
+       {"37 REGRA_COMPARA_CONT_REF_DEB L100 erro", "37 REGRA_COMPARA_CONT_REF_CRED L100 erro"}},
       {"subconta de duas contas",
        real,
        [](auto &d) {
@@ -389,11 +401,15 @@ TEST_F(Regras, Exterior) {
       {"entrega pela controladora sem o seu W250",
        empresa,
        [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3").Campo("W250", "TIN", "999", 0); },
-       {"173 REGRA_W100_W250 W100 erro", "175 REGRA_DECLARANTE_INTEGRANTE_PAIS_A_PAIS W250 aviso"}},
+       {"173 REGRA_W100_W250 W100 erro", "173 REGRA_IND_ENTREGA_JURISDICAO_BRASIL W100 erro",
+        "173 REGRA_IND_ENTREGA_IND_CONTROLADORA W100 erro",
+        "175 REGRA_DECLARANTE_INTEGRANTE_PAIS_A_PAIS W250 aviso",
+        "175 REGRA_VALIDA_TIN W250 erro"}},
       {"controladora com 60% de sócio estrangeiro",
        empresa,
        [](auto &d) { d.Campo("Y600", "PAIS", "249").Campo("Y600", "IND_QUALIF", "PJ"); },
-       {"173 REGRA_W100_Y600 W100 aviso"}},
+       {"173 REGRA_W100_Y600 W100 aviso", "229 REGRA_OBRIGATORIO_BRASIL Y600 erro",
+        "229 REGRA_CPF_IND_QUALIF_PJ_FI Y600 erro"}},
       {"controladora com 49,9999% de sócio estrangeiro",
        empresa,
        [](auto &d) {
@@ -402,7 +418,7 @@ TEST_F(Regras, Exterior) {
              .Campo("Y600", "PERC_CAP_TOT", "49,9999")
              .Campo("Y600", "PERC_CAP_VOT", "49,9999");
        },
-       {}},
+       {"229 REGRA_OBRIGATORIO_BRASIL Y600 erro", "229 REGRA_CPF_IND_QUALIF_PJ_FI Y600 erro"}},
       {"entidade sem atividade",
        empresa,
        [](auto &d) {
@@ -505,8 +521,8 @@ TEST_F(Regras, SaldoRepetidoContaCadaVez) {
   });
 }
 
-// A return with several faults gives exactly one finding for each, in the
-// order of their lines, with the rule's name and the lines involved.
+// A return with several faults gives exactly one finding for each fault and
+// rule that sees it, in the order of their lines, with the rule's name and the lines involved.
 TEST_F(Regras, UmAchadoPorFalha) {
   auto declaracao = Declaracao::De(empresa);
   declaracao.Campo("0020", "IND_DEREX", "N")
@@ -530,6 +546,9 @@ TEST_F(Regras, UmAchadoPorFalha) {
                 "53 REGRA_BALANCO_SALDO_FINAL L030 erro: Período A00: ativo 57.000,01 difere do "
                 "passivo e patrimônio líquido 57.000,00 (saldos finais das linhas analíticas do "
                 "L100) (REGRA_BALANCO_SALDO_FINAL)",
+                "54 REGRA_VALIDACAO_SALDO_FINAL_BAL L100 erro: CODIGO 1.01.01.01.01: saldo final "
+                "57.000,01 D difere do saldo inicial mais os débitos menos os créditos (35.000,00 "
+                "D + 2.650.000,00 - 2.628.000,00 = 57.000,00 D) (REGRA_VALIDACAO_SALDO_FINAL_BAL)",
                 "141 REGRA_ENTRADA_SAIDA Q100 erro: VL_ENTRADA 13.200,00 e VL_SAIDA 1,00: só um "
                 "dos dois pode ser informado (REGRA_ENTRADA_SAIDA)",
                 "158 REGISTRO_NAO_PERMITIDO V010 erro: V010 não permitido: 0020.IND_DEREX = N"}));
@@ -558,7 +577,14 @@ TEST_F(Regras, MensagensDasObrigacoes) {
       {real, [](auto &d) { d.Sem("0930", 1); },
        "0930 com IDENT_QUALIF = 900 obrigatório: 0010.FORMA_TRIB = 1 (lucro real) "
        "(REGRA_OBRIGATORIO_ASSIN_CONTADOR)"},
-      {empresa, [](auto &d) { d.Campo("W100", "IND_ENTREGA", "3").Sem("W200", 1); },
+      // Delivered by a substitute, so the group's controller is another.
+      {empresa,
+       [](auto &d) {
+         d.Campo("W100", "IND_CONTROLADORA", "N")
+             .Campo("W100", "JURISDICAO_CONTROLADORA", "US")
+             .Campo("W100", "IND_ENTREGA", "3")
+             .Sem("W200", 1);
+       },
        "Pelo menos 2 W200 sob o W100 da linha 173: W100.IND_ENTREGA = 3 (há 1)"},
       {empresa, [](auto &d) { d.Sem("Y590").Campo("0020", "IND_ATIV_EXT", "S"); },
        "Y590 esperado: 0020.IND_ATIV_EXT = S; dispensado com ativos no exterior abaixo de R$ "
