@@ -70,9 +70,15 @@ std::vector<std::string> gerar(const std::string &entrada, bool linha_a_linha) {
 }
 
 // The input of the measurements: what `gerar` writes for the body, so that
-// it is a whole return with its block 9, which gerar writes back the same
-// and conferir finds right. Empty when that fails.
-std::string prepara_entrada(const Retorno &retorno, long linhas) {
+// it is a whole return with its block 9, which gerar writes back the same,
+// and the exit code gerar and conferir give it: 0, or 1 where the bench's
+// repeated balances cannot agree with the return's referential statements
+// (the whole validation runs either way). Empty when gerar could not write it.
+struct Entrada {
+  std::string caminho;
+  int codigo = 0;
+};
+Entrada prepara_entrada(const Retorno &retorno, long linhas) {
   const std::string corpo = ambiente.saida + "/corpo-" + retorno.nome + ".txt";
   {
     std::ofstream arquivo(corpo, std::ios::binary);
@@ -84,11 +90,12 @@ std::string prepara_entrada(const Retorno &retorno, long linhas) {
   }
   const auto resultado = Executa(gerar(corpo, false));
   fs::remove(corpo);
-  if (resultado.codigo != 0) return {};
+  if (resultado.codigo != 0 && resultado.codigo != 1) return {};
   const std::string entrada = ambiente.saida + "/entrada-" + retorno.nome + ".txt";
   std::error_code erro;
   fs::rename(ambiente.saida_geracao + "/SPEDECF.txt", entrada, erro);
-  return erro ? std::string() : entrada;
+  if (erro) return {};
+  return {entrada, resultado.codigo};
 }
 
 enum class Programa { piso_fisico, gerar, gerar_linha_a_linha, conferir };
@@ -114,8 +121,8 @@ void arquivo_inteiro(benchmark::State &estado, Programa programa, std::string en
     return;
   }
   for (auto _ : estado) {
-    // Exit 0: every line accepted and, for conferir, no problem found (1 for
-    // the return with a planted fault); the measurement relies on it.
+    // The exit code the input gives (prepara_entrada; 1 for the return with a
+    // planted fault): anything else means the program failed.
     const auto resultado = Executa(argumentos(programa, entrada));
     if (resultado.codigo != codigo_esperado) {
       estado.SkipWithError("o programa falhou ou achou problemas na entrada");
@@ -161,7 +168,7 @@ void registra(const char *nome, Programa programa, const std::string &entrada, l
 
 bool Prepara_Entradas(const std::string &pasta) {
   for (const auto &retorno : retornos) {
-    const auto entrada = prepara_entrada(retorno, ambiente.linhas_geracao);
+    const auto entrada = prepara_entrada(retorno, ambiente.linhas_geracao).caminho;
     std::error_code erro;
     if (entrada.empty() || !fs::copy_file(entrada, fs::path(pasta) / fs::path(entrada).filename(),
                                           fs::copy_options::overwrite_existing, erro))
@@ -178,12 +185,13 @@ void Registra_Geracao_Grande() {
       {Programa::conferir, "conferir"},
   };
   for (const auto &retorno : retornos) {
-    const auto entrada = prepara_entrada(retorno, ambiente.linhas_geracao);
+    const auto [entrada, codigo] = prepara_entrada(retorno, ambiente.linhas_geracao);
     if (entrada.empty())
       std::cerr << "fiscarel gerar não preparou a entrada " << retorno.nome << '\n';
     const long linhas = conta_linhas(entrada);
     for (const auto &[programa, nome] : programas)
-      registra((std::string(nome) + "/" + retorno.nome).c_str(), programa, entrada, linhas, 0);
+      registra((std::string(nome) + "/" + retorno.nome).c_str(), programa, entrada, linhas,
+               programa == Programa::piso_fisico ? 0 : codigo);
     if (std::string_view(retorno.nome) == "leiaute12")
       registra("conferir/leiaute12_k030_invalido", Programa::conferir, com_k030_invalido(entrada),
                linhas, 1);
